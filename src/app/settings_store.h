@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+// One opening of the program's settings, for one operation. Nothing is cached between openings,
+// so every reader sees what the last writer left, also within this process.
+//
+// Reads and writes go to the user's own store; a system-wide store (under /etc/xdg on Linux) is
+// consulted read-only for keys the user's store lacks.
+class settings_store {
+  public:
+    settings_store();
+    ~settings_store();
+    settings_store(const settings_store &) = delete;
+    settings_store &operator=(const settings_store &) = delete;
+
+    bool read_bool(const QString &key, bool fallback) const;
+    QString read_text(const QString &key, const QString &fallback) const;
+    void write_bool(const QString &key, bool value);
+    void write_text(const QString &key, const QString &value);
+
+  private:
+    QSettings store_;
+};

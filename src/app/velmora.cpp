@@ -1,0 +1,518 @@
+#include "app/velmora.h"
+
+#include "app/build_config.h"
+#include "app/my_spin_box.h"
+#include "app/settings_store.h"
+#include "dialogs/settings.h"
+#include "resources/image_source_factory.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+using units::Category;
+using units::Side;
+
+namespace {
+
+// The program that opens the help page in the user's browser.
+const char help_opener[] = "xdg-open";
+
+template <typename Widget> Widget *child(QWidget *parent, const char *name, int x, int y, int w, int h) {
+    auto *widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+QLineEdit *value_field(QWidget *parent, const char *name, int x, int y, int w) {
+    auto *field = child<QLineEdit>(parent, name, x, y, w, 22);
+    field->setAlignment(Qt::AlignRight);
+    return field;
+}
+
+QPushButton *copy_button(QWidget *parent, const char *name, int x, int y) {
+    auto *button = child<QPushButton>(parent, name, x, y, 30, 30);
+    button->setCursor(Qt::ArrowCursor);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFlat(false);
+    return button;
+}
+
+QComboBox *unit_list(QWidget *parent, const char *name, int x, int y) {
+    auto *box = child<QComboBox>(parent, name, x, y, 90, 22);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    // Qt 6 completes an editable combo box's text inline against its items by default.
+    return box;
+}
+
+QLabel *picture(QWidget *parent, const char *name, const char *picture_name, int x, int y, int w,
+                int h) {
+    auto *label = child<QLabel>(parent, name, x, y, w, h);
+    label->setPixmap(image_source_factory::pixmap(QString::fromLatin1(picture_name)));
+    label->setScaledContents(true);
+    return label;
+}
+
+} // namespace
+
+velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags)
+    : velmora(parent, name, flags, nullptr) {}
+
+velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const QString *display)
+    : QWidget(parent, flags), update_host_(QStringLiteral(VELMORA_UPDATE_HOST)),
+      update_port_(VELMORA_UPDATE_PORT) {
+    setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("velmora"));
+
+    QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    policy.setHeightForWidth(sizePolicy().hasHeightForWidth());
+    setSizePolicy(policy);
+    setMinimumSize(600, 600);
+    setMaximumSize(600, 600);
+    setBaseSize(600, 570);
+    setMouseTracking(true);
+    setWindowIcon(image_source_factory::pixmap(QStringLiteral("icon1.png")));
+
+    create_widgets();
+    languageChange();
+    resize(QSize(600, 600).expandedTo(minimumSizeHint()));
+    make_connections();
+    load_custom_units();
+    initialise_from_settings(display);
+}
+
+velmora *velmora::replacing(velmora *previous) {
+    const QString display = previous->display_text();
+    auto *replacement = new velmora(nullptr, nullptr, {}, &display);
+    replacement->setAttribute(Qt::WA_DeleteOnClose);
+    return replacement;
+}
+
+void velmora::retire() {
+    hide();
+    retired_ = true;
+    // Still running the settings dialog: go once it has returned.
+    if (!running_settings_)
+        deleteLater();
+}
+
+velmora::~velmora() = default;
+
+void velmora::create_widgets() {
+    textLabel1_3 = child<QLabel>(this, "textLabel1_3", 0, 580, 260, 20);
+    textLabel1_3->setEnabled(false);
+    About_button = child<QPushButton>(this, "About_button", 10, 550, 80, 23);
+    pixmapLabel1 = picture(this, "pixmapLabel1", "english.png", 40, 10, 144, 50);
+    precision_spin_box = child<My_Spin_Box>(this, "precision_spin_box", 122, 422, 60, 20);
+    precision_spin_box->setMaximum(8);
+    precision_spin_box->setReadOnly(true);
+    precision_spin_box->setValue(2);
+    Precision_2 = child<QLabel>(this, "Precision_2", 122, 402, 60, 16);
+    pixmapLabel3 = picture(this, "pixmapLabel3", "arrow.png", 240, 30, 140, 13);
+    Help_button = child<QPushButton>(this, "Help_button", 330, 550, 80, 23);
+    settings_button = child<QPushButton>(this, "settings_button", 416, 550, 80, 23);
+    pixmapLabel2 = picture(this, "pixmapLabel2", "metric.png", 430, 10, 127, 35);
+    Quit_button = child<QPushButton>(this, "Quit_button", 502, 550, 80, 23);
+    text_edit_clear_button = child<QPushButton>(this, "text_edit_clear_button", 510, 480, 16, 61);
+    pixmapLabel4 = picture(this, "pixmapLabel4", "globe.png", 190, 50, 240, 430);
+    m_value_for_volume = value_field(this, "m_value_for_volume", 360, 347, 93);
+    m_value_for_speed = value_field(this, "m_value_for_speed", 360, 298, 93);
+    m_value_for_temperature = value_field(this, "m_value_for_temperature", 360, 249, 93);
+    m_value_for_mass = value_field(this, "m_value_for_mass", 360, 200, 93);
+    m_value_for_distance = value_field(this, "m_value_for_distance", 359, 153, 93);
+    m_value_for_distance->setMouseTracking(true);
+    m_value_for_area = value_field(this, "m_value_for_area", 360, 102, 93);
+    copy_e_area = copy_button(this, "copy_e_area", 10, 102);
+    copy_e_distance = copy_button(this, "copy_e_distance", 10, 153);
+    copy_e_mass = copy_button(this, "copy_e_mass", 10, 200);
+    copy_e_temperature = copy_button(this, "copy_e_temperature", 10, 249);
+    copye_e_speed = copy_button(this, "copye_e_speed", 10, 298);
+    copy_e_volume = copy_button(this, "copy_e_volume", 10, 347);
+    e_value_for_speed = value_field(this, "e_value_for_speed", 51, 298, 95);
+    e_value_for_temperature = value_field(this, "e_value_for_temperature", 50, 249, 95);
+    Temperature_2 = child<QLabel>(this, "Temperature_2", 50, 231, 100, 16);
+    Mass_2 = child<QLabel>(this, "Mass_2", 50, 182, 100, 16);
+    e_value_for_mass = value_field(this, "e_value_for_mass", 51, 200, 95);
+    e_value_for_distance = value_field(this, "e_value_for_distance", 51, 153, 95);
+    e_value_for_distance->setMouseTracking(true);
+    e_value_for_distance->setCursorPosition(0);
+    Distance_2 = child<QLabel>(this, "Distance_2", 50, 135, 100, 16);
+    e_value_for_area = value_field(this, "e_value_for_area", 50, 102, 95);
+    Area_2 = child<QLabel>(this, "Area_2", 50, 84, 100, 16);
+    Velocity_2 = child<QLabel>(this, "Velocity_2", 50, 280, 100, 16);
+    e_value_for_volume = value_field(this, "e_value_for_volume", 50, 347, 95);
+    Velocity_2_2 = child<QLabel>(this, "Velocity_2_2", 50, 329, 100, 16);
+    m_area_combo_box = unit_list(this, "m_area_combo_box", 459, 102);
+    copy_m_area = copy_button(this, "copy_m_area", 560, 102);
+    copy_m_distance = copy_button(this, "copy_m_distance", 560, 152);
+    m_mass_combo_box = unit_list(this, "m_mass_combo_box", 459, 200);
+    m_mass_combo_box->setMaxVisibleItems(20);
+    m_mass_combo_box->setDuplicatesEnabled(false);
+    copy_m_mass = copy_button(this, "copy_m_mass", 560, 200);
+    m_temperature_combo_box = unit_list(this, "m_temperature_combo_box", 459, 249);
+    copy_m_temperature = copy_button(this, "copy_m_temperature", 560, 249);
+    m_speed_combo_box = unit_list(this, "m_speed_combo_box", 459, 298);
+    copy_m_speed = copy_button(this, "copy_m_speed", 560, 298);
+    m_volume_combo_box = unit_list(this, "m_volume_combo_box", 459, 347);
+    copy_m_volume = copy_button(this, "copy_m_volume", 560, 347);
+    e_volume_combo_box = unit_list(this, "e_volume_combo_box", 150, 347);
+    e_speed_combo_box = unit_list(this, "e_speed_combo_box", 152, 298);
+    e_temperature_combo_box = unit_list(this, "e_temperature_combo_box", 150, 249);
+    e_mass_combo_box = unit_list(this, "e_mass_combo_box", 152, 200);
+    e_mass_combo_box->setFocusPolicy(Qt::StrongFocus);
+    e_mass_combo_box->setMaxVisibleItems(20);
+    e_mass_combo_box->setDuplicatesEnabled(false);
+    e_area_combo_box = unit_list(this, "e_area_combo_box", 152, 102);
+    e_distance_combo_box = unit_list(this, "e_distance_combo_box", 152, 153);
+    m_distance_combo_box = unit_list(this, "m_distance_combo_box", 459, 153);
+    text_edit = child<QTextEdit>(this, "text_edit", 90, 480, 420, 60);
+    text_edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    text_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    text_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_edit->setLineWrapMode(QTextEdit::WidgetWidth);
+    // The display holds plain text only: pasted formatting would not survive the file anyway.
+    text_edit->setAcceptRichText(false);
+
+    // The seven fields that have always set their frame explicitly keep Qt's usual frame.
+    for (QLineEdit *field : {m_value_for_volume, m_value_for_area, e_value_for_speed,
+                             e_value_for_temperature, e_value_for_mass, e_value_for_area,
+                             e_value_for_volume})
+        field->setFrame(true);
+    for (QPushButton *button : {copy_e_area, copy_e_distance, copy_e_mass, copy_e_temperature,
+                                copye_e_speed, copy_e_volume, copy_m_area, copy_m_distance,
+                                copy_m_mass, copy_m_temperature, copy_m_speed, copy_m_volume})
+        button->setBackgroundRole(QPalette::Window);
+}
+
+void velmora::languageChange() {
+    setWindowTitle(tr("Velmora"));
+    setToolTip(QString());
+    textLabel1_3->setText(tr("By %1, %2")
+                              .arg(QStringLiteral(VELMORA_MAKER_NAME),
+                                   QStringLiteral(VELMORA_MAKER_WEB)));
+    About_button->setText(tr("About"));
+    About_button->setToolTip(tr("Display information about the program."));
+    Precision_2->setText(tr("Precision"));
+    Help_button->setText(tr("Help"));
+    Help_button->setToolTip(tr("Display help."));
+    settings_button->setText(tr("Settings"));
+    settings_button->setToolTip(tr("Change the options, the visible units and find a unit."));
+    Quit_button->setText(tr("Quit"));
+    Quit_button->setToolTip(tr("Leave the program."));
+    text_edit_clear_button->setText(QString());
+
+    for (QLineEdit *field :
+         {m_value_for_volume, m_value_for_speed, m_value_for_temperature, m_value_for_mass,
+          m_value_for_distance, m_value_for_area, e_value_for_speed, e_value_for_temperature,
+          e_value_for_mass, e_value_for_distance, e_value_for_area, e_value_for_volume}) {
+        field->setText(QString());
+        field->setToolTip(tr("Type in a number."));
+    }
+    for (QPushButton *button : {copy_e_area, copy_e_distance, copy_e_mass, copy_e_temperature,
+                                copye_e_speed, copy_e_volume, copy_m_area, copy_m_distance,
+                                copy_m_mass, copy_m_temperature, copy_m_speed, copy_m_volume}) {
+        button->setText(QString());
+        button->setToolTip(tr("Reset"));
+    }
+    Temperature_2->setText(tr("Temperature"));
+    Mass_2->setText(tr("Mass"));
+    Distance_2->setText(tr("Distance"));
+    Area_2->setText(tr("Area"));
+    Velocity_2->setText(tr("Speed"));
+    Velocity_2_2->setText(tr("Volume"));
+    e_value_for_mass->setWhatsThis(QString());
+    e_volume_combo_box->setWhatsThis(QString());
+
+    for (const units::CategoryRow &row : units::category_table()) {
+        const units::PanelWidgets widgets = panel(row.category);
+        QStringList items{QString()};
+        for (const QString &name : units::unit_names(row.category))
+            items << tr(name.toUtf8().constData());
+        for (QComboBox *box : {widgets.metric_box, widgets.english_box}) {
+            box->clear();
+            box->addItems(items);
+            box->setToolTip(tr("Type the name of the unit here or choose it from the list."));
+            box->setCurrentIndex(0);
+            box->clearEditText();
+        }
+    }
+    text_edit->setPlainText(QString());
+}
+
+void velmora::make_connections() {
+    connect(&version_http, &http_transfer::done, this, &velmora::httpDone);
+    connect(&update_http, &http_transfer::done, this, &velmora::http_updateDone);
+    connect(About_button, &QPushButton::clicked, this, &velmora::show_about);
+
+    // Every copy button selects its whole field first, so the first click copies the value.
+    const std::pair<QPushButton *, QLineEdit *> copies[] = {
+        {copy_e_area, e_value_for_area},
+        {copy_e_distance, e_value_for_distance},
+        {copy_e_mass, e_value_for_mass},
+        {copy_e_temperature, e_value_for_temperature},
+        {copy_e_volume, e_value_for_volume},
+        {copy_m_area, m_value_for_area},
+        {copy_m_distance, m_value_for_distance},
+        {copy_m_mass, m_value_for_mass},
+        {copy_m_speed, m_value_for_speed},
+        {copy_m_temperature, m_value_for_temperature},
+        {copy_m_volume, m_value_for_volume},
+        {copye_e_speed, e_value_for_speed},
+    };
+    for (const auto &[button, field] : copies) {
+        connect(button, &QPushButton::clicked, field, &QLineEdit::selectAll);
+        connect(button, &QPushButton::clicked, field, &QLineEdit::copy);
+    }
+
+    connect(precision_spin_box, &QSpinBox::valueChanged, this, &velmora::change_precision);
+    connect(Quit_button, &QPushButton::clicked, this, &QWidget::close);
+    connect(settings_button, &QPushButton::clicked, this, &velmora::show_settings);
+    connect(text_edit_clear_button, &QPushButton::clicked, text_edit, &QTextEdit::clear);
+
+    // Each panel converts when either field or either unit box changes, or a unit is chosen.
+    for (const units::CategoryRow &row : units::category_table()) {
+        const Category category = row.category;
+        const units::PanelWidgets widgets = panel(category);
+        auto run = [this, category] { convert(category); };
+        for (Side side : {Side::English, Side::Metric}) {
+            connect(widgets.value(side), &QLineEdit::textChanged, this, run);
+            connect(widgets.box(side), &QComboBox::editTextChanged, this, run);
+            connect(widgets.box(side), &QComboBox::textActivated, this, run);
+        }
+    }
+    connect(Help_button, &QPushButton::clicked, this, &velmora::showHelp);
+}
+
+units::PanelWidgets velmora::panel(Category category) const {
+    switch (category) {
+    case Category::Distance:
+        return {e_value_for_distance, e_distance_combo_box, m_value_for_distance,
+                m_distance_combo_box};
+    case Category::Area:
+        return {e_value_for_area, e_area_combo_box, m_value_for_area, m_area_combo_box};
+    case Category::Mass:
+        return {e_value_for_mass, e_mass_combo_box, m_value_for_mass, m_mass_combo_box};
+    case Category::Temperature:
+        return {e_value_for_temperature, e_temperature_combo_box, m_value_for_temperature,
+                m_temperature_combo_box};
+    case Category::Speed:
+        return {e_value_for_speed, e_speed_combo_box, m_value_for_speed, m_speed_combo_box};
+    case Category::Volume:
+        break;
+    }
+    return {e_value_for_volume, e_volume_combo_box, m_value_for_volume, m_volume_combo_box};
+}
+
+void velmora::initialise_from_settings(const QString *carried_display) {
+    settings_store store;
+    if (store.read_bool(QStringLiteral("first_time"), true)) {
+        store.write_bool(QStringLiteral("first_time"), false);
+        store.write_text(QStringLiteral("installation_date"),
+                         QDate::currentDate().toString(Qt::TextDate));
+        const auto answer = QMessageBox::information(
+            this, tr("Notice"),
+            tr("It looks like this is the first time you are\n starting this program. You are "
+               "strongly\n encouraged to view a short tutorial. Do\n you want to do it now?\n"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (store.read_bool(QStringLiteral("two_way_check"), true)) {
+            fixTwoWay();
+            store.write_bool(QStringLiteral("two_way_check"), false);
+        }
+        for (const units::UnitRow *row : units::units_in_key_order()) {
+            const QString key = QString::fromLatin1(row->key);
+            if (!store.read_bool(key, true))
+                continue;
+            if (!row->shown_at_first_run)
+                remove_unit(row->category, units::unit_name(*row));
+            store.write_bool(key, row->shown_at_first_run);
+        }
+        if (answer == QMessageBox::Yes)
+            showHelp();
+        return;
+    }
+
+    if (carried_display)
+        text_edit->setPlainText(*carried_display);
+    else if (store.read_bool(QStringLiteral("save_contents_check"), false))
+        restore_display();
+    if (!store.read_bool(QStringLiteral("two_way_check"), true))
+        fixTwoWay();
+    for (const units::UnitRow *row : units::units_in_key_order()) {
+        if (!store.read_bool(QString::fromLatin1(row->key), false))
+            remove_unit(row->category, units::unit_name(*row));
+    }
+}
+
+void velmora::remove_unit(Category category, const QString &unit) {
+    const units::PanelWidgets widgets = panel(category);
+    for (QComboBox *box : {widgets.english_box, widgets.metric_box}) {
+        for (int i = 0; i < box->count(); ++i) {
+            if (box->itemText(i) == unit) {
+                box->removeItem(i);
+                break;
+            }
+        }
+    }
+    widgets.english_box->clearEditText();
+    widgets.metric_box->clearEditText();
+}
+
+void velmora::removeVolume(QString unit) { remove_unit(Category::Volume, unit); }
+void velmora::removeArea(QString unit) { remove_unit(Category::Area, unit); }
+void velmora::removeDistance(QString unit) { remove_unit(Category::Distance, unit); }
+void velmora::removeMass(QString unit) { remove_unit(Category::Mass, unit); }
+void velmora::removeTemperature(QString unit) { remove_unit(Category::Temperature, unit); }
+void velmora::removeSpeed(QString unit) { remove_unit(Category::Speed, unit); }
+
+void velmora::fixTwoWay() {
+    // Each list keeps the units of its own system and those that belong to both.
+    for (Category category : {Category::Area, Category::Distance, Category::Mass,
+                              Category::Temperature, Category::Speed, Category::Volume}) {
+        const units::PanelWidgets widgets = panel(category);
+        for (Side side : {Side::English, Side::Metric}) {
+            const units::Home foreign =
+                side == Side::English ? units::Home::Metric : units::Home::English;
+            QComboBox *box = widgets.box(side);
+            for (const units::UnitRow *row : units::units_of(category)) {
+                if (row->home != foreign)
+                    continue;
+                const int index = box->findText(units::unit_name(*row),
+                                                Qt::MatchExactly | Qt::MatchCaseSensitive);
+                if (index > 0)
+                    box->removeItem(index);
+            }
+            box->clearEditText();
+        }
+    }
+}
+
+void velmora::clear_all() {
+    conversion.is_clearing = true;
+    for (QLineEdit *field :
+         {e_value_for_area, e_value_for_distance, e_value_for_mass, e_value_for_temperature,
+          e_value_for_speed, e_value_for_volume, m_value_for_area, m_value_for_distance,
+          m_value_for_mass, m_value_for_temperature, m_value_for_speed, m_value_for_volume})
+        field->clear();
+    for (QComboBox *box :
+         {e_area_combo_box, e_distance_combo_box, e_mass_combo_box, e_temperature_combo_box,
+          e_speed_combo_box, e_volume_combo_box, m_area_combo_box, m_distance_combo_box,
+          m_mass_combo_box, m_temperature_combo_box, m_speed_combo_box, m_volume_combo_box})
+        box->clearEditText();
+    conversion.last_written.reset_fields();
+    conversion.is_clearing = false;
+}
+
+void velmora::mousePressEvent(QMouseEvent *event) {
+    // Presses on the background, the titles and the pictures reach the window: start afresh.
+    clear_all();
+    event->accept();
+}
+
+void velmora::show_settings() {
+    running_settings_ = true;
+    {
+        settings dialog(this);
+        dialog.exec();
+    }
+    running_settings_ = false;
+    if (retired_)
+        deleteLater();
+}
+
+void velmora::reparent_me() {
+    if (!settings_store().read_bool(QStringLiteral("on_top_check"), false))
+        return;
+    const QPoint position = pos();
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    move(position);
+    show();
+}
+
+void velmora::reparent_back() {
+    const QPoint position = pos();
+    setWindowFlags(Qt::Window);
+    move(position);
+    show();
+}
+
+void velmora::showHelp() {
+    if (!QProcess::startDetached(QString::fromLatin1(help_opener),
+                                 {QStringLiteral("Velmora.html")})) {
+        QMessageBox::about(this, tr("Error"), tr("The file was not found"));
+    }
+}
+
+void velmora::show_about() {
+    QMessageBox::about(
+        this, tr("About Velmora"),
+        tr("<h2>Velmora 1.0</h2><p>Copyright &copy; %1</p>"
+           "<p>Velmora is a unit converter designed specially for non-technical users.  For more "
+           "free programs like this visit %2"
+           "<p>If you want to report any bugs or suggest\nimprovements, please contact me at %3")
+            .arg(QStringLiteral(VELMORA_COPYRIGHT), QStringLiteral(VELMORA_MAKER_WEB),
+                 QStringLiteral(VELMORA_MAKER_CONTACT)));
+}
+
+void velmora::append_line(const QString &line) {
+    // Inserted as text, not through QTextEdit::append, which would take "5<b>x" for markup.
+    QScrollBar *scroll = text_edit->verticalScrollBar();
+    const bool at_end = scroll->value() == scroll->maximum();
+    QTextDocument *document = text_edit->document();
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    if (!document->isEmpty())
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertText(line, QTextCharFormat());
+    // Qt keeps every undo step for ever; the history restarts with each line the program adds.
+    document->clearUndoRedoStacks();
+    if (at_end)
+        scroll->setValue(scroll->maximum());
+}
+
+void velmora::convert(Category category) {
+    if (conversion.is_clearing)
+        return;
+    units::ConversionSettings settings;
+    settings.precision = precision_spin_box->value();
+    if (category == Category::Distance)
+        settings.feet_and_inches =
+            settings_store().read_bool(QStringLiteral("feet_and_inches_check"), false);
+    settings.custom_units = &custom_units_;
+    settings.append_line = [this](const QString &line) { append_line(line); };
+    units::convert_panel(category, panel(category), conversion, settings);
+}
+
+void velmora::convert_area() { convert(Category::Area); }
+void velmora::convert_temperature() { convert(Category::Temperature); }
+void velmora::convert_speed() { convert(Category::Speed); }
+void velmora::convert_volume() { convert(Category::Volume); }
+void velmora::convert_distance() { convert(Category::Distance); }
+void velmora::convert_mass() { convert(Category::Mass); }
+
+void velmora::change_precision() {
+    conversion.is_refreshing = true;
+    conversion.pass_redone = false;
+    convert_area();
+    convert_mass();
+    convert_distance();
+    convert_temperature();
+    convert_volume();
+    convert_speed();
+    conversion.is_refreshing = false;
+    // Only a conversion redone just now is logged again.
+    if (conversion.pass_redone)
+        append_line(conversion.pending_line);
+}
+
+void velmora::load_custom_units() {}

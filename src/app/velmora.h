@@ -1,0 +1,165 @@
+#pragma once
+
+#include "units/catalogue.h"
+#include "units/conversion.h"
+#include "update/http_transfer.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QWidget>
+
+#include <vector>
+
+class QCloseEvent;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMouseEvent;
+class QPushButton;
+class QTextEdit;
+class My_Spin_Box;
+
+// The main window: six category panels, the display, the precision box and the command buttons.
+class velmora : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit velmora(QWidget *parent = nullptr, const char *name = nullptr,
+                     Qt::WindowFlags flags = {});
+    ~velmora() override;
+
+    QLabel *textLabel1_3;
+    QPushButton *About_button;
+    QLabel *pixmapLabel1;
+    My_Spin_Box *precision_spin_box;
+    QLabel *Precision_2;
+    QLabel *pixmapLabel3;
+    QPushButton *Help_button;
+    QPushButton *settings_button;
+    QLabel *pixmapLabel2;
+    QPushButton *Quit_button;
+    QPushButton *text_edit_clear_button;
+    QLabel *pixmapLabel4;
+    QLineEdit *m_value_for_volume;
+    QLineEdit *m_value_for_speed;
+    QLineEdit *m_value_for_temperature;
+    QLineEdit *m_value_for_mass;
+    QLineEdit *m_value_for_distance;
+    QLineEdit *m_value_for_area;
+    QPushButton *copy_e_area;
+    QPushButton *copy_e_distance;
+    QPushButton *copy_e_mass;
+    QPushButton *copy_e_temperature;
+    QPushButton *copye_e_speed;
+    QPushButton *copy_e_volume;
+    QLineEdit *e_value_for_speed;
+    QLineEdit *e_value_for_temperature;
+    QLabel *Temperature_2;
+    QLabel *Mass_2;
+    QLineEdit *e_value_for_mass;
+    QLineEdit *e_value_for_distance;
+    QLabel *Distance_2;
+    QLineEdit *e_value_for_area;
+    QLabel *Area_2;
+    QLabel *Velocity_2;
+    QLineEdit *e_value_for_volume;
+    QLabel *Velocity_2_2;
+    QComboBox *m_area_combo_box;
+    QPushButton *copy_m_area;
+    QPushButton *copy_m_distance;
+    QComboBox *m_mass_combo_box;
+    QPushButton *copy_m_mass;
+    QComboBox *m_temperature_combo_box;
+    QPushButton *copy_m_temperature;
+    QComboBox *m_speed_combo_box;
+    QPushButton *copy_m_speed;
+    QComboBox *m_volume_combo_box;
+    QPushButton *copy_m_volume;
+    QComboBox *e_volume_combo_box;
+    QComboBox *e_speed_combo_box;
+    QComboBox *e_temperature_combo_box;
+    QComboBox *e_mass_combo_box;
+    QComboBox *e_area_combo_box;
+    QComboBox *e_distance_combo_box;
+    QComboBox *m_distance_combo_box;
+    QTextEdit *text_edit;
+
+    QFile version_file;
+    http_transfer version_http;
+    QFile update_file;
+    http_transfer update_http;
+
+    // Conversion state: values last written, the clearing and refresh flags, the refresh line.
+    units::ConversionState conversion;
+
+    units::PanelWidgets panel(units::Category category) const;
+
+    // Appends one line to the display as plain text, exactly the characters given.
+    void append_line(const QString &line);
+
+    // Where the update check connects and whose signatures it trusts; the shipped program uses
+    // the build's update host and public key.
+    void set_update_server(const QString &host, quint16 port);
+    void set_update_public_key(const QByteArray &public_key);
+
+    // A new window built afresh in place of `previous`, carrying on with its display.
+    static velmora *replacing(velmora *previous);
+    // Hides a replaced window; it is destroyed once the dialogs running inside it return.
+    void retire();
+
+  public slots:
+    virtual void show_about();
+    virtual void clear_all();
+    void mousePressEvent(QMouseEvent *event) override;
+    virtual void change_precision();
+    virtual void show_settings();
+    virtual void reparent_me();
+    virtual void reparent_back();
+    virtual void removeVolume(QString unit);
+    virtual void removeArea(QString unit);
+    virtual void removeDistance(QString unit);
+    virtual void removeMass(QString unit);
+    virtual void removeTemperature(QString unit);
+    virtual void removeSpeed(QString unit);
+    virtual void fixTwoWay();
+    void closeEvent(QCloseEvent *event) override;
+    virtual void convert_area();
+    virtual void convert_temperature();
+    virtual void convert_speed();
+    virtual void convert_volume();
+    virtual void convert_distance();
+    virtual void convert_mass();
+    virtual void check_for_updates();
+    virtual void httpDone(bool error);
+    virtual void http_updateDone(bool error);
+    virtual void showHelp();
+
+  protected slots:
+    virtual void languageChange();
+
+  private:
+    velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const QString *display);
+    void create_widgets();
+    void make_connections();
+    void initialise_from_settings(const QString *carried_display);
+    void convert(units::Category category);
+    void remove_unit(units::Category category, const QString &unit);
+    bool restore_display();
+    QString display_text() const;
+    bool save_display();
+    void load_custom_units();
+
+    std::vector<units::CustomUnit> custom_units_;
+    QString update_host_;
+    quint16 update_port_;
+    void signature_done(bool error);
+    void reject_update(const QString &reason);
+
+    // The setup program's detached signature, fetched after the program itself.
+    http_transfer signature_http_;
+    QBuffer signature_buffer_;
+    QByteArray update_public_key_;
+    bool update_file_written_ = false;
+    bool running_settings_ = false;
+    bool retired_ = false;
+};

@@ -1,0 +1,48 @@
+#include "dialogs/find_unit.h"
+
+#include "resources/image_source_factory.h"
+#include "units/catalogue.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+find_unit::find_unit(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
+    : QDialog(parent, flags) {
+    setModal(modal);
+    setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("find_unit"));
+    setWindowIcon(image_source_factory::pixmap(QStringLiteral("icon1.png")));
+
+    textLabel1 = new QLabel(this);
+    textLabel1->setObjectName(QStringLiteral("textLabel1"));
+    textLabel1->setGeometry(20, 30, 140, 20);
+    pushButton18_2 = new QPushButton(this);
+    pushButton18_2->setObjectName(QStringLiteral("pushButton18_2"));
+    pushButton18_2->setGeometry(510, 190, 70, 25);
+    units_box = new QComboBox(this);
+    units_box->setObjectName(QStringLiteral("units_box"));
+    units_box->setGeometry(160, 30, 420, 20);
+    units_box->setEditable(true);
+    units_box->setInsertPolicy(QComboBox::NoInsert);
+
+    languageChange();
+    resize(QSize(600, 229).expandedTo(minimumSizeHint()));
+    connect(pushButton18_2, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void find_unit::languageChange() {
+    setWindowTitle(tr("Find Unit"));
+    textLabel1->setText(tr("Enter the name of the unit:"));
+    pushButton18_2->setText(tr("Close"));
+    units_box->clear();
+    units_box->addItem(QString());
+    for (const QString &label : units::find_labels())
+        units_box->addItem(tr(label.toUtf8().constData()));
+    units_box->setCurrentIndex(0);
+}
+
+void find_unit::mousePressEvent(QMouseEvent *event) {
+    units_box->clearEditText();
+    event->accept();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QMouseEvent;
+class QPushButton;
+
+// Tells the user in which panel a unit is found: typing a unit's name completes it to an entry
+// such as "Knots[SPEED]".
+class find_unit : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit find_unit(QWidget *parent = nullptr, const char *name = nullptr, bool modal = false,
+                       Qt::WindowFlags flags = {});
+
+    QLabel *textLabel1;
+    QPushButton *pushButton18_2;
+    QComboBox *units_box;
+
+  public slots:
+    void mousePressEvent(QMouseEvent *event) override;
+
+  protected slots:
+    virtual void languageChange();
+};

@@ -1,0 +1,102 @@
+#include "dialogs/settings.h"
+
+#include "app/settings_store.h"
+#include "app/velmora.h"
+#include "dialogs/find_unit.h"
+#include "dialogs/visible_units.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QPushButton>
+
+namespace {
+
+template <typename Widget> Widget *child(QWidget *parent, const char *name, int x, int y, int w, int h) {
+    auto *widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+} // namespace
+
+settings::settings(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
+    : QDialog(parent, flags), main_window(qobject_cast<velmora *>(parent)) {
+    setModal(modal);
+    setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("settings"));
+
+    on_top_check = child<QCheckBox>(this, "on_top_check", 10, 10, 100, 20);
+    save_contents_check = child<QCheckBox>(this, "save_contents_check", 10, 40, 210, 20);
+    feet_and_inches_check = child<QCheckBox>(this, "feet_and_inches_check", 10, 70, 100, 20);
+    visible_units_button = child<QPushButton>(this, "visible_units_button", 20, 110, 100, 20);
+    find_unit_button = child<QPushButton>(this, "find_unit_button", 20, 140, 100, 20);
+    cancel_button = child<QPushButton>(this, "cancel_button", 260, 180, 70, 25);
+    ok_button = child<QPushButton>(this, "ok_button", 180, 180, 70, 25);
+
+    languageChange();
+    resize(QSize(344, 218).expandedTo(minimumSizeHint()));
+
+    connect(find_unit_button, &QPushButton::clicked, this, &settings::show_find_unit);
+    connect(visible_units_button, &QPushButton::clicked, this, &settings::show_visible_units);
+    connect(ok_button, &QPushButton::clicked, this, &QWidget::close);
+    connect(cancel_button, &QPushButton::clicked, this, &QDialog::reject);
+
+    load();
+}
+
+void settings::languageChange() {
+    setWindowTitle(tr("Settings"));
+    on_top_check->setText(tr("Always on Top"));
+    save_contents_check->setText(tr("Save contents of display on exit."));
+    feet_and_inches_check->setText(tr("Feet+Inches"));
+    visible_units_button->setText(tr("Visible Units"));
+    find_unit_button->setText(tr("Find Unit"));
+    cancel_button->setText(tr("Cancel"));
+    ok_button->setText(tr("OK"));
+}
+
+void settings::load() {
+    settings_store store;
+    save_contents_check->setChecked(store.read_bool(QStringLiteral("save_contents_check"), false));
+    feet_and_inches_check->setChecked(
+        store.read_bool(QStringLiteral("feet_and_inches_check"), false));
+    on_top_check->setChecked(store.read_bool(QStringLiteral("on_top_check"), false));
+}
+
+void settings::on_top_function() {
+    if (main_window)
+        main_window->reparent_me();
+}
+
+void settings::show_find_unit() {
+    find_unit dialog(this);
+    dialog.exec();
+}
+
+void settings::show_visible_units() {
+    visible_units dialog(this);
+    dialog.exec();
+}
+
+void settings::show_custom_units() {}
+
+void settings::closeEvent(QCloseEvent *event) {
+    settings_store store;
+    const QString on_top = QStringLiteral("on_top_check");
+    // A missing key counts as a change either way, so the window is always re-created then.
+    if (on_top_check->isChecked()) {
+        if (!store.read_bool(on_top, false)) {
+            store.write_bool(on_top, true);
+            hide();
+            on_top_function();
+        }
+    } else if (store.read_bool(on_top, true)) {
+        store.write_bool(on_top, false);
+        hide();
+        if (main_window)
+            main_window->reparent_back();
+    }
+    store.write_bool(QStringLiteral("save_contents_check"), save_contents_check->isChecked());
+    store.write_bool(QStringLiteral("feet_and_inches_check"), feet_and_inches_check->isChecked());
+    event->accept();
+}

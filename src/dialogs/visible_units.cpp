@@ -1,0 +1,146 @@
+#include "dialogs/visible_units.h"
+
+#include "app/settings_store.h"
+#include "app/velmora.h"
+#include "dialogs/settings.h"
+#include "units/catalogue.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+QPushButton *button(QWidget *parent, const char *name, int x, int y, int w, int h) {
+    auto *widget = new QPushButton(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+const char *const page_names[] = {"WStackPage",   "WStackPage_2", "WStackPage_3",
+                                  "WStackPage_4", "WStackPage_5", "WStackPage_6"};
+
+// Pages in stack order: the page id is the category's position here.
+const units::Category page_order[] = {units::Category::Area,        units::Category::Distance,
+                                      units::Category::Mass,        units::Category::Temperature,
+                                      units::Category::Speed,       units::Category::Volume};
+
+// The untranslated caption each box keeps for languageChange.
+const char unit_name_property[] = "unit_name";
+
+} // namespace
+
+visible_units::visible_units(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
+    : QDialog(parent, flags) {
+    setModal(modal);
+    setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("visible_units"));
+
+    pushButton23 = button(this, "pushButton23", 20, 20, 82, 25);
+    pushButton23_3 = button(this, "pushButton23_3", 20, 60, 82, 25);
+    pushButton23_5 = button(this, "pushButton23_5", 20, 100, 82, 25);
+    pushButton23_4 = button(this, "pushButton23_4", 20, 140, 82, 25);
+    pushButton23_6 = button(this, "pushButton23_6", 20, 180, 82, 25);
+    pushButton23_2 = button(this, "pushButton23_2", 20, 220, 82, 25);
+
+    units_stack = new QStackedWidget(this);
+    units_stack->setObjectName(QStringLiteral("units_stack"));
+    units_stack->setGeometry(120, 20, 440, 220);
+    for (std::size_t page_id = 0; page_id < std::size(page_order); ++page_id) {
+        auto *page = new QWidget(units_stack);
+        page->setObjectName(QString::fromLatin1(page_names[page_id]));
+        // Boxes run down columns of seven, in list order.
+        int position = 0;
+        for (const units::UnitRow *row : units::units_of(page_order[page_id])) {
+            auto *check = new QCheckBox(page);
+            check->setObjectName(QString::fromLatin1(row->key));
+            check->setProperty(unit_name_property, QByteArray(row->name));
+            check->setGeometry(10 + 110 * (position / 7), 10 + 30 * (position % 7),
+                               row->check_box_width, 20);
+            unit_checks.push_back(check);
+            ++position;
+        }
+        units_stack->addWidget(page);
+    }
+
+    two_way_check = new QCheckBox(this);
+    two_way_check->setObjectName(QStringLiteral("two_way_check"));
+    two_way_check->setGeometry(20, 250, 160, 20);
+    textLabel1_3_2 = new QLabel(this);
+    textLabel1_3_2->setObjectName(QStringLiteral("textLabel1_3_2"));
+    textLabel1_3_2->setGeometry(40, 270, 500, 20);
+    textLabel1_3_2->setTextFormat(Qt::RichText);
+    ok = button(this, "ok", 400, 310, 70, 25);
+    cancel = button(this, "cancel", 480, 310, 70, 25);
+
+    languageChange();
+    resize(QSize(564, 345).expandedTo(minimumSizeHint()));
+
+    connect(pushButton23, &QPushButton::clicked, this, &visible_units::show_area);
+    connect(pushButton23_3, &QPushButton::clicked, this, &visible_units::show_distance);
+    connect(pushButton23_5, &QPushButton::clicked, this, &visible_units::show_mass);
+    connect(pushButton23_4, &QPushButton::clicked, this, &visible_units::show_temperature);
+    connect(pushButton23_6, &QPushButton::clicked, this, &visible_units::show_speed);
+    connect(pushButton23_2, &QPushButton::clicked, this, &visible_units::show_volume);
+    connect(ok, &QPushButton::clicked, this, &visible_units::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    load();
+}
+
+void visible_units::languageChange() {
+    setWindowTitle(tr("Visible Units"));
+    pushButton23->setText(tr("Area"));
+    pushButton23_3->setText(tr("Distance"));
+    pushButton23_5->setText(tr("Mass"));
+    pushButton23_4->setText(tr("Temperature"));
+    pushButton23_6->setText(tr("Speed"));
+    pushButton23_2->setText(tr("Volume"));
+    two_way_check->setText(tr("Enable two way conversion"));
+    textLabel1_3_2->setText(
+        tr("<p align=\"left\">(Use this feature if you, for example, want to convert from miles "
+           "to feet, or from kilometers to meters.)</p>"));
+    ok->setText(tr("OK"));
+    cancel->setText(tr("Cancel"));
+    for (QCheckBox *check : unit_checks)
+        check->setText(tr(check->property(unit_name_property).toByteArray().constData()));
+}
+
+void visible_units::load() {
+    settings_store store;
+    for (QCheckBox *check : unit_checks)
+        check->setChecked(store.read_bool(check->objectName(), false));
+    two_way_check->setChecked(store.read_bool(two_way_check->objectName(), false));
+    units_stack->setCurrentIndex(0);
+}
+
+void visible_units::show_area() { units_stack->setCurrentIndex(0); }
+void visible_units::show_distance() { units_stack->setCurrentIndex(1); }
+void visible_units::show_mass() { units_stack->setCurrentIndex(2); }
+void visible_units::show_temperature() { units_stack->setCurrentIndex(3); }
+void visible_units::show_speed() { units_stack->setCurrentIndex(4); }
+void visible_units::show_volume() { units_stack->setCurrentIndex(5); }
+
+void visible_units::accept() {
+    {
+        settings_store store;
+        for (QCheckBox *check : unit_checks)
+            store.write_bool(check->objectName(), check->isChecked());
+        store.write_bool(two_way_check->objectName(), two_way_check->isChecked());
+    }
+
+    auto *opener = qobject_cast<settings *>(parentWidget());
+    velmora *previous = opener ? opener->main_window : nullptr;
+    // The new window carries on with the display of the one it replaces.
+    auto *replacement = previous ? velmora::replacing(previous) : new velmora();
+    replacement->move(pos());
+    replacement->show();
+    replacement->reparent_me();
+    if (previous)
+        previous->retire();
+    if (opener)
+        opener->main_window = replacement;
+
+    QDialog::accept();
+}

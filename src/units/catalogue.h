@@ -1,0 +1,93 @@
+#pragma once
+
+// The unit catalogue: every category and every unit the converter knows, with the factors the
+// linear conversions apply. One row per unit; everything else (unit lists, the visible-units and
+// find-unit dialogs, the conversions) reads these rows.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace units {
+
+enum class Category { Distance, Area, Mass, Temperature, Speed, Volume };
+inline constexpr int category_count = 6;
+
+// The two halves of a panel: the English (left) and metric (right) value field and unit box.
+enum class Side { English, Metric };
+
+// Which box keeps a unit while two-way conversion is off.
+enum class Home { English, Metric, Both };
+
+struct UnitRow {
+    Category category;
+    const char *name;  // shown in both boxes of the panel (UTF-8)
+    const char *label; // used in display lines
+    const char *key;   // visibility setting
+    Home home;
+    bool shown_at_first_run;
+    int check_box_width; // in the visible-units dialog
+    // Factors: metric box to/from the metric reference, English box to/from the English reference.
+    double metric_to_ref;
+    double metric_from_ref;
+    double english_to_ref;
+    double english_from_ref;
+    const char *find_label; // entry in the find-unit list (spacing as it has always been)
+};
+
+struct CategoryRow {
+    Category category;
+    const char *word;  // lower-case word used in widget names and custom-unit records
+    const char *title; // "Distance"
+    const char *tag;   // "DISTANCE"
+    bool linear;       // false: temperature, which converts by formulas
+    double metric_to_english;
+    double english_to_metric;
+};
+
+const std::vector<UnitRow> &unit_table();
+const std::array<CategoryRow, category_count> &category_table();
+const CategoryRow &category_row(Category category);
+
+// Units of one category in list order.
+std::vector<const UnitRow *> units_of(Category category);
+QStringList unit_names(Category category);
+
+// All units in the order the start-up pass visits their visibility keys.
+std::vector<const UnitRow *> units_in_key_order();
+
+// The find-unit entries, in alphabetical order of the unit names.
+QStringList find_labels();
+
+// Factors of one unit as chosen in one box.
+struct UnitFactors {
+    double to_ref;
+    double from_ref;
+    QString label;
+};
+
+enum class Role { Source, Target };
+
+// A unit the user described as a multiple of an existing unit of the same category.
+struct CustomUnit {
+    Category category;
+    QString name;
+    double factor; // 1 custom unit = factor × base
+    QString base;
+};
+
+// A box text that is a unit of the category, or nothing. Exact, case-sensitive match.
+// The English distance box also accepts "Angstroms", as a target only.
+std::optional<UnitFactors> lookup(Category category, Side side, Role role, const QString &text,
+                                  const std::vector<CustomUnit> &custom = {});
+
+QString unit_name(const UnitRow &row);
+
+// Display-line labels: " Miles = " and " Miles".
+inline QString source_label(const QString &label) { return QLatin1Char(' ') + label + " = "; }
+inline QString target_label(const QString &label) { return QLatin1Char(' ') + label; }
+
+} // namespace units

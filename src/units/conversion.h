@@ -1,0 +1,71 @@
+#pragma once
+
+// The one conversion procedure shared by the six panels. Temperature swaps the factors for its
+// formulas; Distance adds the feet-and-inches steps. The procedure works on the panel's real
+// widgets because writing a field re-enters it through the field's change signal, and that
+// re-entry is part of how it decides what to write and log.
+
+#include "units/catalogue.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+
+namespace units {
+
+// Values last written into each field, as they read back; the start values mean "nothing
+// written yet", so a field reading its start value is never taken as a source.
+struct LastWritten {
+    double e_distance = -1;
+    double m_distance = -1;
+    double e_mass = -1;
+    double m_mass = -1;
+    double e_area = -1;
+    double m_area = -1;
+    double latest = -2; // the value most recently written by any panel
+    double m_temperature = -9900;
+    double e_temperature = -9900;
+    double e_speed = -1;
+    double m_speed = -1;
+    double e_volume = -1;
+    double m_volume = -1;
+    QString feet_inches_text = QStringLiteral("-1");
+
+    double &written(Category category, Side side);
+    // Back to the start values; `latest` keeps its value.
+    void reset_fields();
+};
+
+struct ConversionState {
+    LastWritten last_written;
+    bool is_clearing = false;
+    bool is_refreshing = false;
+    QString pending_line;
+    bool pass_redone = false; // a pass was redone during the current refresh
+};
+
+struct PanelWidgets {
+    QLineEdit *english_value;
+    QComboBox *english_box;
+    QLineEdit *metric_value;
+    QComboBox *metric_box;
+
+    QLineEdit *value(Side side) const { return side == Side::English ? english_value : metric_value; }
+    QComboBox *box(Side side) const { return side == Side::English ? english_box : metric_box; }
+};
+
+struct ConversionSettings {
+    int precision = 2;
+    bool feet_and_inches = false; // Distance results in Feet as feet and inches
+    const std::vector<CustomUnit> *custom_units = nullptr;
+    std::function<void(const QString &)> append_line;
+};
+
+void convert_panel(Category category, const PanelWidgets &panel, ConversionState &state,
+                   const ConversionSettings &settings);
+
+} // namespace units

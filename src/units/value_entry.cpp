@@ -1,0 +1,194 @@
+#include "units/value_entry.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+
+namespace units {
+
+namespace {
+
+bool is_space(QChar c) {
+    const char16_t u = c.unicode();
+    return u == ' ' || u == '\t' || u == '\n' || u == '\v' || u == '\f' || u == '\r';
+}
+
+bool is_digit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+
+// Longest prefix of the form [ws][sign]digits[.digits][(e|E)[sign]digits], copied as ASCII.
+// Returns false when the text does not start with a number.
+bool number_prefix(QStringView text, char *buffer, std::size_t capacity, std::size_t &length) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && is_space(text[i]))
+        ++i;
+    const qsizetype start = i;
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        ++i;
+    qsizetype digits = 0;
+    while (i < n && is_digit(text[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < n && text[i] == QLatin1Char('.')) {
+        qsizetype j = i + 1;
+        qsizetype fraction = 0;
+        while (j < n && is_digit(text[j])) {
+            ++j;
+            ++fraction;
+        }
+        if (digits + fraction > 0) {
+            i = j;
+            digits += fraction;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        qsizetype j = i + 1;
+        if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
+            ++j;
+        if (j < n && is_digit(text[j])) {
+            while (j < n && is_digit(text[j]))
+                ++j;
+            i = j;
+        }
+    }
+    const qsizetype count = i - start;
+    if (static_cast<std::size_t>(count) >= capacity)
+        return false;
+    for (qsizetype k = 0; k < count; ++k)
+        buffer[k] = static_cast<char>(text[start + k].unicode());
+    buffer[count] = '\0';
+    length = static_cast<std::size_t>(count);
+    return true;
+}
+
+// strtod in the C locale: exact rounding, and overflow gives infinity.
+double parse_c_number(const char *digits) {
+    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtod_l(digits, nullptr, c_locale);
+}
+
+qsizetype find_from(QStringView text, QChar c, qsizetype from) {
+    return from > text.size() ? -1 : text.indexOf(c, from);
+}
+
+// The text between the first occurrence of `mark` and the next one, or the end.
+QStringView between(QStringView text, qsizetype first) {
+    const qsizetype second = find_from(text, text[first], first + 1);
+    return second < 0 ? text.mid(first + 1) : text.mid(first + 1, second - first - 1);
+}
+
+struct Reading {
+    double value = 0;
+    bool feet_inches = false;
+};
+
+Reading read_unsigned(QStringView text);
+
+Reading read_parts(QStringView text) {
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    const qsizetype inch = text.indexOf(inch_mark);
+    const qsizetype foot = text.indexOf(foot_mark);
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+
+    if (slash >= 0 && blank < 0) {
+        const QStringView denominator = between(text, slash);
+        // An empty denominator means the user is still typing the fraction.
+        if (denominator.isEmpty())
+            return {};
+        return {leading_number(text.left(slash)) / leading_number(denominator), false};
+    }
+    if (inch >= 0) {
+        if (foot < 0)
+            return {};
+        return {leading_number(text.left(foot)) * 12 + leading_number(between(text, foot)), true};
+    }
+    if (foot >= 0)
+        return {};
+    if (slash >= 0) {
+        const QStringView whole = text.left(blank);
+        const qsizetype second_blank = find_from(text, QLatin1Char(' '), blank + 1);
+        const QStringView rest =
+            second_blank < 0 ? text.mid(blank + 1) : text.mid(blank + 1, second_blank - blank - 1);
+        const Reading inner = read_unsigned(rest);
+        return {leading_number(whole) + inner.value, inner.feet_inches};
+    }
+    return {leading_number(text), false};
+}
+
+// A leading minus applies to the whole entry: read the rest and negate it.
+Reading read_unsigned(QStringView text) {
+    qsizetype i = 0;
+    while (i < text.size() && is_space(text[i]))
+        ++i;
+    if (i + 1 < text.size() && text[i] == QLatin1Char('-') &&
+        (is_digit(text[i + 1]) || text[i + 1] == QLatin1Char('.'))) {
+        Reading rest = read_parts(text.mid(i + 1));
+        rest.value = -rest.value;
+        return rest;
+    }
+    return read_parts(text);
+}
+
+} // namespace
+
+double leading_number(QStringView text) {
+    char buffer[512];
+    std::size_t length = 0;
+    if (!number_prefix(text, buffer, sizeof buffer, length))
+        return 0;
+    return parse_c_number(buffer);
+}
+
+bool starts_with_number(QStringView text) {
+    char buffer[512];
+    std::size_t length = 0;
+    return number_prefix(text, buffer, sizeof buffer, length);
+}
+
+ValueReading read_value(QStringView text) {
+    const Reading reading = read_unsigned(text);
+    ValueReading result;
+    result.feet_inches_read = reading.feet_inches;
+    if (std::isfinite(reading.value))
+        result.value = reading.value;
+    return result;
+}
+
+std::int32_t whole_feet(std::int32_t inches) { return inches / 12; }
+
+double inches_left(double value, double feet) { return value - feet * 12; }
+
+QString fixed_point_text(double value, int precision) {
+    // Room for the largest double in fixed notation plus the decimals.
+    char buffer[std::numeric_limits<double>::max_exponent10 + 32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::fixed, precision);
+    return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
+}
+
+double rounded_value(double value, int precision) {
+    return leading_number(fixed_point_text(value, precision));
+}
+
+QString feet_inches_text(double inches, int precision) {
+    // Truncate toward zero, saturating at the 32-bit range instead of overflowing.
+    const double truncated = std::trunc(inches);
+    std::int32_t whole_inches = 0;
+    if (truncated >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        whole_inches = std::numeric_limits<std::int32_t>::max();
+    else if (truncated <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
+        whole_inches = std::numeric_limits<std::int32_t>::min();
+    else if (!std::isnan(truncated))
+        whole_inches = static_cast<std::int32_t>(truncated);
+    const double feet = whole_feet(whole_inches);
+    return fixed_point_text(feet, 0) + foot_mark + fixed_point_text(inches_left(inches, feet), precision) +
+           inch_mark;
+}
+
+} // namespace units

@@ -1,0 +1,49 @@
+#pragma once
+
+// Reading typed values and writing results: plain numbers, fractions, mixed numbers and feet and
+// inches in; fixed-point and feet-and-inches text out. Pure functions, no widgets.
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+
+namespace units {
+
+inline constexpr QChar foot_mark = QLatin1Char('\'');
+inline constexpr QChar inch_mark = QLatin1Char('"');
+
+// The number at the start of the text (after white space), the rest ignored; 0 when the text does
+// not start with a number. "." is the decimal point whatever the locale.
+double leading_number(QStringView text);
+
+// Whether the text (after white space) starts with a number at all.
+bool starts_with_number(QStringView text);
+
+struct ValueReading {
+    // Empty when the text gives no finite number (a zero denominator, an overflow).
+    std::optional<double> value;
+    // The text was read as feet and inches; the value is then in inches.
+    bool feet_inches_read = false;
+};
+
+// Reads a value field's text. Text without a number reads as 0. A leading minus sign applies to
+// the whole entry, so "-1 1/2" is -1.5 and -5'6" is -66 inches.
+ValueReading read_value(QStringView text);
+
+// Whole feet in a number of inches, truncated toward zero.
+std::int32_t whole_feet(std::int32_t inches);
+
+double inches_left(double value, double feet);
+
+// Exactly `precision` decimals, rounded to nearest from the exact value of the double.
+QString fixed_point_text(double value, int precision);
+
+// The number the fixed-point text of the value reads back as.
+double rounded_value(double value, int precision);
+
+// 66.5 inches at precision 2: 5'6.50"
+QString feet_inches_text(double inches, int precision);
+
+} // namespace units

@@ -1,0 +1,78 @@
+#include "update/http_transfer.h"
+
+#include <QIODevice>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+http_transfer::http_transfer(QObject *parent)
+    : QObject(parent), manager_(new QNetworkAccessManager(this)) {}
+
+http_transfer::~http_transfer() {
+    if (reply_) {
+        reply_->disconnect(this);
+        reply_->abort();
+    }
+}
+
+void http_transfer::get(const QString &host, quint16 port, const QString &path,
+                        QIODevice *destination, qint64 max_bytes) {
+    if (reply_) {
+        reply_->disconnect(this);
+        reply_->abort();
+        reply_->deleteLater();
+    }
+    destination_ = destination;
+    max_bytes_ = max_bytes;
+    bytes_received_ = 0;
+    failed_ = false;
+    limit_reached_ = false;
+
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(host);
+    url.setPort(port);
+    url.setPath(path);
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(stall_timeout_ms_);
+    // One request, then the connection is closed.
+    request.setRawHeader("Connection", "close");
+
+    reply_ = manager_->get(request);
+    connect(reply_, &QNetworkReply::readyRead, this, &http_transfer::read_available);
+    connect(reply_, &QNetworkReply::finished, this, &http_transfer::finish);
+}
+
+void http_transfer::read_available() {
+    if (!reply_ || limit_reached_)
+        return;
+    QByteArray chunk = reply_->read(max_bytes_ - bytes_received_);
+    bytes_received_ += chunk.size();
+    if (destination_ && destination_->isOpen() && destination_->write(chunk) != chunk.size())
+        failed_ = true;
+    if (bytes_received_ >= max_bytes_ && reply_->bytesAvailable() + bytes_received_ > max_bytes_) {
+        // Enough: a hostile server cannot make us store more than the limit.
+        limit_reached_ = true;
+        reply_->abort();
+    }
+}
+
+void http_transfer::finish() {
+    if (!reply_)
+        return;
+    QNetworkReply *reply = reply_;
+    if (!failed_)
+        read_available();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool stopped_by_us =
+        limit_reached_ && reply->error() == QNetworkReply::OperationCanceledError;
+    if ((reply->error() != QNetworkReply::NoError && !stopped_by_us) || status < 200 ||
+        status > 299)
+        failed_ = true;
+    reply_ = nullptr;
+    reply->deleteLater();
+    emit done(failed_);
+}

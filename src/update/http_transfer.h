@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QIODevice;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Fetches one path from an HTTP server into a device and reports once, through done(error).
+// Redirects are not followed. A transfer that receives nothing for the stall timeout, or that
+// gets a status other than 2xx, counts as failed. At its byte limit it stops reading and keeps
+// what it has; limit_reached() then tells the caller.
+class http_transfer : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit http_transfer(QObject *parent = nullptr);
+    ~http_transfer() override;
+
+    // `destination` may be null or not open: the body is then read and discarded.
+    void get(const QString &host, quint16 port, const QString &path, QIODevice *destination,
+             qint64 max_bytes);
+
+    qint64 bytes_received() const { return bytes_received_; }
+    bool failed() const { return failed_; }
+    bool limit_reached() const { return limit_reached_; }
+    void set_stall_timeout(int milliseconds) { stall_timeout_ms_ = milliseconds; }
+
+  signals:
+    void done(bool error);
+
+  private:
+    void read_available();
+    void finish();
+
+    QNetworkAccessManager *manager_;
+    QPointer<QNetworkReply> reply_;
+    QPointer<QIODevice> destination_;
+    qint64 max_bytes_ = 0;
+    qint64 bytes_received_ = 0;
+    bool failed_ = false;
+    bool limit_reached_ = false;
+    int stall_timeout_ms_ = 30000;
+};
