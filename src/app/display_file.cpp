@@ -5,7 +5,9 @@
 
 namespace display_file {
 
-QString file_name() { return QStringLiteral("data.txt"); }
+QString file_name() {
+    return QStringLiteral("data.txt");
+}
 
 SaveResult save(const QString &text) {
     QSaveFile file(file_name());

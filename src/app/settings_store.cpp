@@ -6,7 +6,9 @@ settings_store::settings_store()
     store_.beginGroup(QStringLiteral("velmora"));
 }
 
-settings_store::~settings_store() { store_.endGroup(); }
+settings_store::~settings_store() {
+    store_.endGroup();
+}
 
 bool settings_store::read_bool(const QString &key, bool fallback) const {
     return store_.value(key, fallback).toBool();
@@ -16,7 +18,9 @@ QString settings_store::read_text(const QString &key, const QString &fallback) c
     return store_.value(key, fallback).toString();
 }
 
-void settings_store::write_bool(const QString &key, bool value) { store_.setValue(key, value); }
+void settings_store::write_bool(const QString &key, bool value) {
+    store_.setValue(key, value);
+}
 
 void settings_store::write_text(const QString &key, const QString &value) {
     store_.setValue(key, value);

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -27,7 +28,8 @@ namespace {
 // The program that opens the help page in the user's browser.
 const char help_opener[] = "xdg-open";
 
-template <typename Widget> Widget *child(QWidget *parent, const char *name, int x, int y, int w, int h) {
+template <typename Widget>
+Widget *child(QWidget *parent, const char *name, int x, int y, int w, int h) {
     auto *widget = new Widget(parent);
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(x, y, w, h);
@@ -185,9 +187,9 @@ void velmora::create_widgets() {
     text_edit->setAcceptRichText(false);
 
     // The seven fields that have always set their frame explicitly keep Qt's usual frame.
-    for (QLineEdit *field : {m_value_for_volume, m_value_for_area, e_value_for_speed,
-                             e_value_for_temperature, e_value_for_mass, e_value_for_area,
-                             e_value_for_volume})
+    for (QLineEdit *field :
+         {m_value_for_volume, m_value_for_area, e_value_for_speed, e_value_for_temperature,
+          e_value_for_mass, e_value_for_area, e_value_for_volume})
         field->setFrame(true);
     for (QPushButton *button : {copy_e_area, copy_e_distance, copy_e_mass, copy_e_temperature,
                                 copye_e_speed, copy_e_volume, copy_m_area, copy_m_distance,
@@ -198,9 +200,8 @@ void velmora::create_widgets() {
 void velmora::languageChange() {
     setWindowTitle(tr("Velmora"));
     setToolTip(QString());
-    textLabel1_3->setText(tr("By %1, %2")
-                              .arg(QStringLiteral(VELMORA_MAKER_NAME),
-                                   QStringLiteral(VELMORA_MAKER_WEB)));
+    textLabel1_3->setText(
+        tr("By %1, %2").arg(QStringLiteral(VELMORA_MAKER_NAME), QStringLiteral(VELMORA_MAKER_WEB)));
     About_button->setText(tr("About"));
     About_button->setToolTip(tr("Display information about the program."));
     Precision_2->setText(tr("Precision"));
@@ -257,18 +258,12 @@ void velmora::make_connections() {
 
     // Every copy button selects its whole field first, so the first click copies the value.
     const std::pair<QPushButton *, QLineEdit *> copies[] = {
-        {copy_e_area, e_value_for_area},
-        {copy_e_distance, e_value_for_distance},
-        {copy_e_mass, e_value_for_mass},
-        {copy_e_temperature, e_value_for_temperature},
-        {copy_e_volume, e_value_for_volume},
-        {copy_m_area, m_value_for_area},
-        {copy_m_distance, m_value_for_distance},
-        {copy_m_mass, m_value_for_mass},
-        {copy_m_speed, m_value_for_speed},
-        {copy_m_temperature, m_value_for_temperature},
-        {copy_m_volume, m_value_for_volume},
-        {copye_e_speed, e_value_for_speed},
+        {copy_e_area, e_value_for_area},         {copy_e_distance, e_value_for_distance},
+        {copy_e_mass, e_value_for_mass},         {copy_e_temperature, e_value_for_temperature},
+        {copy_e_volume, e_value_for_volume},     {copy_m_area, m_value_for_area},
+        {copy_m_distance, m_value_for_distance}, {copy_m_mass, m_value_for_mass},
+        {copy_m_speed, m_value_for_speed},       {copy_m_temperature, m_value_for_temperature},
+        {copy_m_volume, m_value_for_volume},     {copye_e_speed, e_value_for_speed},
     };
     for (const auto &[button, field] : copies) {
         connect(button, &QPushButton::clicked, field, &QLineEdit::selectAll);
@@ -368,12 +363,24 @@ void velmora::remove_unit(Category category, const QString &unit) {
     widgets.metric_box->clearEditText();
 }
 
-void velmora::removeVolume(QString unit) { remove_unit(Category::Volume, unit); }
-void velmora::removeArea(QString unit) { remove_unit(Category::Area, unit); }
-void velmora::removeDistance(QString unit) { remove_unit(Category::Distance, unit); }
-void velmora::removeMass(QString unit) { remove_unit(Category::Mass, unit); }
-void velmora::removeTemperature(QString unit) { remove_unit(Category::Temperature, unit); }
-void velmora::removeSpeed(QString unit) { remove_unit(Category::Speed, unit); }
+void velmora::removeVolume(QString unit) {
+    remove_unit(Category::Volume, unit);
+}
+void velmora::removeArea(QString unit) {
+    remove_unit(Category::Area, unit);
+}
+void velmora::removeDistance(QString unit) {
+    remove_unit(Category::Distance, unit);
+}
+void velmora::removeMass(QString unit) {
+    remove_unit(Category::Mass, unit);
+}
+void velmora::removeTemperature(QString unit) {
+    remove_unit(Category::Temperature, unit);
+}
+void velmora::removeSpeed(QString unit) {
+    remove_unit(Category::Speed, unit);
+}
 
 void velmora::fixTwoWay() {
     // Each list keeps the units of its own system and those that belong to both.
@@ -447,8 +454,12 @@ void velmora::reparent_back() {
 }
 
 void velmora::showHelp() {
-    if (!QProcess::startDetached(QString::fromLatin1(help_opener),
-                                 {QStringLiteral("Velmora.html")})) {
+    // The help page in the working directory; an installed copy falls back to its own.
+    QString page = QStringLiteral("Velmora.html");
+    const QString installed = QStringLiteral(VELMORA_HELP_DIR "/Velmora.html");
+    if (!QFile::exists(page) && QFile::exists(installed))
+        page = installed;
+    if (!QProcess::startDetached(QString::fromLatin1(help_opener), {page})) {
         QMessageBox::about(this, tr("Error"), tr("The file was not found"));
     }
 }
@@ -493,12 +504,24 @@ void velmora::convert(Category category) {
     units::convert_panel(category, panel(category), conversion, settings);
 }
 
-void velmora::convert_area() { convert(Category::Area); }
-void velmora::convert_temperature() { convert(Category::Temperature); }
-void velmora::convert_speed() { convert(Category::Speed); }
-void velmora::convert_volume() { convert(Category::Volume); }
-void velmora::convert_distance() { convert(Category::Distance); }
-void velmora::convert_mass() { convert(Category::Mass); }
+void velmora::convert_area() {
+    convert(Category::Area);
+}
+void velmora::convert_temperature() {
+    convert(Category::Temperature);
+}
+void velmora::convert_speed() {
+    convert(Category::Speed);
+}
+void velmora::convert_volume() {
+    convert(Category::Volume);
+}
+void velmora::convert_distance() {
+    convert(Category::Distance);
+}
+void velmora::convert_mass() {
+    convert(Category::Mass);
+}
 
 void velmora::change_precision() {
     conversion.is_refreshing = true;

@@ -11,7 +11,8 @@
 
 namespace {
 
-template <typename Widget> Widget *child(QWidget *parent, const char *name, int x, int y, int w, int h) {
+template <typename Widget>
+Widget *child(QWidget *parent, const char *name, int x, int y, int w, int h) {
     auto *widget = new Widget(parent);
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(x, y, w, h);

@@ -23,9 +23,9 @@ const char *const page_names[] = {"WStackPage",   "WStackPage_2", "WStackPage_3"
                                   "WStackPage_4", "WStackPage_5", "WStackPage_6"};
 
 // Pages in stack order: the page id is the category's position here.
-const units::Category page_order[] = {units::Category::Area,        units::Category::Distance,
-                                      units::Category::Mass,        units::Category::Temperature,
-                                      units::Category::Speed,       units::Category::Volume};
+const units::Category page_order[] = {units::Category::Area,  units::Category::Distance,
+                                      units::Category::Mass,  units::Category::Temperature,
+                                      units::Category::Speed, units::Category::Volume};
 
 // The untranslated caption each box keeps for languageChange.
 const char unit_name_property[] = "unit_name";
@@ -115,12 +115,24 @@ void visible_units::load() {
     units_stack->setCurrentIndex(0);
 }
 
-void visible_units::show_area() { units_stack->setCurrentIndex(0); }
-void visible_units::show_distance() { units_stack->setCurrentIndex(1); }
-void visible_units::show_mass() { units_stack->setCurrentIndex(2); }
-void visible_units::show_temperature() { units_stack->setCurrentIndex(3); }
-void visible_units::show_speed() { units_stack->setCurrentIndex(4); }
-void visible_units::show_volume() { units_stack->setCurrentIndex(5); }
+void visible_units::show_area() {
+    units_stack->setCurrentIndex(0);
+}
+void visible_units::show_distance() {
+    units_stack->setCurrentIndex(1);
+}
+void visible_units::show_mass() {
+    units_stack->setCurrentIndex(2);
+}
+void visible_units::show_temperature() {
+    units_stack->setCurrentIndex(3);
+}
+void visible_units::show_speed() {
+    units_stack->setCurrentIndex(4);
+}
+void visible_units::show_volume() {
+    units_stack->setCurrentIndex(5);
+}
 
 void visible_units::accept() {
     {

@@ -153,15 +153,21 @@ QString find_sort_key(const UnitRow &row) {
 
 } // namespace
 
-const std::vector<UnitRow> &unit_table() { return units_table; }
+const std::vector<UnitRow> &unit_table() {
+    return units_table;
+}
 
-const std::array<CategoryRow, category_count> &category_table() { return categories; }
+const std::array<CategoryRow, category_count> &category_table() {
+    return categories;
+}
 
 const CategoryRow &category_row(Category category) {
     return categories[static_cast<std::size_t>(category)];
 }
 
-QString unit_name(const UnitRow &row) { return QString::fromUtf8(row.name); }
+QString unit_name(const UnitRow &row) {
+    return QString::fromUtf8(row.name);
+}
 
 std::vector<const UnitRow *> units_of(Category category) {
     std::vector<const UnitRow *> rows;
@@ -227,12 +233,14 @@ std::optional<UnitFactors> catalogue_lookup(Category category, Side side, Role r
         if (row.category != category || text != names[static_cast<int>(i)])
             continue;
         if (side == Side::Metric)
-            return UnitFactors{row.metric_to_ref, row.metric_from_ref, QString::fromUtf8(row.label)};
+            return UnitFactors{row.metric_to_ref, row.metric_from_ref,
+                               QString::fromUtf8(row.label)};
         return UnitFactors{row.english_to_ref, row.english_from_ref, QString::fromUtf8(row.label)};
     }
     if (category == C::Distance && side == Side::English && role == Role::Target &&
         text == QLatin1String("Angstroms")) {
-        return UnitFactors{1.0 / angstroms_per_inch, angstroms_per_inch, QStringLiteral("Angstroms")};
+        return UnitFactors{1.0 / angstroms_per_inch, angstroms_per_inch,
+                           QStringLiteral("Angstroms")};
     }
     return std::nullopt;
 }

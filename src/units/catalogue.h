@@ -87,7 +87,11 @@ std::optional<UnitFactors> lookup(Category category, Side side, Role role, const
 QString unit_name(const UnitRow &row);
 
 // Display-line labels: " Miles = " and " Miles".
-inline QString source_label(const QString &label) { return QLatin1Char(' ') + label + " = "; }
-inline QString target_label(const QString &label) { return QLatin1Char(' ') + label; }
+inline QString source_label(const QString &label) {
+    return QLatin1Char(' ') + label + " = ";
+}
+inline QString target_label(const QString &label) {
+    return QLatin1Char(' ') + label;
+}
 
 } // namespace units

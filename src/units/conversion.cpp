@@ -62,7 +62,9 @@ const TemperatureScale *temperature_scale(const QString &text) {
     return nullptr;
 }
 
-Side other(Side side) { return side == Side::English ? Side::Metric : Side::English; }
+Side other(Side side) {
+    return side == Side::English ? Side::Metric : Side::English;
+}
 
 enum class PassEnd { next_pass, end_call };
 
@@ -127,12 +129,14 @@ class PanelCall {
             // Feet and inches are read in inches whatever the source box says. Into an empty
             // panel, the source box is cleared so that it does not claim another unit.
             QComboBox *source_box = panel_.box(source_side);
-            if (leading_number(target->text()) == 0 && leading_number(source_box->currentText()) == 0) {
+            if (leading_number(target->text()) == 0 &&
+                leading_number(source_box->currentText()) == 0) {
                 source_box->clearEditText();
                 line = source_text + QStringLiteral("= ");
             }
         } else if (temperature_) {
-            const TemperatureScale *scale = temperature_scale(panel_.box(source_side)->currentText());
+            const TemperatureScale *scale =
+                temperature_scale(panel_.box(source_side)->currentText());
             if (!scale)
                 return PassEnd::end_call;
             v = scale->to_celsius(v);
@@ -166,7 +170,8 @@ class PanelCall {
             v *= cross;
 
         if (temperature_) {
-            const TemperatureScale *scale = temperature_scale(panel_.box(target_side)->currentText());
+            const TemperatureScale *scale =
+                temperature_scale(panel_.box(target_side)->currentText());
             if (!scale)
                 return PassEnd::end_call;
             v = scale->from_celsius(v);

@@ -54,7 +54,9 @@ struct PanelWidgets {
     QLineEdit *metric_value;
     QComboBox *metric_box;
 
-    QLineEdit *value(Side side) const { return side == Side::English ? english_value : metric_value; }
+    QLineEdit *value(Side side) const {
+        return side == Side::English ? english_value : metric_value;
+    }
     QComboBox *box(Side side) const { return side == Side::English ? english_box : metric_box; }
 };
 

@@ -16,7 +16,9 @@ bool is_space(QChar c) {
     return u == ' ' || u == '\t' || u == '\n' || u == '\v' || u == '\f' || u == '\r';
 }
 
-bool is_digit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+bool is_digit(QChar c) {
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
 
 // Longest prefix of the form [ws][sign]digits[.digits][(e|E)[sign]digits], copied as ASCII.
 // Returns false when the text does not start with a number.
@@ -160,15 +162,19 @@ ValueReading read_value(QStringView text) {
     return result;
 }
 
-std::int32_t whole_feet(std::int32_t inches) { return inches / 12; }
+std::int32_t whole_feet(std::int32_t inches) {
+    return inches / 12;
+}
 
-double inches_left(double value, double feet) { return value - feet * 12; }
+double inches_left(double value, double feet) {
+    return value - feet * 12;
+}
 
 QString fixed_point_text(double value, int precision) {
     // Room for the largest double in fixed notation plus the decimals.
     char buffer[std::numeric_limits<double>::max_exponent10 + 32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::fixed, precision);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
     return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
 }
 
@@ -187,8 +193,8 @@ QString feet_inches_text(double inches, int precision) {
     else if (!std::isnan(truncated))
         whole_inches = static_cast<std::int32_t>(truncated);
     const double feet = whole_feet(whole_inches);
-    return fixed_point_text(feet, 0) + foot_mark + fixed_point_text(inches_left(inches, feet), precision) +
-           inch_mark;
+    return fixed_point_text(feet, 0) + foot_mark +
+           fixed_point_text(inches_left(inches, feet), precision) + inch_mark;
 }
 
 } // namespace units

@@ -1,0 +1,185 @@
+#include "test_support.h"
+
+#include "units/catalogue.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+
+#include <cstdlib>
+
+namespace test_support {
+
+namespace {
+
+QSettings user_store() {
+    // Same identity as the program's store, read and written directly.
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Peltrova"),
+                     QStringLiteral("velmora"));
+}
+
+QString group_key(const QString &key) {
+    return QStringLiteral("velmora/") + key;
+}
+
+QTemporaryDir &process_directory() {
+    static QTemporaryDir directory;
+    return directory;
+}
+
+} // namespace
+
+void prepare_process() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString root = process_directory().path();
+    QDir(root).mkpath(QStringLiteral("user-config"));
+    QDir(root).mkpath(QStringLiteral("system-config"));
+    QDir(root).mkpath(QStringLiteral("bin"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/user-config")));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(root + QStringLiteral("/system-config")));
+    // Only the test's own programs: the help opener is never the desktop's real one.
+    qputenv("PATH", QFile::encodeName(root + QStringLiteral("/bin")) + ":/usr/bin:/bin");
+    use_recording_opener(root + QStringLiteral("/bin"));
+    // The update check talks to 127.0.0.1 directly.
+    qunsetenv("http_proxy");
+    qunsetenv("HTTP_PROXY");
+    qunsetenv("all_proxy");
+    qunsetenv("ALL_PROXY");
+}
+
+Isolation::Isolation() : previous_directory_(QDir::currentPath()) {
+    clear_store();
+    QDir::setCurrent(directory_.path());
+}
+
+Isolation::~Isolation() {
+    QDir::setCurrent(previous_directory_);
+    clear_store();
+}
+
+void clear_store() {
+    QSettings store = user_store();
+    store.clear();
+    store.sync();
+}
+
+void write_setting(const QString &key, const QVariant &value) {
+    QSettings store = user_store();
+    store.setValue(group_key(key), value);
+    store.sync();
+}
+
+QVariant read_setting(const QString &key) {
+    return user_store().value(group_key(key));
+}
+
+bool has_setting(const QString &key) {
+    return user_store().contains(group_key(key));
+}
+
+void remove_setting(const QString &key) {
+    QSettings store = user_store();
+    store.remove(group_key(key));
+    store.sync();
+}
+
+void store_after_first_run() {
+    write_setting(QStringLiteral("first_time"), false);
+    write_setting(QStringLiteral("two_way_check"), false);
+    for (const units::UnitRow &row : units::unit_table())
+        write_setting(QString::fromLatin1(row.key), row.shown_at_first_run);
+}
+
+void store_everything_visible() {
+    write_setting(QStringLiteral("first_time"), false);
+    write_setting(QStringLiteral("two_way_check"), true);
+    for (const units::UnitRow &row : units::unit_table())
+        write_setting(QString::fromLatin1(row.key), true);
+}
+
+QStringList items(const QComboBox *box) {
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+ModalScript::ModalScript() {
+    connect(&timer_, &QTimer::timeout, this, &ModalScript::poll);
+    timer_.start(5);
+}
+
+ModalScript::~ModalScript() = default;
+
+ModalScript &ModalScript::answer(QMessageBox::StandardButton button) {
+    steps_.append({true, button, {}});
+    return *this;
+}
+
+ModalScript &ModalScript::on_dialog(std::function<void(QWidget *)> action) {
+    steps_.append({false, QMessageBox::NoButton, std::move(action)});
+    return *this;
+}
+
+void ModalScript::poll() {
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return;
+    for (const QPointer<QWidget> &seen : handled_) {
+        if (seen == modal)
+            return;
+    }
+    auto *box = qobject_cast<QMessageBox *>(modal);
+    if (!box && (steps_.isEmpty() || steps_.first().message_box))
+        return; // a dialog the test drives itself
+    handled_.append(modal);
+    QPointer<QWidget> target(modal);
+    if (box) {
+        boxes.append({box->windowTitle(), box->text(),
+                      box->parentWidget() && box->parentWidget()->isVisible()});
+        QAbstractButton *button = nullptr;
+        if (!steps_.isEmpty() && steps_.first().message_box)
+            button = box->button(steps_.takeFirst().button);
+        if (!button)
+            button = box->escapeButton() ? box->escapeButton() : box->defaultButton();
+        QPointer<QAbstractButton> press(button);
+        // Queued, so that this timer is free again while what the click opens runs.
+        QMetaObject::invokeMethod(
+            this,
+            [press, target] {
+                if (press)
+                    press->click();
+                else if (target)
+                    target->close();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    std::function<void(QWidget *)> action = steps_.takeFirst().action;
+    QMetaObject::invokeMethod(
+        this,
+        [action, target] {
+            if (target)
+                action(target);
+        },
+        Qt::QueuedConnection);
+}
+
+void write_script(const QString &directory, const QString &name, const QByteArray &body) {
+    QFile file(QDir(directory).filePath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write the script %s", qPrintable(file.fileName()));
+    file.write("#!/bin/sh\n" + body);
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+}
+
+void use_recording_opener(const QString &directory) {
+    write_script(directory, QStringLiteral("xdg-open"),
+                 "printf '%s\\n' \"$@\" > opener_arguments.txt\n");
+}
+
+} // namespace test_support

@@ -1,0 +1,104 @@
+#pragma once
+
+// Shared by the GUI tests: an isolated settings store and working directory per test, and a
+// script that answers the program's modal message boxes and dialogs as a user would.
+
+#include <QApplication>
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class velmora;
+
+namespace test_support {
+
+// Before the application object exists: offscreen platform, and settings stores in temporary
+// directories so that no test touches the user's own (or, as root, the system's) settings.
+void prepare_process();
+
+// A fresh, empty settings store and a fresh temporary working directory.
+class Isolation {
+  public:
+    Isolation();
+    ~Isolation();
+    QString working_directory() const { return directory_.path(); }
+    QString file(const QString &name) const { return directory_.filePath(name); }
+
+  private:
+    QTemporaryDir directory_;
+    QString previous_directory_;
+};
+
+void clear_store();
+void write_setting(const QString &key, const QVariant &value);
+QVariant read_setting(const QString &key);
+bool has_setting(const QString &key);
+void remove_setting(const QString &key);
+
+// A store as a first run leaves it, so the next window is built on a later run.
+void store_after_first_run();
+// A later run with every unit shown and two-way conversion on.
+void store_everything_visible();
+
+QStringList items(const QComboBox *box);
+
+struct SeenBox {
+    QString title;
+    QString text;
+    bool parent_visible;
+};
+
+// Answers the modal windows that open while it lives, in order. A message box met with no step
+// left is dismissed with its escape button and recorded, so a test never hangs on one.
+class ModalScript : public QObject {
+    Q_OBJECT
+  public:
+    ModalScript();
+    ~ModalScript() override;
+
+    ModalScript &answer(QMessageBox::StandardButton button);
+    // Runs `action` on the next modal dialog (not a message box) when it shows.
+    ModalScript &on_dialog(std::function<void(QWidget *)> action);
+
+    QList<SeenBox> boxes;
+    int steps_left() const { return int(steps_.size()); }
+
+  private:
+    struct Step {
+        bool message_box;
+        QMessageBox::StandardButton button;
+        std::function<void(QWidget *)> action;
+    };
+    void poll();
+
+    QTimer timer_;
+    QList<Step> steps_;
+    QList<QPointer<QWidget>> handled_;
+};
+
+// Writes an executable script named `name` into `directory`.
+void write_script(const QString &directory, const QString &name, const QByteArray &body);
+
+// A help opener on PATH that records its arguments in opener_arguments.txt (in the working
+// directory it is started in), instead of starting a browser.
+void use_recording_opener(const QString &directory);
+
+} // namespace test_support
+
+#define VELMORA_TEST_MAIN(TestClass)                                                               \
+    int main(int argc, char **argv) {                                                              \
+        test_support::prepare_process();                                                           \
+        QApplication application(argc, argv);                                                      \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

@@ -1,0 +1,115 @@
+// Cross-checks of the unit table: they catch a mistyped digit without restating the table.
+
+#include "units/catalogue.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <cmath>
+
+using namespace units;
+
+namespace {
+
+bool close(double a, double b, double relative) {
+    return std::fabs(a - b) <= relative * std::max(std::fabs(a), std::fabs(b));
+}
+
+} // namespace
+
+class TestCatalogue : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void both_boxes_reach_the_same_reference();
+    void to_and_from_factors_are_reciprocal();
+    void lists_keys_and_first_run_defaults();
+    void lookup_is_exact();
+    void angstroms_are_a_target_of_the_english_distance_box_only();
+    void custom_units_scale_their_base();
+};
+
+void TestCatalogue::both_boxes_reach_the_same_reference() {
+    // One unit in the metric reference: directly from the metric box, and through the English
+    // box and the category's English-to-metric cross factor.
+    for (const UnitRow &row : unit_table()) {
+        const CategoryRow &category = category_row(row.category);
+        if (!category.linear)
+            continue;
+        const double through_metric_box = row.metric_to_ref;
+        const double through_english_box = row.english_to_ref * category.english_to_metric;
+        // Centimeters/hour has always been listed with slightly different factors.
+        const double tolerance = qstrcmp(row.name, "Centimeters/hour") == 0 ? 2e-4 : 1e-5;
+        QVERIFY2(close(through_metric_box, through_english_box, tolerance), row.name);
+    }
+}
+
+void TestCatalogue::to_and_from_factors_are_reciprocal() {
+    for (const UnitRow &row : unit_table()) {
+        if (!category_row(row.category).linear)
+            continue;
+        QVERIFY2(close(row.metric_to_ref * row.metric_from_ref, 1.0, 1e-10), row.name);
+        QVERIFY2(close(row.english_to_ref * row.english_from_ref, 1.0, 1e-10), row.name);
+    }
+    for (const CategoryRow &category : category_table()) {
+        if (category.linear)
+            QVERIFY(close(category.metric_to_english * category.english_to_metric, 1.0, 1e-9));
+    }
+}
+
+void TestCatalogue::lists_keys_and_first_run_defaults() {
+    QCOMPARE(int(unit_table().size()), 81);
+    QSet<QString> keys;
+    int shown = 0;
+    for (const UnitRow &row : unit_table()) {
+        keys.insert(QString::fromLatin1(row.key));
+        shown += row.shown_at_first_run ? 1 : 0;
+    }
+    QCOMPARE(keys.size(), 81);
+    QCOMPARE(shown, 44);
+    QCOMPARE(unit_names(Category::Speed).size(), 18);
+    QCOMPARE(unit_names(Category::Volume).first(), QStringLiteral("Barrels"));
+    QCOMPARE(unit_names(Category::Area).at(1), QString::fromUtf8("Centimeters\u00b2"));
+
+    // The key pass starts with the volume panel and ends with the volume "Ounces".
+    const std::vector<const UnitRow *> order = units_in_key_order();
+    QCOMPARE(QString::fromLatin1(order.front()->key), QStringLiteral("barrels_check"));
+    QCOMPARE(QString::fromLatin1(order.back()->key), QStringLiteral("fluid_ounces_check"));
+    QCOMPARE(QString::fromLatin1(order[19]->key), QStringLiteral("acres_check"));
+}
+
+void TestCatalogue::lookup_is_exact() {
+    const auto meters_sec = lookup(Category::Speed, Side::Metric, Role::Target, "Meters/sec");
+    QVERIFY(meters_sec);
+    QCOMPARE(meters_sec->label, QStringLiteral("Meters/second"));
+    QVERIFY(!lookup(Category::Distance, Side::Metric, Role::Source, "meters"));
+    QVERIFY(!lookup(Category::Distance, Side::Metric, Role::Source, "Meters "));
+    QVERIFY(!lookup(Category::Distance, Side::Metric, Role::Source, ""));
+    QVERIFY(!lookup(Category::Mass, Side::Metric, Role::Source, "Meters"));
+    // The US barrel is 31.5 US gallons from either box.
+    const auto barrel = lookup(Category::Volume, Side::Metric, Role::Source, "Barrels");
+    const auto gallon = lookup(Category::Volume, Side::Metric, Role::Source, "Gallons");
+    QVERIFY(close(barrel->to_ref / gallon->to_ref, 31.5, 1e-9));
+}
+
+void TestCatalogue::angstroms_are_a_target_of_the_english_distance_box_only() {
+    const auto angstroms =
+        lookup(Category::Distance, Side::English, Role::Target, QStringLiteral("Angstroms"));
+    QVERIFY(angstroms);
+    QCOMPARE(angstroms->from_ref, 254000000.0);
+    QVERIFY(!lookup(Category::Distance, Side::English, Role::Source, QStringLiteral("Angstroms")));
+    QVERIFY(!lookup(Category::Distance, Side::Metric, Role::Target, QStringLiteral("Angstroms")));
+}
+
+void TestCatalogue::custom_units_scale_their_base() {
+    const std::vector<CustomUnit> custom{{Category::Distance, "Span", 9, "Inches"}};
+    const auto span = lookup(Category::Distance, Side::English, Role::Source, "Span", custom);
+    QVERIFY(span);
+    QCOMPARE(span->to_ref, 9.0);
+    QCOMPARE(span->from_ref, 1.0 / 9.0);
+    QCOMPARE(span->label, QStringLiteral("Span"));
+    QVERIFY(!lookup(Category::Mass, Side::English, Role::Source, "Span", custom));
+}
+
+QTEST_APPLESS_MAIN(TestCatalogue)
+#include "test_catalogue.moc"

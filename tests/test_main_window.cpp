@@ -1,0 +1,359 @@
+// The main window as built: first run and later runs, its widgets, and its small slots.
+
+#include "app/my_spin_box.h"
+#include "app/velmora.h"
+#include "test_support.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextEdit>
+
+#include <memory>
+
+using namespace test_support;
+
+namespace {
+
+const QString degree_two = QString(QChar(0x00b2));
+const QString degree_three = QString(QChar(0x00b3));
+
+std::unique_ptr<velmora> later_run_window() {
+    return std::make_unique<velmora>();
+}
+
+QString read_file(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void first_run_asks_and_writes_defaults();
+    void first_run_yes_opens_help_page();
+    void first_run_keeps_a_unit_already_hidden();
+    void later_run_lists_follow_the_store_data();
+    void later_run_lists_follow_the_store();
+    void window_is_fixed_with_its_texts();
+    void precision_box_steps_but_ignores_typing();
+    void clear_all_empties_fields_and_unit_texts();
+    void copy_buttons_copy_whole_value_at_first_click();
+    void help_without_opener_says_so();
+    void about_box_names_the_program();
+};
+
+void TestMainWindow::first_run_asks_and_writes_defaults() {
+    Isolation isolation;
+    ModalScript script;
+    script.answer(QMessageBox::No);
+    velmora window;
+
+    QCOMPARE(script.boxes.size(), 1);
+    QCOMPARE(script.boxes[0].title, QStringLiteral("Notice"));
+    QCOMPARE(script.boxes[0].text,
+             QStringLiteral("It looks like this is the first time you are\n starting this "
+                            "program. You are strongly\n encouraged to view a short tutorial. "
+                            "Do\n you want to do it now?\n"));
+    QVERIFY(!script.boxes[0].parent_visible);
+
+    QCOMPARE(read_setting("first_time").toBool(), false);
+    QCOMPARE(read_setting("two_way_check").toBool(), false);
+    QVERIFY(has_setting("installation_date"));
+    int hidden = 0;
+    int shown = 0;
+    for (const units::UnitRow &row : units::unit_table()) {
+        const QVariant value = read_setting(QString::fromLatin1(row.key));
+        QVERIFY2(value.isValid(), row.key);
+        (value.toBool() ? shown : hidden) += 1;
+    }
+    QCOMPARE(hidden, 37);
+    QCOMPARE(shown, 44);
+    QCOMPARE(read_setting("furlongs_check").toBool(), false);
+    QCOMPARE(read_setting("fluid_ounces_check").toBool(), true);
+
+    // Two-way off and the first-run visibility.
+    QCOMPARE(items(window.e_distance_combo_box),
+             QStringList({"", "Feet", "Inches", "Miles", "Yards"}));
+    QCOMPARE(items(window.m_distance_combo_box),
+             QStringList({"", "Centimeters", "Decimeters", "Kilometers", "Meters", "Millimeters"}));
+    QCOMPARE(items(window.m_temperature_combo_box), QStringList({"", "Celsius"}));
+    QCOMPARE(items(window.e_speed_combo_box), QStringList({"", "Feet/sec", "Miles/hour"}));
+    QCOMPARE(items(window.m_volume_combo_box),
+             QStringList({"", "Centimeters" + degree_three, "Cups", "Liters",
+                          "Meter" + degree_three, "Milliliters", "Tablespoons", "Teaspoons"}));
+    QCOMPARE(items(window.e_mass_combo_box), QStringList({"", "Ounces", "Pounds", "Tons"}));
+    QVERIFY(window.text_edit->toPlainText().isEmpty());
+    QVERIFY(!QFile::exists(isolation.file("opener_arguments.txt")));
+
+    // The second start is a later run: no question.
+    ModalScript second;
+    velmora again;
+    QCOMPARE(second.boxes.size(), 0);
+    QCOMPARE(items(again.e_distance_combo_box), items(window.e_distance_combo_box));
+}
+
+void TestMainWindow::first_run_yes_opens_help_page() {
+    Isolation isolation;
+    ModalScript script;
+    script.answer(QMessageBox::Yes);
+    velmora window;
+    QCOMPARE(script.boxes.size(), 1);
+    // The first-run defaults are in the store before the help page is asked for.
+    QCOMPARE(read_setting("two_way_check").toBool(), false);
+    QTRY_COMPARE(read_file(isolation.file("opener_arguments.txt")),
+                 QStringLiteral("Velmora.html\n"));
+}
+
+void TestMainWindow::first_run_keeps_a_unit_already_hidden() {
+    Isolation isolation;
+    write_setting("barrels_check", false);
+    ModalScript script;
+    script.answer(QMessageBox::No);
+    velmora window;
+    // The key was not true, so the first run leaves both it and the lists alone.
+    QVERIFY(items(window.e_volume_combo_box).contains("Barrels"));
+    QCOMPARE(read_setting("barrels_check").toBool(), false);
+    velmora later;
+    QVERIFY(!items(later.e_volume_combo_box).contains("Barrels"));
+}
+
+void TestMainWindow::later_run_lists_follow_the_store_data() {
+    QTest::addColumn<QStringList>("false_keys");
+    QTest::addColumn<QStringList>("missing_keys");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("everything visible, two-way on")
+        << QStringList() << QStringList() << "m_temperature_combo_box"
+        << QStringList({"", "Celsius", "Fahrenheit", "Kelvin", "Rankine", "Reaumur"});
+    QTest::newRow("a missing key hides its unit")
+        << QStringList() << QStringList({"grams_check"}) << "e_mass_combo_box"
+        << QStringList({"", "Carats", "Grains", "Kilograms", "Milligrams", "Ounces", "Ounces(Troy)",
+                        "Pounds", "Pounds(Troy)", "Stones", "Tons", "Tons(Metric)", "Tons(UK)"});
+    QTest::newRow("mass ounces hidden, mass list")
+        << QStringList({"ounces_check"}) << QStringList() << "m_mass_combo_box"
+        << QStringList({"", "Carats", "Grains", "Grams", "Kilograms", "Milligrams", "Ounces(Troy)",
+                        "Pounds", "Pounds(Troy)", "Stones", "Tons", "Tons(Metric)", "Tons(UK)"});
+    QTest::newRow("mass ounces hidden, volume list keeps its own")
+        << QStringList({"ounces_check"}) << QStringList() << "e_volume_combo_box"
+        << QStringList({"",
+                        "Barrels",
+                        "Barrels(oil)",
+                        "Barrels(UK)",
+                        "Centimeters" + degree_three,
+                        "Cups",
+                        "Feet" + degree_three,
+                        "Gallons",
+                        "Gallons(UK)",
+                        "Inches" + degree_three,
+                        "Liters",
+                        "Meter" + degree_three,
+                        "Milliliters",
+                        "Ounces",
+                        "Ounces(UK)",
+                        "Pints",
+                        "Quarts",
+                        "Steres",
+                        "Tablespoons",
+                        "Teaspoons",
+                        "Yard" + degree_three});
+    QTest::newRow("two-way off keeps the shared units")
+        << QStringList({"two_way_check"}) << QStringList() << "m_speed_combo_box"
+        << QStringList({"", "C", "Centimeters/hour", "Centimeters/min", "Centimeters/sec",
+                        "Kilometers/hour", "Kilometers/min", "Kilometers/sec", "Knots", "Mach",
+                        "Meters/hour", "Meters/min", "Meters/sec"});
+    QTest::newRow("two-way off, English area")
+        << QStringList({"two_way_check"}) << QStringList() << "e_area_combo_box"
+        << QStringList({"", "Acres", "Feet" + degree_two, "Inches" + degree_two,
+                        "Miles" + degree_two, "Perches" + degree_two, "Rods" + degree_two, "Roods",
+                        "Sections", "Townships (US)", "Yards" + degree_two});
+    QTest::newRow("missing two-way key means two-way on")
+        << QStringList() << QStringList({"two_way_check"}) << "e_temperature_combo_box"
+        << QStringList({"", "Celsius", "Fahrenheit", "Kelvin", "Rankine", "Reaumur"});
+    QTest::newRow("hidden and two-way off together")
+        << QStringList({"two_way_check", "kelvin_check", "celsius_check"}) << QStringList()
+        << "m_temperature_combo_box" << QStringList({"", "Rankine", "Reaumur"});
+}
+
+void TestMainWindow::later_run_lists_follow_the_store() {
+    QFETCH(QStringList, false_keys);
+    QFETCH(QStringList, missing_keys);
+    QFETCH(QString, list);
+    QFETCH(QStringList, expected);
+
+    Isolation isolation;
+    store_everything_visible();
+    for (const QString &key : false_keys)
+        write_setting(key, false);
+    for (const QString &key : missing_keys)
+        remove_setting(key);
+    ModalScript script;
+    auto window = later_run_window();
+    QCOMPARE(script.boxes.size(), 0);
+    auto *box = window->findChild<QComboBox *>(list);
+    QVERIFY(box);
+    QCOMPARE(items(box), expected);
+    QVERIFY(box->currentText().isEmpty());
+}
+
+void TestMainWindow::window_is_fixed_with_its_texts() {
+    Isolation isolation;
+    store_after_first_run();
+    velmora window;
+    QCOMPARE(window.objectName(), QStringLiteral("velmora"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Velmora"));
+    QCOMPARE(window.size(), QSize(600, 600));
+    QCOMPARE(window.minimumSize(), QSize(600, 600));
+    QCOMPARE(window.maximumSize(), QSize(600, 600));
+
+    const QList<QWidget *> children = window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(children.size(), 55);
+    QCOMPARE(children.first()->objectName(), QStringLiteral("textLabel1_3"));
+    QCOMPARE(children.last()->objectName(), QStringLiteral("text_edit"));
+    QVERIFY(!window.textLabel1_3->isEnabled());
+    QCOMPARE(window.pixmapLabel4->geometry(), QRect(190, 50, 240, 430));
+    QCOMPARE(window.copye_e_speed->geometry(), QRect(10, 298, 30, 30));
+    QCOMPARE(window.Velocity_2_2->text(), QStringLiteral("Volume"));
+    QCOMPARE(window.Velocity_2->text(), QStringLiteral("Speed"));
+
+    QCOMPARE(window.About_button->toolTip(),
+             QStringLiteral("Display information about the program."));
+    QCOMPARE(window.Help_button->toolTip(), QStringLiteral("Display help."));
+    QCOMPARE(window.Quit_button->toolTip(), QStringLiteral("Leave the program."));
+    QVERIFY(!window.settings_button->toolTip().isEmpty());
+    for (QLineEdit *field : window.findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly)) {
+        QCOMPARE(field->toolTip(), QStringLiteral("Type in a number."));
+        QCOMPARE(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    }
+    for (QComboBox *box : window.findChildren<QComboBox *>(Qt::FindDirectChildrenOnly)) {
+        QCOMPARE(box->toolTip(),
+                 QStringLiteral("Type the name of the unit here or choose it from the list."));
+        QVERIFY(box->isEditable());
+        QCOMPARE(box->insertPolicy(), QComboBox::NoInsert);
+    }
+    for (const char *name : {"copy_e_area", "copye_e_speed", "copy_m_volume"}) {
+        auto *button = window.findChild<QPushButton *>(name);
+        QCOMPARE(button->toolTip(), QStringLiteral("Reset"));
+        QVERIFY(button->text().isEmpty());
+    }
+}
+
+void TestMainWindow::precision_box_steps_but_ignores_typing() {
+    Isolation isolation;
+    store_after_first_run();
+    velmora window;
+    My_Spin_Box *precision = window.precision_spin_box;
+    QCOMPARE(precision->value(), 2);
+    QVERIFY(precision->readOnly());
+    QTest::keyClick(precision, Qt::Key_Up);
+    QCOMPARE(precision->value(), 3);
+    precision->stepBy(10);
+    QCOMPARE(precision->value(), 8);
+    precision->stepBy(-20);
+    QCOMPARE(precision->value(), 0);
+    QTest::keyClick(precision, Qt::Key_Backspace);
+    QTest::keyClicks(precision, "5");
+    QCOMPARE(precision->value(), 0);
+}
+
+void TestMainWindow::clear_all_empties_fields_and_unit_texts() {
+    Isolation isolation;
+    store_everything_visible();
+    velmora window;
+    window.m_distance_combo_box->setCurrentText("Kilometers");
+    window.e_distance_combo_box->setCurrentText("Miles");
+    QTest::keyClicks(window.m_value_for_distance, "5");
+    window.e_value_for_mass->setText("7");
+    window.m_speed_combo_box->setCurrentText("Knots");
+    const QString display = window.text_edit->toPlainText();
+    QCOMPARE(display, QStringLiteral("5 Kilometers = 3.11 Miles"));
+    const int items_before = window.m_speed_combo_box->count();
+
+    // A press on a panel title reaches the window.
+    QTest::mouseClick(window.Distance_2, Qt::LeftButton);
+    for (QLineEdit *field : window.findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+    for (QComboBox *box : window.findChildren<QComboBox *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(box->currentText().isEmpty(), qPrintable(box->objectName()));
+    QCOMPARE(window.m_speed_combo_box->count(), items_before);
+    QCOMPARE(window.text_edit->toPlainText(), display);
+
+    // A press on the background does the same.
+    window.e_value_for_area->setText("3");
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(300, 395));
+    QVERIFY(window.e_value_for_area->text().isEmpty());
+    QCOMPARE(window.text_edit->toPlainText(), display);
+}
+
+void TestMainWindow::copy_buttons_copy_whole_value_at_first_click() {
+    Isolation isolation;
+    store_after_first_run();
+    velmora window;
+    const char *buttons[][2] = {
+        {"copy_e_area", "e_value_for_area"},    {"copy_e_distance", "e_value_for_distance"},
+        {"copy_e_mass", "e_value_for_mass"},    {"copy_e_temperature", "e_value_for_temperature"},
+        {"copye_e_speed", "e_value_for_speed"}, {"copy_e_volume", "e_value_for_volume"},
+        {"copy_m_area", "m_value_for_area"},    {"copy_m_distance", "m_value_for_distance"},
+        {"copy_m_mass", "m_value_for_mass"},    {"copy_m_temperature", "m_value_for_temperature"},
+        {"copy_m_speed", "m_value_for_speed"},  {"copy_m_volume", "m_value_for_volume"},
+    };
+    int serial = 0;
+    for (const auto &[button_name, field_name] : buttons) {
+        auto *field = window.findChild<QLineEdit *>(field_name);
+        const QString value = QStringLiteral("12.%1").arg(++serial);
+        field->setText(value);
+        field->deselect();
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(window.findChild<QPushButton *>(button_name), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), value);
+    }
+}
+
+void TestMainWindow::help_without_opener_says_so() {
+    Isolation isolation;
+    store_after_first_run();
+    velmora window;
+    const QByteArray path = qgetenv("PATH");
+    QTemporaryDir empty;
+    qputenv("PATH", QFile::encodeName(empty.path()));
+    ModalScript script;
+    script.answer(QMessageBox::Ok);
+    QTest::mouseClick(window.Help_button, Qt::LeftButton);
+    qputenv("PATH", path);
+    QCOMPARE(script.boxes.size(), 1);
+    QCOMPARE(script.boxes[0].title, QStringLiteral("Error"));
+    QCOMPARE(script.boxes[0].text, QStringLiteral("The file was not found"));
+
+    // With an opener, Help asks it for the help page.
+    QTest::mouseClick(window.Help_button, Qt::LeftButton);
+    QTRY_COMPARE(read_file(isolation.file("opener_arguments.txt")),
+                 QStringLiteral("Velmora.html\n"));
+    QCOMPARE(script.boxes.size(), 1);
+}
+
+void TestMainWindow::about_box_names_the_program() {
+    Isolation isolation;
+    store_after_first_run();
+    velmora window;
+    ModalScript script;
+    script.answer(QMessageBox::Ok);
+    QTest::mouseClick(window.About_button, Qt::LeftButton);
+    QCOMPARE(script.boxes.size(), 1);
+    QCOMPARE(script.boxes[0].title, QStringLiteral("About Velmora"));
+    QVERIFY(script.boxes[0].text.startsWith(QStringLiteral("<h2>Velmora 1.0</h2>")));
+    QVERIFY(script.boxes[0].text.contains(
+        QStringLiteral("Velmora is a unit converter designed specially for non-technical users.  "
+                       "For more free programs like this visit")));
+}
+
+VELMORA_TEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

@@ -1,0 +1,180 @@
+// Reading typed values and writing results, without any window.
+
+#include "units/value_entry.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <clocale>
+#include <cmath>
+
+using namespace units;
+
+class TestValueEntry : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void read_value_data();
+    void read_value();
+    void unreadable_values_data();
+    void unreadable_values();
+    void leading_number_ignores_the_locale();
+    void fixed_point_text_data();
+    void fixed_point_text();
+    void fixed_point_text_reads_back_as_rounded_value();
+    void feet_inches_text_data();
+    void feet_inches_text();
+    void whole_feet_truncates_toward_zero();
+    void random_text_reads_finite_or_unreadable();
+};
+
+void TestValueEntry::read_value_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("feet_inches");
+
+    QTest::newRow("fraction") << "3/4" << 0.75 << false;
+    QTest::newRow("improper fraction") << "10/4" << 2.5 << false;
+    QTest::newRow("text after second slash") << "3/4/5" << 0.75 << false;
+    QTest::newRow("mixed number") << "1 1/2" << 1.5 << false;
+    QTest::newRow("text after second blank") << "1 1/2 3" << 1.5 << false;
+    QTest::newRow("blank before fraction") << " 1/2" << 0.5 << false;
+    QTest::newRow("blank after fraction") << "1/2 " << 1.0 << false;
+    QTest::newRow("two numbers") << "2 3" << 2.0 << false;
+    QTest::newRow("feet and inches") << "5'6\"" << 66.0 << true;
+    QTest::newRow("blank after foot mark") << "5' 6\"" << 66.0 << true;
+    QTest::newRow("decimal inches") << "5'6.5\"" << 66.5 << true;
+    QTest::newRow("fraction of an inch ignored") << "5' 6 1/2\"" << 66.0 << true;
+    QTest::newRow("slash without blank is a fraction") << "5'6/2\"" << 2.5 << false;
+    QTest::newRow("foot mark alone") << "5'" << 0.0 << false;
+    QTest::newRow("inch mark alone") << "6\"" << 0.0 << false;
+    QTest::newRow("no inch mark") << "5'6" << 0.0 << false;
+    QTest::newRow("letters") << "abc" << 0.0 << false;
+    QTest::newRow("empty") << "" << 0.0 << false;
+    QTest::newRow("lone minus") << "-" << 0.0 << false;
+    QTest::newRow("trailing text") << "12abc" << 12.0 << false;
+    QTest::newRow("leading point") << ".5" << 0.5 << false;
+    QTest::newRow("exponent") << "1e3" << 1000.0 << false;
+    QTest::newRow("exponent without digits") << "2e" << 2.0 << false;
+    QTest::newRow("leading white space") << "\t 7" << 7.0 << false;
+    QTest::newRow("markup after number") << "5<b>x" << 5.0 << false;
+    // A leading minus sign applies to the whole entry.
+    QTest::newRow("negative mixed number") << "-1 1/2" << -1.5 << false;
+    QTest::newRow("negative feet and inches") << "-5'6\"" << -66.0 << true;
+    QTest::newRow("negative fraction") << "-3/4" << -0.75 << false;
+    QTest::newRow("double minus") << "--5" << 0.0 << false;
+    // An empty denominator reads as 0 while the fraction is still being typed.
+    QTest::newRow("empty denominator") << "3/" << 0.0 << false;
+    QTest::newRow("empty denominator between slashes") << "3//4" << 0.0 << false;
+}
+
+void TestValueEntry::read_value() {
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(bool, feet_inches);
+    const ValueReading reading = units::read_value(text);
+    QVERIFY(reading.value.has_value());
+    QCOMPARE(*reading.value, value);
+    QCOMPARE(reading.feet_inches_read, feet_inches);
+}
+
+void TestValueEntry::unreadable_values_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero denominator") << "3/0";
+    QTest::newRow("zero over zero") << "0/0";
+    QTest::newRow("overflow") << "1e999";
+    QTest::newRow("mixed with zero denominator") << "1 1/0";
+}
+
+void TestValueEntry::unreadable_values() {
+    QFETCH(QString, text);
+    QVERIFY(!units::read_value(text).value.has_value());
+}
+
+void TestValueEntry::leading_number_ignores_the_locale() {
+    // A decimal-comma locale must not change how "." is read (nor accept ",").
+    const char *previous = std::setlocale(LC_NUMERIC, nullptr);
+    const QByteArray saved = previous ? QByteArray(previous) : QByteArray("C");
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+        qInfo("no decimal-comma locale installed; checking the C locale only");
+    QCOMPARE(leading_number(u"2.5"), 2.5);
+    QCOMPARE(leading_number(u"2,5"), 2.0);
+    QCOMPARE(units::fixed_point_text(2.5, 1), QStringLiteral("2.5"));
+    std::setlocale(LC_NUMERIC, saved.constData());
+}
+
+void TestValueEntry::fixed_point_text_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("two decimals") << 3.10685596118667 << 2 << "3.11";
+    QTest::newRow("no decimals") << 2.4 << 0 << "2";
+    QTest::newRow("padded") << 5.0 << 2 << "5.00";
+    QTest::newRow("eight decimals") << 1.0 / 3.0 << 8 << "0.33333333";
+    QTest::newRow("negative") << -40.0 << 2 << "-40.00";
+    // 2.675 is stored as 2.67499999999999982236431605997495353221893310546875.
+    QTest::newRow("rounded from the exact double") << 2.675 << 2 << "2.67";
+    QTest::newRow("large value") << 1e20 << 2 << "100000000000000000000.00";
+}
+
+void TestValueEntry::fixed_point_text() {
+    QFETCH(double, value);
+    QFETCH(int, precision);
+    QFETCH(QString, text);
+    QCOMPARE(units::fixed_point_text(value, precision), text);
+}
+
+void TestValueEntry::fixed_point_text_reads_back_as_rounded_value() {
+    QRandomGenerator random(20261215);
+    for (int i = 0; i < 20000; ++i) {
+        const double value =
+            (random.generateDouble() - 0.5) * std::pow(10.0, random.bounded(-6, 12));
+        const int precision = random.bounded(0, 9);
+        const QString text = units::fixed_point_text(value, precision);
+        const ValueReading reading = units::read_value(text);
+        QVERIFY(reading.value.has_value());
+        QCOMPARE(*reading.value, rounded_value(value, precision));
+    }
+}
+
+void TestValueEntry::feet_inches_text_data() {
+    QTest::addColumn<double>("inches");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("five feet six and a half") << 66.5 << 2 << "5'6.50\"";
+    QTest::newRow("inches split off before rounding") << 11.6 << 0 << "0'12\"";
+    QTest::newRow("two metres") << 78.74015748 << 2 << "6'6.74\"";
+    QTest::newRow("negative") << -14.0 << 1 << "-1'-2.0\"";
+    QTest::newRow("beyond the 32-bit range") << 1e12 << 0 << "178956970'997852516360\"";
+}
+
+void TestValueEntry::feet_inches_text() {
+    QFETCH(double, inches);
+    QFETCH(int, precision);
+    QFETCH(QString, text);
+    QCOMPARE(units::feet_inches_text(inches, precision), text);
+}
+
+void TestValueEntry::whole_feet_truncates_toward_zero() {
+    QCOMPARE(whole_feet(30), 2);
+    QCOMPARE(whole_feet(-14), -1);
+    QCOMPARE(whole_feet(11), 0);
+}
+
+void TestValueEntry::random_text_reads_finite_or_unreadable() {
+    // Texts built from the characters that matter to the reader, plus a few others.
+    const QString alphabet = QStringLiteral("0123456789.-+eE/ '\"x\t\u00b2");
+    QRandomGenerator random(42);
+    for (int i = 0; i < 200000; ++i) {
+        QString text;
+        const int length = random.bounded(0, 16);
+        for (int c = 0; c < length; ++c)
+            text += alphabet[random.bounded(alphabet.size())];
+        const ValueReading reading = units::read_value(text);
+        if (reading.value)
+            QVERIFY2(std::isfinite(*reading.value), qPrintable(text));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestValueEntry)
+#include "test_value_entry.moc"
