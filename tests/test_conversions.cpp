@@ -1,0 +1,382 @@
+// Conversions through the real window: typing into the fields, choosing units, the display lines.
+
+#include "app/my_spin_box.h"
+#include "app/velmora.h"
+#include "test_support.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <memory>
+
+using namespace test_support;
+using units::Category;
+using units::Side;
+
+namespace {
+
+QStringList display_lines(const velmora &window) {
+    const QString text = window.text_edit->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+Category category_named(const QString &name) {
+    for (const units::CategoryRow &row : units::category_table()) {
+        if (name == QLatin1String(row.title))
+            return row.category;
+    }
+    qFatal("no category %s", qPrintable(name));
+    return Category::Distance;
+}
+
+// A window with every unit in both lists (two-way on), on a later run.
+std::unique_ptr<velmora> open_window() {
+    store_everything_visible();
+    return std::make_unique<velmora>();
+}
+
+void choose(QComboBox *box, const QString &unit) {
+    const int index = box->findText(unit, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0) {
+        box->setCurrentIndex(index);
+        emit box->textActivated(unit);
+    } else {
+        box->setEditText(unit);
+    }
+}
+
+} // namespace
+
+class TestConversions : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void converts_data();
+    void converts();
+    void typing_logs_each_new_value();
+    void changing_a_unit_converts_from_the_field_typed_last();
+    void same_result_is_neither_written_nor_logged();
+    void start_values_and_unreadable_input_convert_nothing();
+    void unknown_unit_blocks_the_panel();
+    void display_lines_are_plain_text();
+    void precision_refresh_redoes_the_last_conversion();
+    void distance_refresh_line_has_one_equals_sign();
+    void pasted_feet_and_inches_into_empty_panel();
+    void feet_and_inches_typed_key_by_key();
+    void feet_and_inches_output();
+    void feet_and_inches_output_needs_an_empty_target();
+    void feet_and_inches_typed_in_metric_field();
+};
+
+void TestConversions::converts_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<bool>("from_metric");
+    QTest::addColumn<QString>("source_unit");
+    QTest::addColumn<QString>("target_unit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("line");
+
+    const QString squared = QString(QChar(0x00b2));
+    QTest::newRow("km to miles") << "Distance" << true << "Kilometers"
+                                 << "Miles"
+                                 << "5" << 2 << "3.11"
+                                 << "5 Kilometers = 3.11 Miles";
+    QTest::newRow("km to miles at 8 decimals") << "Distance" << true << "Kilometers"
+                                               << "Miles"
+                                               << "5" << 8 << "3.10685596"
+                                               << "5 Kilometers = 3.10685596 Miles";
+    QTest::newRow("mixed number of feet") << "Distance" << false << "Feet"
+                                          << "Meters"
+                                          << "1 1/2" << 2 << "0.46"
+                                          << "1 1/2 Feet = 0.46 Meters";
+    QTest::newRow("same system, English pair") << "Distance" << false << "Miles"
+                                               << "Feet"
+                                               << "1" << 2 << "5280.00"
+                                               << "1 Miles = 5280.00 Feet";
+    QTest::newRow("angstroms as target") << "Distance" << true << "Meters"
+                                         << "Angstroms"
+                                         << "1" << 2 << "9999999999.96"
+                                         << "1 Meters = 9999999999.96 Angstroms";
+    QTest::newRow("hectares to square metres") << "Area" << true << "Hectares"
+                                               << "Meters" + squared << "1" << 2 << "10000.00"
+                                               << "1 Hectares = 10000.00 Meters" + squared;
+    QTest::newRow("fraction of a pound") << "Mass" << false << "Pounds"
+                                         << "Kilograms"
+                                         << "3/4" << 2 << "0.34"
+                                         << "3/4 Pounds = 0.34 Kilograms";
+    QTest::newRow("speed labels") << "Speed" << true << "Meters/sec"
+                                  << "Feet/sec"
+                                  << "10" << 2 << "32.81"
+                                  << "10 Meters/second = 32.81 Feet/second";
+    QTest::newRow("barrel in gallons") << "Volume" << false << "Barrels"
+                                       << "Gallons"
+                                       << "1" << 2 << "31.50"
+                                       << "1 Barrels = 31.50 Gallons";
+    QTest::newRow("celsius to fahrenheit") << "Temperature" << true << "Celsius"
+                                           << "Fahrenheit"
+                                           << "-15" << 2 << "5.00"
+                                           << "-15 Celsius = 5.00 Fahrenheit";
+    QTest::newRow("fahrenheit to celsius") << "Temperature" << false << "Fahrenheit"
+                                           << "Celsius"
+                                           << "41" << 2 << "5.00"
+                                           << "41 Fahrenheit = 5.00 Celsius";
+    QTest::newRow("minus forty") << "Temperature" << true << "Celsius"
+                                 << "Fahrenheit"
+                                 << "-40" << 2 << "-40.00"
+                                 << "-40 Celsius = -40.00 Fahrenheit";
+    QTest::newRow("reaumur") << "Temperature" << true << "Reaumur"
+                             << "Celsius"
+                             << "80" << 2 << "100.00"
+                             << "80 Reaumur = 100.00 Celsius";
+    QTest::newRow("kelvin to rankine") << "Temperature" << true << "Kelvin"
+                                       << "Rankine"
+                                       << "300" << 2 << "540.00"
+                                       << "300 Kelvin = 540.00 Rankine";
+    QTest::newRow("zero celsius") << "Temperature" << true << "Celsius"
+                                  << "Fahrenheit"
+                                  << "0" << 2 << "32.00"
+                                  << "0 Celsius = 32.00 Fahrenheit";
+    QTest::newRow("result of zero") << "Temperature" << false << "Fahrenheit"
+                                    << "Celsius"
+                                    << "32" << 2 << "0.00"
+                                    << "32 Fahrenheit = 0.00 Celsius";
+    QTest::newRow("minus one is a temperature") << "Temperature" << true << "Celsius"
+                                                << "Celsius"
+                                                << "-1" << 1 << "-1.0"
+                                                << "-1 Celsius = -1.0 Celsius";
+    QTest::newRow("pasted feet and inches") << "Distance" << false << "Feet"
+                                            << "Meters"
+                                            << "5'6\"" << 2 << "1.68"
+                                            << "5'6\"= 1.68 Meters";
+}
+
+void TestConversions::converts() {
+    QFETCH(QString, panel);
+    QFETCH(bool, from_metric);
+    QFETCH(QString, source_unit);
+    QFETCH(QString, target_unit);
+    QFETCH(QString, typed);
+    QFETCH(int, precision);
+    QFETCH(QString, result);
+    QFETCH(QString, line);
+
+    Isolation isolation;
+    auto window = open_window();
+    window->precision_spin_box->setValue(precision);
+    const units::PanelWidgets widgets = window->panel(category_named(panel));
+    const Side source = from_metric ? Side::Metric : Side::English;
+    const Side target = from_metric ? Side::English : Side::Metric;
+    choose(widgets.box(source), source_unit);
+    choose(widgets.box(target), target_unit);
+    widgets.value(source)->setText(typed); // one change, as when pasted
+    QCOMPARE(widgets.value(target)->text(), result);
+    QCOMPARE(display_lines(*window), QStringList{line});
+    QCOMPARE(widgets.value(source)->text(), typed);
+}
+
+void TestConversions::typing_logs_each_new_value() {
+    Isolation isolation;
+    auto window = open_window();
+    choose(window->m_distance_combo_box, "Kilometers");
+    choose(window->e_distance_combo_box, "Miles");
+    QTest::keyClicks(window->m_value_for_distance, "12");
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("7.46"));
+    QCOMPARE(display_lines(*window),
+             QStringList({"1 Kilometers = 0.62 Miles", "12 Kilometers = 7.46 Miles"}));
+}
+
+void TestConversions::changing_a_unit_converts_from_the_field_typed_last() {
+    Isolation isolation;
+    auto window = open_window();
+    choose(window->m_distance_combo_box, "Meters");
+    choose(window->e_distance_combo_box, "Yards");
+    QTest::keyClicks(window->m_value_for_distance, "1");
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("1.09"));
+    choose(window->e_distance_combo_box, "Feet");
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("3.28"));
+    window->e_value_for_distance->setText("2");
+    QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("0.61"));
+    QCOMPARE(display_lines(*window), QStringList({"1 Meters = 1.09 Yards", "1 Meters = 3.28 Feet",
+                                                  "2 Feet = 0.61 Meters"}));
+}
+
+void TestConversions::same_result_is_neither_written_nor_logged() {
+    Isolation isolation;
+    auto window = open_window();
+    choose(window->m_distance_combo_box, "Kilometers");
+    choose(window->e_distance_combo_box, "Miles");
+    window->m_value_for_distance->setText("5");
+    window->e_value_for_distance->setText("3.110"); // the user edits the result's look
+    window->m_value_for_distance->setText("5.001"); // rounds to the stored 3.11
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("3.110"));
+    QCOMPARE(display_lines(*window), QStringList{"5 Kilometers = 3.11 Miles"});
+}
+
+void TestConversions::start_values_and_unreadable_input_convert_nothing() {
+    Isolation isolation;
+    auto window = open_window();
+    choose(window->m_mass_combo_box, "Kilograms");
+    choose(window->e_mass_combo_box, "Pounds");
+    for (const char *typed : {"-1", "0", "abc", "", "3/0", "1e999", "3/"}) {
+        window->m_value_for_mass->setText(typed);
+        QVERIFY2(window->e_value_for_mass->text().isEmpty(), typed);
+    }
+    QVERIFY(display_lines(*window).isEmpty());
+    window->m_value_for_mass->setText("-1.5");
+    QCOMPARE(window->e_value_for_mass->text(), QStringLiteral("-3.31"));
+    // A later unreadable entry leaves the last result alone.
+    window->m_value_for_mass->setText("3/0");
+    QCOMPARE(window->e_value_for_mass->text(), QStringLiteral("-3.31"));
+    QCOMPARE(display_lines(*window).size(), 1);
+}
+
+void TestConversions::unknown_unit_blocks_the_panel() {
+    Isolation isolation;
+    auto window = open_window();
+    choose(window->m_speed_combo_box, "Knots");
+    for (const char *unit : {"", "knots", "Knots ", "Miles"}) {
+        window->e_speed_combo_box->setEditText(unit);
+        window->m_value_for_speed->setText(QStringLiteral("%1").arg(qstrlen(unit) + 2));
+        QVERIFY2(window->e_value_for_speed->text().isEmpty(), unit);
+    }
+    QVERIFY(display_lines(*window).isEmpty());
+    // A unit typed in full is recognised even when the list does not offer it.
+    window->e_speed_combo_box->removeItem(window->e_speed_combo_box->findText("Mach"));
+    window->e_speed_combo_box->setEditText("Mach");
+    QCOMPARE(window->e_value_for_speed->text(), QStringLiteral("0.01"));
+}
+
+void TestConversions::display_lines_are_plain_text() {
+    Isolation isolation;
+    auto window = open_window();
+    choose(window->m_distance_combo_box, "Kilometers");
+    choose(window->e_distance_combo_box, "Miles");
+    window->m_value_for_distance->setText("5<b>x");
+    window->m_value_for_distance->setText("7 &amp;");
+    QCOMPARE(display_lines(*window),
+             QStringList({"5<b>x Kilometers = 3.11 Miles", "7 &amp; Kilometers = 4.35 Miles"}));
+    const QTextBlock first = window->text_edit->document()->firstBlock();
+    QCOMPARE(first.charFormat().fontWeight(), QFont::Normal);
+    QCOMPARE(first.begin().fragment().charFormat().fontWeight(), QFont::Normal);
+}
+
+void TestConversions::precision_refresh_redoes_the_last_conversion() {
+    Isolation isolation;
+    auto window = open_window();
+    // Nothing converted yet: a refresh has nothing to redo.
+    window->precision_spin_box->setValue(1);
+    QVERIFY(display_lines(*window).isEmpty());
+
+    choose(window->m_area_combo_box, "Meters" + QString(QChar(0x00b2)));
+    choose(window->e_area_combo_box, "Feet" + QString(QChar(0x00b2)));
+    window->m_value_for_area->setText("2");
+    choose(window->m_distance_combo_box, "Kilometers");
+    choose(window->e_distance_combo_box, "Miles");
+    window->m_value_for_distance->setText("5");
+    QCOMPARE(display_lines(*window).last(), QStringLiteral("5 Kilometers = 3.1 Miles"));
+    const QString area_result = window->e_value_for_area->text();
+
+    window->precision_spin_box->setValue(2);
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("3.11"));
+    QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("5"));
+    QCOMPARE(window->e_value_for_area->text(), area_result); // not the last conversion
+    QCOMPARE(display_lines(*window).mid(2), QStringList{"5 Kilometers = 3.11 Miles"});
+
+    // After clearing, nothing is redone and no old line comes back.
+    window->clear_all();
+    window->precision_spin_box->setValue(3);
+    QCOMPARE(display_lines(*window).size(), 3);
+}
+
+void TestConversions::distance_refresh_line_has_one_equals_sign() {
+    Isolation isolation;
+    auto window = open_window();
+    choose(window->m_distance_combo_box, "Centimeters");
+    choose(window->e_distance_combo_box, "Inches");
+    window->m_value_for_distance->setText("5");
+    window->precision_spin_box->setValue(3);
+    QCOMPARE(display_lines(*window),
+             QStringList({"5 Centimeters = 1.97 Inches", "5 Centimeters = 1.969 Inches"}));
+}
+
+void TestConversions::pasted_feet_and_inches_into_empty_panel() {
+    Isolation isolation;
+    auto window = open_window();
+    choose(window->e_distance_combo_box, "Feet");
+    choose(window->m_distance_combo_box, "Meters");
+    window->e_value_for_distance->setText("5'6\"");
+    QVERIFY(window->e_distance_combo_box->currentText().isEmpty());
+    QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("1.68"));
+    QCOMPARE(display_lines(*window), QStringList{"5'6\"= 1.68 Meters"});
+    // The metric field is no longer empty: the new value is written without a line.
+    window->e_value_for_distance->setText("5'7\"");
+    QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("1.70"));
+    QCOMPARE(display_lines(*window).size(), 1);
+}
+
+void TestConversions::feet_and_inches_typed_key_by_key() {
+    Isolation isolation;
+    auto window = open_window();
+    choose(window->e_distance_combo_box, "Feet");
+    choose(window->m_distance_combo_box, "Meters");
+    QTest::keyClicks(window->e_value_for_distance, "5'6\"");
+    QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("1.68"));
+    QCOMPARE(display_lines(*window), QStringList{"5 Feet = 1.52 Meters"});
+}
+
+void TestConversions::feet_and_inches_output() {
+    Isolation isolation;
+    auto window = open_window();
+    write_setting("feet_and_inches_check", true);
+    choose(window->e_distance_combo_box, "Feet");
+    choose(window->m_distance_combo_box, "Meters");
+    QTest::keyClicks(window->m_value_for_distance, "2");
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("6'6.74\""));
+    QCOMPARE(display_lines(*window), QStringList{"2 Meters = 6'6.74\""});
+    // While the English field shows that text, the panel waits.
+    QTest::keyClicks(window->m_value_for_distance, "5");
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("6'6.74\""));
+    QCOMPARE(display_lines(*window).size(), 1);
+    window->e_value_for_distance->clear();
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("82'0.25\""));
+    QCOMPARE(display_lines(*window).last(), QStringLiteral("25 Meters = 82'0.25\""));
+
+    // Switched off, the next conversion writes decimal feet again.
+    write_setting("feet_and_inches_check", false);
+    window->clear_all();
+    choose(window->e_distance_combo_box, "Feet");
+    choose(window->m_distance_combo_box, "Meters");
+    window->m_value_for_distance->setText("2");
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("6.56"));
+}
+
+void TestConversions::feet_and_inches_output_needs_an_empty_target() {
+    Isolation isolation;
+    auto window = open_window();
+    write_setting("feet_and_inches_check", true);
+    choose(window->e_distance_combo_box, "Feet");
+    choose(window->m_distance_combo_box, "Meters");
+    window->e_value_for_distance->setText("3");
+    QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("0.91"));
+    window->m_value_for_distance->setText("2");
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("6.56"));
+    QCOMPARE(display_lines(*window).last(), QStringLiteral("2 Meters = 6.56 Feet"));
+}
+
+void TestConversions::feet_and_inches_typed_in_metric_field() {
+    Isolation isolation;
+    auto window = open_window();
+    choose(window->m_distance_combo_box, "Feet");
+    choose(window->e_distance_combo_box, "Inches");
+    window->m_value_for_distance->setText("1'0\"");
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("12.00"));
+    QCOMPARE(display_lines(*window), QStringList{"1'0\"= 12.00 Inches"});
+}
+
+VELMORA_TEST_MAIN(TestConversions)
+#include "test_conversions.moc"
