@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSettings>
 
@@ -23,6 +24,8 @@ QSettings user_store() {
 QString group_key(const QString &key) {
     return QStringLiteral("velmora/") + key;
 }
+
+int live_scripts = 0;
 
 QTemporaryDir &process_directory() {
     static QTemporaryDir directory;
@@ -106,20 +109,48 @@ QStringList items(const QComboBox *box) {
     return texts;
 }
 
+void type_text(QWidget *widget, const QString &text) {
+    for (const QChar c : text) {
+        const int key = c == QLatin1Char('\n') ? int(Qt::Key_Return) : int(Qt::Key_unknown);
+        const QString typed = c == QLatin1Char('\n') ? QString() : QString(c);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
 ModalScript::ModalScript() {
+    ++live_scripts;
     connect(&timer_, &QTimer::timeout, this, &ModalScript::poll);
     timer_.start(5);
 }
 
-ModalScript::~ModalScript() = default;
+ModalScript::~ModalScript() {
+    --live_scripts;
+}
+
+void watch_for_unanswered_boxes() {
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || live_scripts > 0)
+            return;
+        const QString what = QStringLiteral("unexpected message box \"%1\": %2")
+                                 .arg(box->windowTitle(), box->text());
+        QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+        box->reject();
+    });
+    timer->start(500);
+}
 
 ModalScript &ModalScript::answer(QMessageBox::StandardButton button) {
-    steps_.append({true, button, {}});
+    steps_.append({true, button, nullptr, {}});
     return *this;
 }
 
-ModalScript &ModalScript::on_dialog(std::function<void(QWidget *)> action) {
-    steps_.append({false, QMessageBox::NoButton, std::move(action)});
+ModalScript &ModalScript::on_dialog(const char *class_name, std::function<void(QWidget *)> action) {
+    steps_.append({false, QMessageBox::NoButton, class_name, std::move(action)});
     return *this;
 }
 
@@ -132,8 +163,9 @@ void ModalScript::poll() {
             return;
     }
     auto *box = qobject_cast<QMessageBox *>(modal);
-    if (!box && (steps_.isEmpty() || steps_.first().message_box))
-        return; // a dialog the test drives itself
+    if (!box && (steps_.isEmpty() || steps_.first().message_box ||
+                 !modal->inherits(steps_.first().class_name)))
+        return; // not (yet) the dialog the next step is for
     handled_.append(modal);
     QPointer<QWidget> target(modal);
     if (box) {
@@ -160,7 +192,9 @@ void ModalScript::poll() {
     std::function<void(QWidget *)> action = steps_.takeFirst().action;
     QMetaObject::invokeMethod(
         this,
-        [action, target] {
+        [this, action, target] {
+            // A dialog may come back to the top later, for a further step.
+            handled_.removeAll(target);
             if (target)
                 action(target);
         },

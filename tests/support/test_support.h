@@ -52,6 +52,9 @@ void store_everything_visible();
 
 QStringList items(const QComboBox *box);
 
+// Types the text key by key, as a keyboard would, including characters QTest::keyClicks cannot.
+void type_text(QWidget *widget, const QString &text);
+
 struct SeenBox {
     QString title;
     QString text;
@@ -67,8 +70,8 @@ class ModalScript : public QObject {
     ~ModalScript() override;
 
     ModalScript &answer(QMessageBox::StandardButton button);
-    // Runs `action` on the next modal dialog (not a message box) when it shows.
-    ModalScript &on_dialog(std::function<void(QWidget *)> action);
+    // Runs `action` on the modal dialog of class `class_name` when it is the active one.
+    ModalScript &on_dialog(const char *class_name, std::function<void(QWidget *)> action);
 
     QList<SeenBox> boxes;
     int steps_left() const { return int(steps_.size()); }
@@ -77,6 +80,7 @@ class ModalScript : public QObject {
     struct Step {
         bool message_box;
         QMessageBox::StandardButton button;
+        const char *class_name;
         std::function<void(QWidget *)> action;
     };
     void poll();
@@ -93,12 +97,17 @@ void write_script(const QString &directory, const QString &name, const QByteArra
 // directory it is started in), instead of starting a browser.
 void use_recording_opener(const QString &directory);
 
+// Fails the running test and closes any message box that no ModalScript is answering, so a
+// forgotten box fails fast instead of hanging the suite.
+void watch_for_unanswered_boxes();
+
 } // namespace test_support
 
 #define VELMORA_TEST_MAIN(TestClass)                                                               \
     int main(int argc, char **argv) {                                                              \
         test_support::prepare_process();                                                           \
         QApplication application(argc, argv);                                                      \
+        test_support::watch_for_unanswered_boxes();                                                \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

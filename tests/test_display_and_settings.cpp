@@ -1,0 +1,306 @@
+// The display kept in data.txt between runs, and the settings dialog.
+
+#include "app/velmora.h"
+#include "dialogs/settings.h"
+#include "test_support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <memory>
+
+using namespace test_support;
+
+namespace {
+
+QByteArray file_bytes(const QString &name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void write_file(const QString &name, const QByteArray &bytes) {
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+void saving_on() {
+    store_after_first_run();
+    write_setting("save_contents_check", true);
+}
+
+// Runs the settings dialog from the window's Settings button; `change` acts on the open dialog.
+void run_settings(velmora &window, std::function<void(settings *)> change) {
+    ModalScript script;
+    script.on_dialog("settings",
+                     [change](QWidget *dialog) { change(qobject_cast<settings *>(dialog)); });
+    QTest::mouseClick(window.settings_button, Qt::LeftButton);
+    QCOMPARE(script.steps_left(), 0);
+}
+
+} // namespace
+
+class TestDisplayAndSettings : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void display_round_trip_keeps_every_character();
+    void restored_text_is_plain_text();
+    void saves_up_to_the_limit_and_asks_beyond_it();
+    void failed_save_refuses_close_and_keeps_old_file();
+    void saving_off_never_touches_the_file();
+    void missing_file_is_reported_and_start_up_goes_on();
+    void settings_ok_writes_the_two_boxes();
+    void settings_cancel_and_escape_write_nothing();
+    void always_on_top_keeps_position_and_contents();
+    void cleared_on_top_without_key_writes_false();
+    void feet_and_inches_takes_effect_without_restart();
+};
+
+void TestDisplayAndSettings::display_round_trip_keeps_every_character() {
+    Isolation isolation;
+    saving_on();
+    ModalScript script;
+    {
+        auto first = std::make_unique<velmora>();
+        QCOMPARE(script.boxes.size(), 1); // no file yet
+        first->m_distance_combo_box->setEditText("Kilometers");
+        first->e_distance_combo_box->setEditText("Miles");
+        first->m_value_for_distance->setText("5");
+        first->text_edit->moveCursor(QTextCursor::End);
+        type_text(first->text_edit, QString::fromUtf8("\nFl\u00e4che 5 m\u00b2 caf\u00e9\u00a0ok"));
+        QVERIFY(first->close());
+    }
+    const QString saved =
+        QString::fromUtf8("5 Kilometers = 3.11 Miles\nFl\u00e4che 5 m\u00b2 caf\u00e9\u00a0ok");
+    QCOMPARE(QString::fromUtf8(file_bytes("data.txt")), saved);
+
+    auto second = std::make_unique<velmora>();
+    QCOMPARE(script.boxes.size(), 1);
+    QCOMPARE(second->text_edit->toPlainText(), QString(saved).replace(QChar(0xa0), ' '));
+    second->m_distance_combo_box->setEditText("Kilometers");
+    second->e_distance_combo_box->setEditText("Miles");
+    second->m_value_for_distance->setText("12");
+    QVERIFY(second->close());
+    QCOMPARE(QString::fromUtf8(file_bytes("data.txt")),
+             saved + QStringLiteral("\n12 Kilometers = 7.46 Miles"));
+}
+
+void TestDisplayAndSettings::restored_text_is_plain_text() {
+    Isolation isolation;
+    saving_on();
+    const QByteArray saved = "<b>bold</b> &amp; <i>co</i>\n\n  two blanks\n";
+    write_file("data.txt", saved);
+    velmora window;
+    QVERIFY(window.close());
+    QCOMPARE(file_bytes("data.txt"), saved);
+}
+
+void TestDisplayAndSettings::saves_up_to_the_limit_and_asks_beyond_it() {
+    Isolation isolation;
+    saving_on();
+    write_file("data.txt", "old");
+    {
+        velmora window;
+        window.text_edit->setPlainText(QString(15000, QLatin1Char('x')));
+        ModalScript script;
+        QVERIFY(window.close());
+        QCOMPARE(script.boxes.size(), 0);
+        QCOMPARE(file_bytes("data.txt").size(), 15000);
+    }
+    write_file("data.txt", "old");
+    velmora window;
+    window.show();
+    window.text_edit->setPlainText(QString(15001, QLatin1Char('x')));
+    ModalScript script;
+    script.answer(QMessageBox::No).answer(QMessageBox::Yes);
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    QCOMPARE(script.boxes.size(), 1);
+    QCOMPARE(script.boxes[0].title, QStringLiteral("Maximum Limit"));
+    QCOMPARE(script.boxes[0].text,
+             QStringLiteral("You have reached the maximum number\nof characters. The contents of "
+                            "the display\nwill not be saved after leaving. Are you\nsure you "
+                            "want to exit\n"));
+    QVERIFY(window.close()); // Yes: closes, the file keeps its old content
+    QCOMPARE(file_bytes("data.txt"), QByteArray("old"));
+
+    // Clearing the display with its button, then closing, saves an empty file.
+    window.show();
+    QTest::mouseClick(window.text_edit_clear_button, Qt::LeftButton);
+    QVERIFY(window.close());
+    QCOMPARE(file_bytes("data.txt"), QByteArray());
+}
+
+void TestDisplayAndSettings::failed_save_refuses_close_and_keeps_old_file() {
+    Isolation isolation;
+    saving_on();
+    // A directory where the file should be: it cannot be replaced, whoever runs the test.
+    QVERIFY(QDir().mkdir("data.txt"));
+    ModalScript script;
+    script.answer(QMessageBox::Ok).answer(QMessageBox::Ok).answer(QMessageBox::Ok);
+    velmora window; // restoring fails too
+    window.show();
+    window.text_edit->setPlainText("keep me");
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.text_edit->toPlainText(), QStringLiteral("keep me"));
+    QCOMPARE(script.boxes.size(), 2);
+    QCOMPARE(script.boxes[0].text, QStringLiteral("Could not open file for reading"));
+    QCOMPARE(script.boxes[1].title, QStringLiteral("Error"));
+    QVERIFY(script.boxes[1].text == QStringLiteral("Could not open file for writing") ||
+            script.boxes[1].text == QStringLiteral("Could not write to file"));
+    QVERIFY(QFileInfo("data.txt").isDir());
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).size(), 0); // no temporary left over
+
+    // Switching saving off lets the window close.
+    write_setting("save_contents_check", false);
+    QVERIFY(window.close());
+}
+
+void TestDisplayAndSettings::saving_off_never_touches_the_file() {
+    Isolation isolation;
+    store_after_first_run();
+    write_file("data.txt", "previous run");
+    ModalScript script;
+    velmora window;
+    QVERIFY(window.text_edit->toPlainText().isEmpty());
+    window.text_edit->setPlainText("this run");
+    QVERIFY(window.close());
+    QCOMPARE(file_bytes("data.txt"), QByteArray("previous run"));
+    QFile::remove("data.txt");
+    velmora later;
+    QVERIFY(later.close());
+    QVERIFY(!QFile::exists("data.txt"));
+    QCOMPARE(script.boxes.size(), 0);
+}
+
+void TestDisplayAndSettings::missing_file_is_reported_and_start_up_goes_on() {
+    Isolation isolation;
+    saving_on();
+    write_setting("kelvin_check", true);
+    ModalScript script;
+    script.answer(QMessageBox::Ok);
+    velmora window;
+    QCOMPARE(script.boxes.size(), 1);
+    QCOMPARE(script.boxes[0].title, QStringLiteral("Error"));
+    QCOMPARE(script.boxes[0].text, QStringLiteral("Could not open file for reading"));
+    QVERIFY(window.text_edit->toPlainText().isEmpty());
+    // Two-way off and the stored visibility still apply.
+    QCOMPARE(items(window.m_temperature_combo_box), QStringList({"", "Celsius", "Kelvin"}));
+}
+
+void TestDisplayAndSettings::settings_ok_writes_the_two_boxes() {
+    Isolation isolation;
+    store_after_first_run();
+    write_setting("save_contents_check", true);
+    write_setting("feet_and_inches_check", false);
+    write_setting("on_top_check", false);
+    write_file("data.txt", "kept");
+    velmora window;
+    window.show();
+    const Qt::WindowFlags flags = window.windowFlags();
+    run_settings(window, [](settings *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Settings"));
+        QVERIFY(dialog->save_contents_check->isChecked());
+        QVERIFY(!dialog->feet_and_inches_check->isChecked());
+        QVERIFY(!dialog->on_top_check->isChecked());
+        // Changed behind the dialog's back: OK writes its own boxes over these.
+        write_setting("save_contents_check", false);
+        write_setting("feet_and_inches_check", true);
+        dialog->ok_button->click();
+    });
+    QCOMPARE(read_setting("save_contents_check").toBool(), true);
+    QCOMPARE(read_setting("feet_and_inches_check").toBool(), false);
+    QCOMPARE(read_setting("on_top_check").toBool(), false);
+    QCOMPARE(window.windowFlags(), flags);
+}
+
+void TestDisplayAndSettings::settings_cancel_and_escape_write_nothing() {
+    Isolation isolation;
+    store_after_first_run();
+    velmora window;
+    window.show();
+    run_settings(window, [](settings *dialog) {
+        dialog->on_top_check->setChecked(true);
+        dialog->save_contents_check->setChecked(true);
+        dialog->cancel_button->click();
+    });
+    run_settings(window, [](settings *dialog) {
+        dialog->feet_and_inches_check->setChecked(true);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    for (const char *key : {"on_top_check", "save_contents_check", "feet_and_inches_check"})
+        QVERIFY2(!has_setting(key), key);
+    QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));
+}
+
+void TestDisplayAndSettings::always_on_top_keeps_position_and_contents() {
+    Isolation isolation;
+    store_after_first_run();
+    velmora window;
+    window.move(40, 30);
+    window.show();
+    const QPoint position = window.pos();
+    window.e_value_for_area->setText("7");
+    run_settings(window, [](settings *dialog) {
+        dialog->on_top_check->setChecked(true);
+        dialog->ok_button->click();
+    });
+    QCOMPARE(read_setting("on_top_check").toBool(), true);
+    QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.pos(), position);
+    QCOMPARE(window.e_value_for_area->text(), QStringLiteral("7"));
+
+    // Cleared again with the close control: false, and the flag is gone.
+    run_settings(window, [](settings *dialog) {
+        dialog->on_top_check->setChecked(false);
+        dialog->close();
+    });
+    QCOMPARE(read_setting("on_top_check").toBool(), false);
+    QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.pos(), position);
+
+    // A new start honours the stored choice.
+    write_setting("on_top_check", true);
+    velmora next;
+    next.reparent_me();
+    QVERIFY(next.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(next.isVisible());
+}
+
+void TestDisplayAndSettings::cleared_on_top_without_key_writes_false() {
+    Isolation isolation;
+    store_after_first_run();
+    velmora window;
+    window.show();
+    run_settings(window, [](settings *dialog) { dialog->ok_button->click(); });
+    QVERIFY(has_setting("on_top_check"));
+    QCOMPARE(read_setting("on_top_check").toBool(), false);
+    QVERIFY(window.isVisible());
+}
+
+void TestDisplayAndSettings::feet_and_inches_takes_effect_without_restart() {
+    Isolation isolation;
+    store_everything_visible();
+    velmora window;
+    window.show();
+    window.e_distance_combo_box->setEditText("Feet");
+    window.m_distance_combo_box->setEditText("Meters");
+    run_settings(window, [](settings *dialog) {
+        dialog->feet_and_inches_check->setChecked(true);
+        dialog->ok_button->click();
+    });
+    window.m_value_for_distance->setText("2");
+    QCOMPARE(window.e_value_for_distance->text(), QStringLiteral("6'6.74\""));
+}
+
+VELMORA_TEST_MAIN(TestDisplayAndSettings)
+#include "test_display_and_settings.moc"
