@@ -143,7 +143,8 @@ int key_pass_rank(Category category) {
     return 6;
 }
 
-// Sort key of the find list: the unit name read with ² and ³ as plain digits.
+// Sort key of the find list: the unit name read with ² and ³ as plain digits, compared without
+// regard to case.
 QString find_sort_key(const UnitRow &row) {
     QString name = unit_name(row);
     name.replace(QChar(0x00b2), QLatin1Char('2'));
@@ -208,7 +209,7 @@ QStringList find_labels() {
         rows.push_back(&row);
     // Same names (mass and volume "Ounces") keep catalogue order: mass first.
     std::stable_sort(rows.begin(), rows.end(), [](const UnitRow *a, const UnitRow *b) {
-        return find_sort_key(*a) < find_sort_key(*b);
+        return find_sort_key(*a).compare(find_sort_key(*b), Qt::CaseInsensitive) < 0;
     });
     QStringList labels;
     for (const UnitRow *row : rows)

@@ -1,0 +1,384 @@
+// The visible-units dialog (with two-way conversion) and the find-unit dialog, through Settings.
+
+#include "app/velmora.h"
+#include "dialogs/find_unit.h"
+#include "dialogs/settings.h"
+#include "dialogs/visible_units.h"
+#include "test_support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTextEdit>
+
+using namespace test_support;
+
+namespace {
+
+QList<velmora *> main_windows() {
+    QList<velmora *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<velmora *>(widget))
+            windows << window;
+    }
+    return windows;
+}
+
+velmora *visible_main_window() {
+    for (velmora *window : main_windows()) {
+        if (window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+// Opens Settings, then Visible Units; `change` edits the boxes before OK (or Cancel).
+void change_visible_units(velmora *window, std::function<void(visible_units *)> change,
+                          bool press_ok = true) {
+    ModalScript script;
+    script
+        .on_dialog("settings",
+                   [](QWidget *dialog) {
+                       qobject_cast<settings *>(dialog)->visible_units_button->click();
+                   })
+        .on_dialog("visible_units",
+                   [change, press_ok](QWidget *dialog) {
+                       auto *units = qobject_cast<visible_units *>(dialog);
+                       change(units);
+                       (press_ok ? units->ok : units->cancel)->click();
+                   })
+        .on_dialog("settings",
+                   [](QWidget *dialog) { qobject_cast<settings *>(dialog)->ok_button->click(); });
+    QTest::mouseClick(window->settings_button, Qt::LeftButton);
+    QCOMPARE(script.steps_left(), 0);
+    // The replaced window goes once control is back in the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QCheckBox *box(visible_units *dialog, const char *key) {
+    return dialog->findChild<QCheckBox *>(QString::fromLatin1(key));
+}
+
+// A shown main window on a later run with every unit visible and two-way on.
+velmora *open_window() {
+    store_everything_visible();
+    auto *window = new velmora();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
+}
+
+void close_all_windows() {
+    for (velmora *window : main_windows())
+        delete window;
+}
+
+} // namespace
+
+class TestUnitDialogs : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { close_all_windows(); }
+    void dialog_shows_the_stored_choice();
+    void hidden_unit_leaves_both_lists_and_comes_back();
+    void hiding_every_unit_of_a_category();
+    void ounces_are_two_units();
+    void hidden_unit_typed_in_full_still_converts();
+    void two_way_on_and_off();
+    void replacement_keeps_lines_on_top_and_one_window();
+    void cancel_changes_nothing();
+    void find_unit_completes_names();
+};
+
+void TestUnitDialogs::dialog_shows_the_stored_choice() {
+    Isolation isolation;
+    store_after_first_run();
+    settings parent;
+    visible_units dialog(&parent);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Visible Units"));
+    QCOMPARE(dialog.units_stack->currentIndex(), 0);
+    QCOMPARE(dialog.unit_checks.size(), std::size_t(81));
+    QVERIFY(box(&dialog, "acres_check")->isChecked());
+    QVERIFY(!box(&dialog, "furlongs_check")->isChecked());
+    QVERIFY(!dialog.two_way_check->isChecked());
+    QCOMPARE(box(&dialog, "townships_us_check")->text(), QStringLiteral("Townships (US)"));
+    QCOMPARE(box(&dialog, "townships_us_check")->geometry(), QRect(120, 190, 100, 20));
+    QCOMPARE(box(&dialog, "fluid_ounces_check")->geometry(), QRect(120, 160, 90, 20));
+    QCOMPARE(box(&dialog, "yard_three_check")->text(), QString::fromUtf8("Yard\u00b3"));
+    QCOMPARE(box(&dialog, "yard_three_check")->parentWidget()->objectName(),
+             QStringLiteral("WStackPage_6"));
+    QTest::mouseClick(dialog.pushButton23_6, Qt::LeftButton);
+    QCOMPARE(dialog.units_stack->currentWidget()->objectName(), QStringLiteral("WStackPage_5"));
+}
+
+void TestUnitDialogs::hidden_unit_leaves_both_lists_and_comes_back() {
+    Isolation isolation;
+    velmora *window = open_window();
+    change_visible_units(
+        window, [](visible_units *dialog) { box(dialog, "kilometers_check")->setChecked(false); });
+    QCOMPARE(read_setting("kilometers_check").toBool(), false);
+    velmora *current = visible_main_window();
+    QVERIFY(current && current != window);
+    QVERIFY(!items(current->e_distance_combo_box).contains("Kilometers"));
+    QVERIFY(!items(current->m_distance_combo_box).contains("Kilometers"));
+    QCOMPARE(items(current->m_distance_combo_box).size(), 10);
+
+    change_visible_units(current, [](visible_units *dialog) {
+        QVERIFY(!box(dialog, "kilometers_check")->isChecked());
+        box(dialog, "kilometers_check")->setChecked(true);
+    });
+    current = visible_main_window();
+    QVERIFY(items(current->e_distance_combo_box).contains("Kilometers"));
+    QVERIFY(items(current->m_distance_combo_box).contains("Kilometers"));
+}
+
+void TestUnitDialogs::hiding_every_unit_of_a_category() {
+    Isolation isolation;
+    velmora *window = open_window();
+    change_visible_units(window, [](visible_units *dialog) {
+        for (QCheckBox *check : dialog->units_stack->widget(3)->findChildren<QCheckBox *>())
+            check->setChecked(false);
+    });
+    velmora *current = visible_main_window();
+    QCOMPARE(items(current->e_temperature_combo_box), QStringList{""});
+    QCOMPARE(items(current->m_temperature_combo_box), QStringList{""});
+    QCOMPARE(items(current->m_mass_combo_box).size(), 14);
+}
+
+void TestUnitDialogs::ounces_are_two_units() {
+    Isolation isolation;
+    velmora *window = open_window();
+    change_visible_units(
+        window, [](visible_units *dialog) { box(dialog, "ounces_check")->setChecked(false); });
+    velmora *current = visible_main_window();
+    QVERIFY(!items(current->e_mass_combo_box).contains("Ounces"));
+    QVERIFY(items(current->e_volume_combo_box).contains("Ounces"));
+    change_visible_units(current, [](visible_units *dialog) {
+        box(dialog, "ounces_check")->setChecked(true);
+        box(dialog, "fluid_ounces_check")->setChecked(false);
+    });
+    current = visible_main_window();
+    QVERIFY(items(current->m_mass_combo_box).contains("Ounces"));
+    QVERIFY(!items(current->m_volume_combo_box).contains("Ounces"));
+}
+
+void TestUnitDialogs::hidden_unit_typed_in_full_still_converts() {
+    Isolation isolation;
+    velmora *window = open_window();
+    change_visible_units(window, [](visible_units *dialog) {
+        box(dialog, "furlongs_check")->setChecked(false);
+        dialog->two_way_check->setChecked(false);
+    });
+    velmora *current = visible_main_window();
+    current->e_distance_combo_box->setEditText("Furlongs");
+    current->m_distance_combo_box->setEditText("Meters");
+    current->e_value_for_distance->setText("1");
+    QCOMPARE(current->m_value_for_distance->text(), QStringLiteral("201.17"));
+    // Two-way off: a unit of the other system typed in full converts too.
+    current->m_distance_combo_box->setEditText("Yards");
+    QCOMPARE(current->m_value_for_distance->text(), QStringLiteral("220.00"));
+}
+
+void TestUnitDialogs::two_way_on_and_off() {
+    Isolation isolation;
+    velmora *window = open_window();
+    for (QComboBox *list : window->findChildren<QComboBox *>()) {
+        const QString partner =
+            QString(list->objectName()).replace(0, 1, list->objectName()[0] == 'e' ? "m" : "e");
+        QCOMPARE(items(list), items(window->findChild<QComboBox *>(partner)));
+    }
+    change_visible_units(window, [](visible_units *dialog) {
+        QVERIFY(dialog->two_way_check->isChecked());
+        dialog->two_way_check->setChecked(false);
+    });
+    QCOMPARE(read_setting("two_way_check").toBool(), false);
+    velmora *current = visible_main_window();
+    const QStringList shared{"Kelvin", "Rankine", "Reaumur"};
+    for (QComboBox *list : {current->e_temperature_combo_box, current->m_temperature_combo_box})
+        QCOMPARE(items(list).mid(items(list).size() - 3), shared);
+    for (const char *unit : {"C", "Knots", "Mach"}) {
+        QVERIFY(items(current->e_speed_combo_box).contains(unit));
+        QVERIFY(items(current->m_speed_combo_box).contains(unit));
+    }
+    for (const char *unit : {"Cups", "Tablespoons", "Teaspoons"}) {
+        QVERIFY(items(current->e_volume_combo_box).contains(unit));
+        QVERIFY(items(current->m_volume_combo_box).contains(unit));
+    }
+    QVERIFY(!items(current->e_temperature_combo_box).contains("Celsius"));
+    QVERIFY(!items(current->m_volume_combo_box).contains("Gallons"));
+}
+
+void TestUnitDialogs::replacement_keeps_lines_on_top_and_one_window() {
+    Isolation isolation;
+    velmora *window = open_window();
+    write_setting("on_top_check", true);
+    window->reparent_me();
+    window->text_edit->setPlainText("typed by the user");
+    window->m_mass_combo_box->setEditText("Kilograms");
+    window->e_mass_combo_box->setEditText("Pounds");
+    window->m_value_for_mass->setText("1");
+    QPointer<velmora> old(window);
+    change_visible_units(window, [](visible_units *) {});
+    QVERIFY(old.isNull());
+    QCOMPARE(main_windows().size(), 1);
+    velmora *current = visible_main_window();
+    QVERIFY(current);
+    QCOMPARE(current->text_edit->toPlainText(),
+             QStringLiteral("typed by the user\n1 Kilograms = 2.20 Pounds"));
+    QVERIFY(current->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(current->e_value_for_mass->text().isEmpty());
+
+    // The settings dialog now acts on the new window: clearing "Always on Top" in the same
+    // opening leaves no old window behind.
+    ModalScript script;
+    script
+        .on_dialog("settings",
+                   [](QWidget *dialog) {
+                       qobject_cast<settings *>(dialog)->visible_units_button->click();
+                   })
+        .on_dialog("visible_units",
+                   [](QWidget *dialog) { qobject_cast<visible_units *>(dialog)->ok->click(); })
+        .on_dialog("settings", [](QWidget *dialog) {
+            auto *options = qobject_cast<settings *>(dialog);
+            options->on_top_check->setChecked(false);
+            options->ok_button->click();
+        });
+    QTest::mouseClick(current->settings_button, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(main_windows().size(), 1);
+    current = visible_main_window();
+    QVERIFY(current);
+    QVERIFY(!(current->windowFlags() & Qt::WindowStaysOnTopHint));
+}
+
+void TestUnitDialogs::cancel_changes_nothing() {
+    Isolation isolation;
+    velmora *window = open_window();
+    window->e_value_for_area->setText("3");
+    change_visible_units(
+        window,
+        [](visible_units *dialog) {
+            box(dialog, "acres_check")->setChecked(false);
+            dialog->two_way_check->setChecked(false);
+        },
+        false);
+    QCOMPARE(main_windows(), QList<velmora *>{window});
+    QCOMPARE(read_setting("acres_check").toBool(), true);
+    QCOMPARE(read_setting("two_way_check").toBool(), true);
+    QCOMPARE(window->e_value_for_area->text(), QStringLiteral("3"));
+}
+
+void TestUnitDialogs::find_unit_completes_names() {
+    Isolation isolation;
+    store_after_first_run();
+    settings parent;
+    find_unit dialog(&parent);
+    dialog.show();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Find Unit"));
+    const QStringList expected = {"",
+                                  "Acres [AREA]",
+                                  "Barrels [VOLUME]",
+                                  "Barrels(oil) [VOLUME]  ",
+                                  "Barrels(UK) [VOLUME] ",
+                                  "C [SPEED]",
+                                  "Carats [MASS]",
+                                  "Celsius [TEMPERATURE]",
+                                  "Centimeters [DISTANCE]",
+                                  "Centimeters/hour [SPEED]",
+                                  "Centimeters/min[SPEED]",
+                                  "Centimeters/sec[SPEED]",
+                                  QString::fromUtf8("Centimeters\u00b2 [AREA]"),
+                                  QString::fromUtf8("Centimeters\u00b3 [VOLUME]"),
+                                  "Cups [VOLUME]",
+                                  "Decimeters [DISTANCE]",
+                                  "Fahrenheit [TEMPERATURE]",
+                                  "Feet [DISTANCE]",
+                                  "Feet/hour[SPEED]",
+                                  "Feet/min[SPEED]",
+                                  "Feet/sec[SPEED]",
+                                  QString::fromUtf8("Feet\u00b2 [AREA]"),
+                                  QString::fromUtf8("Feet\u00b3 [VOLUME]"),
+                                  "Furlongs [DISTANCE]",
+                                  "Gallons [VOLUME]",
+                                  "Gallons(UK) [VOLUME]",
+                                  "Grains [MASS]",
+                                  "Grams [MASS]",
+                                  "Hectares [AREA]",
+                                  "Inches [DISTANCE]",
+                                  QString::fromUtf8("Inches\u00b2 [AREA]"),
+                                  QString::fromUtf8("Inches\u00b3 [VOLUME]"),
+                                  "Kelvin [TEMPERATURE]",
+                                  "Kilograms [MASS]",
+                                  "Kilometers [DISTANCE]",
+                                  "Kilometers/hour[SPEED]",
+                                  "Kilometers/min[SPEED]",
+                                  "Kilometers/sec[SPEED]",
+                                  QString::fromUtf8("Kilometers\u00b2 [AREA]"),
+                                  "Knots[SPEED]",
+                                  "Liters [VOLUME]",
+                                  "Mach[SPEED]",
+                                  QString::fromUtf8("Meter\u00b3 [VOLUME]"),
+                                  "Meters [DISTANCE]",
+                                  "Meters/hour[SPEED]",
+                                  "Meters/min[SPEED]",
+                                  "Meters/sec[SPEED]",
+                                  QString::fromUtf8("Meters\u00b2 [AREA]"),
+                                  "Miles [DISTANCE]",
+                                  "Miles/hour[SPEED]",
+                                  "Miles/min[SPEED]",
+                                  "Miles/sec[SPEED]",
+                                  QString::fromUtf8("Miles\u00b2 [AREA]"),
+                                  "Milligrams [MASS]",
+                                  "Milliliters [VOLUME]",
+                                  "Millimeters [DISTANCE]",
+                                  QString::fromUtf8("Millimeters\u00b2 [AREA]"),
+                                  "Ounces [MASS]",
+                                  "Ounces [VOLUME]",
+                                  "Ounces(Troy) [MASS]",
+                                  "Ounces(UK) [VOLUME]",
+                                  QString::fromUtf8("Perches\u00b2 [AREA]"),
+                                  "Pints [VOLUME]",
+                                  "Pounds [MASS]",
+                                  "Pounds(Troy) [MASS]",
+                                  "Quarts [VOLUME]",
+                                  "Rankine [TEMPERATURE]",
+                                  "Reaumur [TEMPERATURE]",
+                                  QString::fromUtf8("Rods\u00b2 [AREA]"),
+                                  "Roods [AREA]",
+                                  "Sections [AREA]",
+                                  "Steres [VOLUME]",
+                                  "Stones [MASS]",
+                                  "Tablespoons [VOLUME]",
+                                  "Teaspoons [VOLUME]",
+                                  "Tons [MASS]",
+                                  "Tons(Metric) [MASS]",
+                                  "Tons(UK) [MASS]",
+                                  "Townships (US) [AREA]",
+                                  QString::fromUtf8("Yard\u00b3 [VOLUME]"),
+                                  "Yards [DISTANCE]",
+                                  QString::fromUtf8("Yards\u00b2 [AREA]")};
+    QCOMPARE(items(dialog.units_box), expected);
+
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.units_box->setFocus();
+    QTest::keyClicks(dialog.units_box, "Kn");
+    QCOMPARE(dialog.units_box->currentText(), QStringLiteral("Knots[SPEED]"));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(300, 150), QPointF(300, 150),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &press);
+    QVERIFY(dialog.units_box->currentText().isEmpty());
+    QTest::keyClicks(dialog.units_box, "Ounces");
+    QCOMPARE(dialog.units_box->currentText(), QStringLiteral("Ounces [MASS]"));
+    QTest::keyClick(dialog.units_box, Qt::Key_Return);
+    QCOMPARE(dialog.units_box->count(), 82);
+    QTest::mouseClick(dialog.pushButton18_2, Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+}
+
+VELMORA_TEST_MAIN(TestUnitDialogs)
+#include "test_unit_dialogs.moc"
