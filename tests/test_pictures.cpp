@@ -1,0 +1,90 @@
+// The pictures compiled into the program, served by name.
+
+#include "app/velmora.h"
+#include "resources/image_source_factory.h"
+#include "test_support.h"
+
+#include <QLabel>
+
+using namespace test_support;
+
+class TestPictures : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void pictures_by_name_data();
+    void pictures_by_name();
+    void decoded_once_and_kept();
+    void names_are_exact();
+    void main_window_shows_the_pictures();
+};
+
+void TestPictures::pictures_by_name_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("arrow") << "arrow.png" << QSize(1208, 130);
+    QTest::newRow("english") << "english.png" << QSize(1440, 506);
+    QTest::newRow("globe") << "globe.png" << QSize(132, 259);
+    QTest::newRow("metric") << "metric.png" << QSize(1269, 349);
+    QTest::newRow("icon") << "icon1.png" << QSize(256, 256);
+}
+
+void TestPictures::pictures_by_name() {
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    const QImage picture = image_source_factory::instance()->image(name);
+    QCOMPARE(picture.size(), size);
+    QVERIFY(picture.hasAlphaChannel());
+    // The corners are background: transparent, not black or white.
+    QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(picture.pixel(size.width() - 1, size.height() - 1)), 0);
+    // And the picture itself is there.
+    qsizetype drawn = 0;
+    for (int y = 0; y < picture.height(); y += 2) {
+        for (int x = 0; x < picture.width(); x += 2)
+            drawn += qAlpha(picture.pixel(x, y)) > 0 ? 1 : 0;
+    }
+    QVERIFY(drawn * 4 > qsizetype(picture.width()) * picture.height() / 20);
+    QVERIFY(!image_source_factory::pixmap(name).isNull());
+}
+
+void TestPictures::decoded_once_and_kept() {
+    image_source_factory *source = image_source_factory::instance();
+    const QImage first = source->image("metric.png");
+    const int decoded = source->decoded_count();
+    const QImage second = source->image("metric.png");
+    QCOMPARE(source->decoded_count(), decoded);
+    QCOMPARE(second, first);
+}
+
+void TestPictures::names_are_exact() {
+    image_source_factory *source = image_source_factory::instance();
+    const int decoded = source->decoded_count();
+    QVERIFY(source->image("English.png").isNull());
+    QVERIFY(source->image("english").isNull());
+    QVERIFY(source->image(QString()).isNull());
+    QVERIFY(image_source_factory::pixmap("nothing.png").isNull());
+    QCOMPARE(source->decoded_count(), decoded);
+}
+
+void TestPictures::main_window_shows_the_pictures() {
+    Isolation isolation;
+    store_after_first_run();
+    velmora window;
+    for (QLabel *label :
+         {window.pixmapLabel1, window.pixmapLabel2, window.pixmapLabel3, window.pixmapLabel4}) {
+        QVERIFY2(!label->pixmap().isNull(), qPrintable(label->objectName()));
+        QVERIFY(label->hasScaledContents());
+    }
+    QCOMPARE(window.pixmapLabel1->pixmap().size(), QSize(1440, 506));
+    QVERIFY(!window.windowIcon().isNull());
+    // Drawn scaled to the label, with the window showing through where the picture is clear.
+    window.show();
+    const QImage shown = window.grab(window.pixmapLabel3->geometry()).toImage();
+    const QColor background = window.palette().color(QPalette::Window);
+    QCOMPARE(QColor(shown.pixel(1, 1)).rgb(), background.rgb());
+    QCOMPARE(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(Qt::black));
+}
+
+VELMORA_TEST_MAIN(TestPictures)
+#include "test_pictures.moc"
