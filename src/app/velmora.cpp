@@ -5,6 +5,7 @@
 #include "app/settings_store.h"
 #include "dialogs/settings.h"
 #include "resources/image_source_factory.h"
+#include "units/custom_units.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -89,8 +90,8 @@ velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const
     create_widgets();
     languageChange();
     resize(QSize(600, 600).expandedTo(minimumSizeHint()));
-    make_connections();
     load_custom_units();
+    make_connections();
     initialise_from_settings(display);
 }
 
@@ -538,4 +539,15 @@ void velmora::change_precision() {
         append_line(conversion.pending_line);
 }
 
-void velmora::load_custom_units() {}
+void velmora::load_custom_units() {
+    // The user's own units follow the catalogue's in both lists of their panel.
+    custom_units_ = units::read_custom_units(settings_store().read_text(
+        QStringLiteral("new_units"), QString::fromLatin1(units::no_custom_units)));
+    for (const units::CustomUnit &unit : custom_units_) {
+        const units::PanelWidgets widgets = panel(unit.category);
+        for (QComboBox *box : {widgets.english_box, widgets.metric_box}) {
+            if (box->findText(unit.name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+                box->addItem(unit.name);
+        }
+    }
+}

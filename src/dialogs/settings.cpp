@@ -2,6 +2,7 @@
 
 #include "app/settings_store.h"
 #include "app/velmora.h"
+#include "dialogs/custom_units.h"
 #include "dialogs/find_unit.h"
 #include "dialogs/visible_units.h"
 
@@ -33,6 +34,7 @@ settings::settings(QWidget *parent, const char *name, bool modal, Qt::WindowFlag
     find_unit_button = child<QPushButton>(this, "find_unit_button", 20, 140, 100, 20);
     cancel_button = child<QPushButton>(this, "cancel_button", 260, 180, 70, 25);
     ok_button = child<QPushButton>(this, "ok_button", 180, 180, 70, 25);
+    custom_units_button = child<QPushButton>(this, "custom_units_button", 20, 170, 100, 20);
 
     languageChange();
     resize(QSize(344, 218).expandedTo(minimumSizeHint()));
@@ -41,6 +43,7 @@ settings::settings(QWidget *parent, const char *name, bool modal, Qt::WindowFlag
     connect(visible_units_button, &QPushButton::clicked, this, &settings::show_visible_units);
     connect(ok_button, &QPushButton::clicked, this, &QWidget::close);
     connect(cancel_button, &QPushButton::clicked, this, &QDialog::reject);
+    connect(custom_units_button, &QPushButton::clicked, this, &settings::show_custom_units);
 
     load();
 }
@@ -54,6 +57,7 @@ void settings::languageChange() {
     find_unit_button->setText(tr("Find Unit"));
     cancel_button->setText(tr("Cancel"));
     ok_button->setText(tr("OK"));
+    custom_units_button->setText(tr("Custom Units"));
 }
 
 void settings::load() {
@@ -79,7 +83,10 @@ void settings::show_visible_units() {
     dialog.exec();
 }
 
-void settings::show_custom_units() {}
+void settings::show_custom_units() {
+    custom_units dialog(this);
+    dialog.exec();
+}
 
 void settings::closeEvent(QCloseEvent *event) {
     settings_store store;

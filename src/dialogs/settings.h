@@ -23,6 +23,7 @@ class settings : public QDialog {
     QPushButton *find_unit_button;
     QPushButton *cancel_button;
     QPushButton *ok_button;
+    QPushButton *custom_units_button;
     // The window the options act on; the visible-units dialog moves it to the window it builds.
     velmora *main_window;
 

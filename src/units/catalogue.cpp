@@ -255,8 +255,12 @@ std::optional<UnitFactors> lookup(Category category, Side side, Role role, const
     for (const CustomUnit &unit : custom) {
         if (unit.category != category || unit.name != text)
             continue;
-        const std::optional<UnitFactors> base =
-            catalogue_lookup(category, side, Role::Target, unit.base);
+        std::optional<UnitFactors> base = catalogue_lookup(category, side, Role::Source, unit.base);
+        // Custom units may be measured in ångströms from either box.
+        if (!base && category == C::Distance && unit.base == QLatin1String("Angstroms")) {
+            const double per_reference = side == Side::Metric ? 1e7 : angstroms_per_inch;
+            base = UnitFactors{1.0 / per_reference, per_reference, unit.base};
+        }
         if (!base)
             return std::nullopt;
         return UnitFactors{unit.factor * base->to_ref, base->from_ref / unit.factor, unit.name};

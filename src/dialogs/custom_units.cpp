@@ -1,0 +1,261 @@
+#include "dialogs/custom_units.h"
+
+#include "app/settings_store.h"
+#include "resources/image_source_factory.h"
+#include "units/custom_units.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolBox>
+
+using units::Category;
+
+namespace {
+
+template <typename Widget>
+Widget *child(QWidget *parent, const char *name, int x, int y, int w, int h) {
+    auto *widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+// Positions of a page's widgets: label and field rows, then the two buttons.
+struct PageLayout {
+    int left;      // the labels' x
+    int name_y;    // the name row
+    int factor_y;  // the factor row
+    int buttons_y; // Add and Delete
+};
+
+const QString new_units_key = QStringLiteral("new_units");
+
+} // namespace
+
+custom_units::custom_units(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
+    : QDialog(parent, flags) {
+    setModal(modal);
+    setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("custom_units"));
+    setWindowIcon(image_source_factory::pixmap(QStringLiteral("icon1.png")));
+
+    pushButton18_2 = child<QPushButton>(this, "pushButton18_2", 290, 310, 70, 25);
+    toolBox1 = child<QToolBox>(this, "toolBox1", 0, 0, 380, 280);
+    toolBox1->setFrameShape(QFrame::NoFrame);
+
+    // Each page: labels, fields, list and buttons at the page's positions.
+    auto make_page = [this](const char *page_name, const char *factor_label, const char *name_label,
+                            const char *word, PageLayout at, QWidget *&page, QLabel *&factor_text,
+                            QLabel *&name_text, QLineEdit *&new_name, QLineEdit *&new_factor,
+                            QComboBox *&old_name, QPushButton *&add_button,
+                            QPushButton *&delete_button, const char *title) {
+        page = new QWidget(toolBox1);
+        page->setObjectName(QString::fromLatin1(page_name));
+        const QByteArray w(word);
+        name_text = child<QLabel>(page, name_label, at.left, at.name_y, 90, 20);
+        new_name = child<QLineEdit>(page, ("new_" + w + "_name").constData(), at.left + 90,
+                                    at.name_y, 110, 20);
+        factor_text = child<QLabel>(page, factor_label, at.left, at.factor_y, 70, 20);
+        new_factor = child<QLineEdit>(page, ("new_" + w + "_factor").constData(), at.left + 70,
+                                      at.factor_y, 30, 20);
+        old_name = child<QComboBox>(page, ("old_" + w + "_name").constData(), at.left + 120,
+                                    at.factor_y, 160, 20);
+        add_button =
+            child<QPushButton>(page, ("add_" + w).constData(), at.left + 130, at.buttons_y, 70, 20);
+        delete_button = child<QPushButton>(page, ("delete_" + w).constData(), at.left + 210,
+                                           at.buttons_y, 70, 20);
+        toolBox1->addItem(page, QString::fromLatin1(title));
+    };
+    make_page("area_page", "textLabel2_7", "textLabel2_2_6", "area", {60, 30, 60, 100}, area_page,
+              textLabel2_7, textLabel2_2_6, new_area_name, new_area_factor, old_area_name, add_area,
+              delete_area, "Area");
+    make_page("distance_page", "textLabel2_6", "textLabel2_2_5", "distance", {70, 26, 56, 100},
+              distance_page, textLabel2_6, textLabel2_2_5, new_distance_name, new_distance_factor,
+              old_distance_name, add_distance, delete_distance, "Distance");
+    make_page("mass_page", "textLabel2_5", "textLabel2_2_4", "mass", {60, 30, 60, 100}, mass_page,
+              textLabel2_5, textLabel2_2_4, new_mass_name, new_mass_factor, old_mass_name, add_mass,
+              delete_mass, "Mass");
+    make_page("temperature_page", "textLabel2_4", "textLabel2_2_3", "temperature",
+              {60, 30, 60, 100}, temperature_page, textLabel2_4, textLabel2_2_3,
+              new_temperature_name, new_temperature_factor, old_temperature_name, add_temperature,
+              delete_temperature, "Temperature");
+    make_page("speed_page", "textLabel2_3", "textLabel2_2_2", "speed", {60, 20, 50, 90}, speed_page,
+              textLabel2_3, textLabel2_2_2, new_speed_name, new_speed_factor, old_speed_name,
+              add_speed, delete_speed, "Speed");
+    make_page("volume_page", "textLabel2", "textLabel2_2", "volume", {60, 20, 50, 90}, volume_page,
+              textLabel2, textLabel2_2, new_volume_name, new_volume_factor, old_volume_name,
+              add_volume, delete_volume, "Volume");
+
+    languageChange();
+    resize(QSize(373, 346).expandedTo(minimumSizeHint()));
+
+    connect(add_area, &QPushButton::clicked, this, &custom_units::add_area_f);
+    connect(delete_area, &QPushButton::clicked, this, &custom_units::delete_area_f);
+    connect(add_distance, &QPushButton::clicked, this, &custom_units::add_distance_f);
+    connect(delete_distance, &QPushButton::clicked, this, &custom_units::delete_distance_f);
+    connect(add_mass, &QPushButton::clicked, this, &custom_units::add_mass_f);
+    connect(delete_mass, &QPushButton::clicked, this, &custom_units::delete_mass_f);
+    connect(add_temperature, &QPushButton::clicked, this, &custom_units::add_temperature_f);
+    connect(delete_temperature, &QPushButton::clicked, this, &custom_units::delete_temperature_f);
+    connect(add_speed, &QPushButton::clicked, this, &custom_units::add_speed_f);
+    connect(delete_speed, &QPushButton::clicked, this, &custom_units::delete_speed_f);
+    connect(add_volume, &QPushButton::clicked, this, &custom_units::add_volume_f);
+    connect(delete_volume, &QPushButton::clicked, this, &custom_units::delete_volume_f);
+    // Close closes the dialog, like the window's own close control.
+    connect(pushButton18_2, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void custom_units::languageChange() {
+    setWindowTitle(tr("Custom Units"));
+    pushButton18_2->setText(tr("Close"));
+    for (const units::CategoryRow &row : units::category_table()) {
+        const Page widgets = page(row.category);
+        widgets.factor_label->setText(tr("1 new unit ="));
+        widgets.name_label->setText(tr("Name of the unit:"));
+        widgets.add->setText(tr("Add"));
+        widgets.remove->setText(tr("Delete"));
+        widgets.base->clear();
+        widgets.base->addItem(QString());
+        for (const QString &choice : units::custom_base_choices(row.category))
+            widgets.base->addItem(tr(choice.toUtf8().constData()));
+        widgets.base->setCurrentIndex(0);
+    }
+}
+
+custom_units::Page custom_units::page(Category category) const {
+    switch (category) {
+    case Category::Area:
+        return {category,        area_page,     textLabel2_7, textLabel2_2_6, new_area_name,
+                new_area_factor, old_area_name, add_area,     delete_area};
+    case Category::Distance:
+        return {category,          distance_page,     textLabel2_6,
+                textLabel2_2_5,    new_distance_name, new_distance_factor,
+                old_distance_name, add_distance,      delete_distance};
+    case Category::Mass:
+        return {category,        mass_page,     textLabel2_5, textLabel2_2_4, new_mass_name,
+                new_mass_factor, old_mass_name, add_mass,     delete_mass};
+    case Category::Temperature:
+        return {category,
+                temperature_page,
+                textLabel2_4,
+                textLabel2_2_3,
+                new_temperature_name,
+                new_temperature_factor,
+                old_temperature_name,
+                add_temperature,
+                delete_temperature};
+    case Category::Speed:
+        return {category,         speed_page,     textLabel2_3, textLabel2_2_2, new_speed_name,
+                new_speed_factor, old_speed_name, add_speed,    delete_speed};
+    case Category::Volume:
+        break;
+    }
+    return {category,          volume_page,     textLabel2, textLabel2_2, new_volume_name,
+            new_volume_factor, old_volume_name, add_volume, delete_volume};
+}
+
+void custom_units::tell(const QString &text) {
+    QMessageBox::information(this, tr("Custom Units"), text);
+}
+
+void custom_units::restart_notice() {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("     "),
+                    tr("Please restart the application in order for the changes to take effect"),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void custom_units::add(Category category) {
+    const Page widgets = page(category);
+    if (category == Category::Temperature) {
+        tell(tr("Temperature scales differ by more than a factor, so a new temperature unit "
+                "cannot be described here. Nothing was added."));
+        return;
+    }
+    const QString name = widgets.name->text();
+    const QString factor_text = widgets.factor->text().trimmed();
+    const QString base = widgets.base->currentText();
+    settings_store store;
+    const QString stored =
+        store.read_text(new_units_key, QString::fromLatin1(units::no_custom_units));
+
+    bool taken = units::unit_names(category).contains(name) ||
+                 (category == Category::Distance && name == QLatin1String("Angstroms"));
+    for (const units::CustomUnit &unit : units::read_custom_units(stored))
+        taken = taken || (unit.category == category && unit.name == name);
+
+    if (name.trimmed().isEmpty())
+        return tell(tr("Please type a name for the new unit."));
+    if (taken)
+        return tell(tr("There is already a unit called \"%1\" in this panel. Please choose "
+                       "another name.")
+                        .arg(name));
+    if (name.contains(QLatin1Char('9')))
+        return tell(tr("A unit name cannot contain the digit 9. Please choose another name."));
+    if (!units::custom_factor(factor_text))
+        return tell(tr("Please type how many of the chosen unit make one new unit, as a "
+                       "number greater than 0 (for example 2.5)."));
+    if (base.isEmpty())
+        return tell(tr("Please choose the unit that the new unit is measured in."));
+
+    store.write_text(
+        new_units_key,
+        units::with_record(stored, units::custom_record(category, name, factor_text, base)));
+    // The area page has always added its units without a word.
+    if (category != Category::Area)
+        restart_notice();
+}
+
+void custom_units::remove(Category category) {
+    const QString name = page(category).name->text();
+    settings_store store;
+    const QString stored =
+        store.read_text(new_units_key, QString::fromLatin1(units::no_custom_units));
+    int removed = 0;
+    const QString kept = units::without_unit(stored, category, name, removed);
+    if (removed == 0) {
+        tell(tr("There is no custom unit called \"%1\" in this panel.").arg(name));
+        return;
+    }
+    store.write_text(new_units_key, kept);
+    restart_notice();
+}
+
+void custom_units::add_area_f() {
+    add(Category::Area);
+}
+void custom_units::add_distance_f() {
+    add(Category::Distance);
+}
+void custom_units::add_mass_f() {
+    add(Category::Mass);
+}
+void custom_units::add_temperature_f() {
+    add(Category::Temperature);
+}
+void custom_units::add_speed_f() {
+    add(Category::Speed);
+}
+void custom_units::add_volume_f() {
+    add(Category::Volume);
+}
+void custom_units::delete_area_f() {
+    remove(Category::Area);
+}
+void custom_units::delete_distance_f() {
+    remove(Category::Distance);
+}
+void custom_units::delete_mass_f() {
+    remove(Category::Mass);
+}
+void custom_units::delete_temperature_f() {
+    remove(Category::Temperature);
+}
+void custom_units::delete_speed_f() {
+    remove(Category::Speed);
+}
+void custom_units::delete_volume_f() {
+    remove(Category::Volume);
+}

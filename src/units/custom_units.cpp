@@ -1,0 +1,163 @@
+#include "units/custom_units.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace units {
+
+namespace {
+
+// Categories whose records can be stored; temperature scales are not factors of one another.
+const Category storable[] = {Category::Area, Category::Distance, Category::Mass, Category::Speed,
+                             Category::Volume};
+
+// The dialog's own spelling of a catalogue unit: "^2" and "^3" for the superscripts, and
+// "Barrels(oil) " with a trailing blank.
+QString catalogue_name(const QString &choice) {
+    QString name = choice.trimmed();
+    name.replace(QStringLiteral("^2"), QString(QChar(0x00b2)));
+    name.replace(QStringLiteral("^3"), QString(QChar(0x00b3)));
+    return name;
+}
+
+std::optional<Category> category_at(const QString &stored, qsizetype position,
+                                    qsizetype &word_length) {
+    for (const CategoryRow &row : category_table()) {
+        const QLatin1String word(row.word);
+        if (QStringView(stored).mid(position).startsWith(word)) {
+            word_length = word.size();
+            return row.category;
+        }
+    }
+    return std::nullopt;
+}
+
+bool record_boundary(const QString &stored, qsizetype position) {
+    qsizetype length = 0;
+    return position == stored.size() || category_at(stored, position, length).has_value();
+}
+
+} // namespace
+
+QStringList custom_base_choices(Category category) {
+    switch (category) {
+    case Category::Area:
+        return {"Acres",        "Centimeters^2", "Feet^2",   "Hectares",       "Inches^2",
+                "Kilometers^2", "Meters^2",      "Miles^2",  "Millimeters^2",  "Perches^2",
+                "Rods^2",       "Roods",         "Sections", "Townships (US)", "Yards^2"};
+    case Category::Distance:
+        return {"Angstroms",  "Centimeters", "Decimeters", "Feet",        "Furlongs", "Inches",
+                "Kilometers", "Meters",      "Miles",      "Millimeters", "Yards"};
+    case Category::Volume:
+        return {"Barrels", "Barrels(oil) ", "Barrels(UK)", "Centimeters^3", "Cups",
+                "Feet^3",  "Gallons",       "Gallons(UK)", "Inches^3",      "Liters",
+                "Meter^3", "Milliliters",   "Ounces",      "Ounces(UK)",    "Pints",
+                "Quarts",  "Steres",        "Tablespoons", "Teaspoons",     "Yard^3"};
+    case Category::Mass:
+    case Category::Temperature:
+    case Category::Speed:
+        break;
+    }
+    return unit_names(category);
+}
+
+std::optional<double> custom_factor(const QString &text) {
+    bool ok = false;
+    const double factor = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(factor) || factor <= 0)
+        return std::nullopt;
+    return factor;
+}
+
+CustomRecords read_custom_records(const QString &stored) {
+    CustomRecords result;
+    if (stored == QLatin1String(no_custom_units))
+        return result;
+    qsizetype position = 0;
+    while (position < stored.size()) {
+        qsizetype word_length = 0;
+        const std::optional<Category> category = category_at(stored, position, word_length);
+        const qsizetype name_start = position + word_length;
+        const qsizetype first_nine = stored.indexOf(QLatin1Char('9'), name_start);
+        if (!category || first_nine < 0)
+            break;
+        const QString name = stored.mid(name_start, first_nine - name_start);
+
+        // The factor may hold nines itself: its end is the nine that a unit of the category
+        // follows, and then the end or the next record. Failing that, the first unit that
+        // follows any nine: the record is read and what comes after it is not.
+        std::optional<CustomRecord> found;
+        std::optional<CustomRecord> before_garbage;
+        // Longest first, so that "Barrels(oil) " is not read as "Barrels".
+        QStringList choices = custom_base_choices(*category);
+        std::sort(choices.begin(), choices.end(),
+                  [](const QString &a, const QString &b) { return a.size() > b.size(); });
+        for (qsizetype nine = stored.indexOf(QLatin1Char('9'), first_nine + 1); nine >= 0 && !found;
+             nine = stored.indexOf(QLatin1Char('9'), nine + 1)) {
+            const std::optional<double> factor =
+                custom_factor(stored.mid(first_nine + 1, nine - first_nine - 1));
+            if (!factor)
+                continue;
+            for (const QString &choice : choices) {
+                if (!QStringView(stored).mid(nine + 1).startsWith(choice))
+                    continue;
+                const qsizetype end = nine + 1 + choice.size();
+                const CustomRecord record{
+                    {*category, name, *factor, catalogue_name(choice)}, position, end - position};
+                if (record_boundary(stored, end)) {
+                    found = record;
+                    break;
+                }
+                if (!before_garbage)
+                    before_garbage = record;
+            }
+        }
+        if (!found)
+            found = before_garbage;
+        if (!found || name.isEmpty())
+            break;
+        result.records.push_back(*found);
+        position += found->length;
+    }
+    result.unreadable_rest = stored.mid(position);
+    return result;
+}
+
+std::vector<CustomUnit> read_custom_units(const QString &stored) {
+    std::vector<CustomUnit> units;
+    for (const CustomRecord &record : read_custom_records(stored).records) {
+        if (std::find(std::begin(storable), std::end(storable), record.unit.category) !=
+            std::end(storable))
+            units.push_back(record.unit);
+    }
+    return units;
+}
+
+QString custom_record(Category category, const QString &name, const QString &factor,
+                      const QString &base_choice) {
+    return QLatin1String(category_row(category).word) + name + QLatin1Char('9') + factor +
+           QLatin1Char('9') + base_choice;
+}
+
+QString with_record(const QString &stored, const QString &record) {
+    return stored == QLatin1String(no_custom_units) ? record : stored + record;
+}
+
+QString without_unit(const QString &stored, Category category, const QString &name, int &removed) {
+    removed = 0;
+    const CustomRecords read = read_custom_records(stored);
+    QString kept;
+    for (const CustomRecord &record : read.records) {
+        if (record.unit.category == category && record.unit.name == name)
+            ++removed;
+        else
+            kept += stored.mid(record.start, record.length);
+    }
+    // What could not be read is left as it was.
+    kept += read.unreadable_rest;
+    return kept.isEmpty() ? QString::fromLatin1(no_custom_units) : kept;
+}
+
+} // namespace units

@@ -1,0 +1,48 @@
+#pragma once
+
+// Custom unit records, as kept in the `new_units` setting: each record is the category word, the
+// unit's name, "9", the factor, "9" and the existing unit the factor refers to, written one after
+// another with nothing between them. "null" (or no setting) means no records.
+
+#include "units/catalogue.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace units {
+
+inline constexpr char no_custom_units[] = "null";
+
+// The texts the custom-units dialog offers for the existing unit, per category (as stored).
+QStringList custom_base_choices(Category category);
+
+struct CustomRecord {
+    CustomUnit unit;
+    qsizetype start; // the record's text in the stored value
+    qsizetype length;
+};
+
+struct CustomRecords {
+    std::vector<CustomRecord> records; // every readable record, oldest first
+    QString unreadable_rest;           // from the first record that cannot be read on
+};
+
+CustomRecords read_custom_records(const QString &stored);
+std::vector<CustomUnit> read_custom_units(const QString &stored);
+
+QString custom_record(Category category, const QString &name, const QString &factor,
+                      const QString &base_choice);
+
+// The stored value with the record added at the end.
+QString with_record(const QString &stored, const QString &record);
+
+// The stored value without the records of that category and name; `removed` counts them.
+QString without_unit(const QString &stored, Category category, const QString &name, int &removed);
+
+// The factor as typed, when it is a positive finite number ("2", "0.5", "1e9").
+std::optional<double> custom_factor(const QString &text);
+
+} // namespace units

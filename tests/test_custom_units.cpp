@@ -1,0 +1,288 @@
+// Custom units: the records kept in new_units, the dialog, and their use in the main window.
+
+#include "app/velmora.h"
+#include "dialogs/custom_units.h"
+#include "dialogs/settings.h"
+#include "test_support.h"
+#include "units/custom_units.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolBox>
+
+using namespace test_support;
+using units::Category;
+
+namespace {
+
+QString stored_units() {
+    return read_setting("new_units").toString();
+}
+
+void fill(QLineEdit *name, QLineEdit *factor, QComboBox *base, const QString &name_text,
+          const QString &factor_text, const QString &base_text) {
+    name->setText(name_text);
+    factor->setText(factor_text);
+    base->setCurrentIndex(base->findText(base_text));
+}
+
+} // namespace
+
+class TestCustomUnits : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void records_read_back_data();
+    void records_read_back();
+    void garbled_value_keeps_what_came_before();
+    void area_add_writes_the_record();
+    void other_pages_store_and_say_so();
+    void bad_input_is_refused_data();
+    void bad_input_is_refused();
+    void delete_removes_every_record_of_the_name();
+    void custom_unit_converts_both_ways_after_rebuild();
+    void opened_from_settings();
+};
+
+void TestCustomUnits::records_read_back_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<double>>("factors");
+    QTest::addColumn<QStringList>("bases");
+    QTest::newRow("one area record")
+        << "areaFoo929Acres" << QStringList{"Foo"} << QList<double>{2} << QStringList{"Acres"};
+    QTest::newRow("superscript spelling")
+        << "areaBed92.59Meters^2" << QStringList{"Bed"} << QList<double>{2.5}
+        << QStringList{QString::fromUtf8("Meters\u00b2")};
+    QTest::newRow("factor with nines")
+        << "distanceHop91e99Angstromsmass Bag92.99Pounds" << QStringList{"Hop", " Bag"}
+        << QList<double>{1e9, 2.9} << QStringList{"Angstroms", "Pounds"};
+    QTest::newRow("trailing blank of oil barrels")
+        << "volumeTank939Barrels(oil) volumeCup90.59Ounces" << QStringList{"Tank", "Cup"}
+        << QList<double>{3, 0.5} << QStringList{"Barrels(oil)", "Ounces"};
+    QTest::newRow("null") << "null" << QStringList() << QList<double>() << QStringList();
+}
+
+void TestCustomUnits::records_read_back() {
+    QFETCH(QString, stored);
+    QFETCH(QStringList, names);
+    QFETCH(QList<double>, factors);
+    QFETCH(QStringList, bases);
+    const std::vector<units::CustomUnit> read = units::read_custom_units(stored);
+    QCOMPARE(int(read.size()), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        QCOMPARE(read[i].name, names[i]);
+        QCOMPARE(read[i].factor, factors[i]);
+        QCOMPARE(read[i].base, bases[i]);
+    }
+}
+
+void TestCustomUnits::garbled_value_keeps_what_came_before() {
+    for (const char *garbled : {"areaFoo929Acresarea", "areaFoo929Acres9999", "areaFoo929Acresxyz",
+                                "areaFoo929Acresarea99", "areaFoo929Acresmass9",
+                                "areaFoo929Acresspeed9-19C", "areaFoo929AcresareaBar92"}) {
+        const std::vector<units::CustomUnit> read = units::read_custom_units(garbled);
+        QCOMPARE(int(read.size()), 1);
+        QCOMPARE(read[0].name, QStringLiteral("Foo"));
+    }
+    QCOMPARE(units::read_custom_units("volumeTub919Barrels(oil) ?!")[0].base,
+             QStringLiteral("Barrels(oil)"));
+    for (const char *garbled : {"", "9", "area", "area99", "Foo", "temperatureHot92Celsius"})
+        QVERIFY(units::read_custom_units(garbled).empty());
+
+    // A window is still built from any of them, with the readable units in its lists.
+    Isolation isolation;
+    store_after_first_run();
+    write_setting("new_units", "areaFoo929Acresarea99\xff");
+    velmora window;
+    QCOMPARE(items(window.e_area_combo_box).last(), QStringLiteral("Foo"));
+}
+
+void TestCustomUnits::area_add_writes_the_record() {
+    Isolation isolation;
+    store_after_first_run();
+    custom_units dialog;
+    ModalScript script;
+    fill(dialog.new_area_name, dialog.new_area_factor, dialog.old_area_name, "Foo", "2", "Acres");
+    dialog.add_area->click();
+    QCOMPARE(stored_units(), QStringLiteral("areaFoo929Acres"));
+    fill(dialog.new_area_name, dialog.new_area_factor, dialog.old_area_name, "Bar", "0.5",
+         "Centimeters^2");
+    dialog.add_area->click();
+    QCOMPARE(stored_units(),
+             QStringLiteral("areaFoo929Acresarea Bar90.59Centimeters^2").remove(' '));
+    QCOMPARE(script.boxes.size(), 0); // the area page adds silently
+
+    write_setting("new_units", "null");
+    dialog.add_area->click();
+    QCOMPARE(stored_units(), QStringLiteral("areaBar90.59Centimeters^2"));
+    QCOMPARE(dialog.new_area_name->text(), QStringLiteral("Bar")); // fields keep their text
+}
+
+void TestCustomUnits::other_pages_store_and_say_so() {
+    Isolation isolation;
+    store_after_first_run();
+    custom_units dialog;
+    QCOMPARE(dialog.toolBox1->count(), 6);
+    QCOMPARE(dialog.toolBox1->itemText(4), QStringLiteral("Speed"));
+    QCOMPARE(items(dialog.old_volume_name).at(2), QStringLiteral("Barrels(oil) "));
+    ModalScript script;
+    script.answer(QMessageBox::Ok).answer(QMessageBox::Ok);
+    fill(dialog.new_speed_name, dialog.new_speed_factor, dialog.old_speed_name, "Walk", "1.4",
+         "Meters/sec");
+    dialog.add_speed->click();
+    QCOMPARE(stored_units(), QStringLiteral("speedWalk91.49Meters/sec"));
+    QCOMPARE(script.boxes.size(), 1);
+    QCOMPARE(script.boxes[0].title, QStringLiteral("     "));
+    QCOMPARE(
+        script.boxes[0].text,
+        QStringLiteral("Please restart the application in order for the changes to take effect"));
+
+    // A temperature cannot be a multiple of another: refused, with a reason.
+    fill(dialog.new_temperature_name, dialog.new_temperature_factor, dialog.old_temperature_name,
+         "Warm", "2", "Celsius");
+    dialog.add_temperature->click();
+    QCOMPARE(script.boxes.size(), 2);
+    QVERIFY(script.boxes[1].text.contains("temperature"));
+    QCOMPARE(stored_units(), QStringLiteral("speedWalk91.49Meters/sec"));
+}
+
+void TestCustomUnits::bad_input_is_refused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("empty name") << ""
+                                << "2"
+                                << "Feet"
+                                << "name";
+    QTest::newRow("existing unit") << "Miles"
+                                   << "2"
+                                   << "Feet"
+                                   << "already";
+    QTest::newRow("existing custom unit") << "Step"
+                                          << "2"
+                                          << "Feet"
+                                          << "already";
+    QTest::newRow("digit nine") << "Size9"
+                                << "2"
+                                << "Feet"
+                                << "9";
+    QTest::newRow("factor not a number") << "Pace"
+                                         << "two"
+                                         << "Feet"
+                                         << "number";
+    QTest::newRow("factor zero") << "Pace"
+                                 << "0"
+                                 << "Feet"
+                                 << "number";
+    QTest::newRow("factor negative") << "Pace"
+                                     << "-2"
+                                     << "Feet"
+                                     << "number";
+    QTest::newRow("factor infinite") << "Pace"
+                                     << "1e999"
+                                     << "Feet"
+                                     << "number";
+    QTest::newRow("no unit chosen") << "Pace"
+                                    << "2"
+                                    << ""
+                                    << "choose";
+}
+
+void TestCustomUnits::bad_input_is_refused() {
+    QFETCH(QString, name);
+    QFETCH(QString, factor);
+    QFETCH(QString, base);
+    QFETCH(QString, says);
+    Isolation isolation;
+    store_after_first_run();
+    write_setting("new_units", "distanceStep90.79Meters");
+    custom_units dialog;
+    ModalScript script;
+    script.answer(QMessageBox::Ok);
+    fill(dialog.new_distance_name, dialog.new_distance_factor, dialog.old_distance_name, name,
+         factor, base);
+    dialog.add_distance->click();
+    QCOMPARE(script.boxes.size(), 1);
+    QVERIFY2(script.boxes[0].text.contains(says), qPrintable(script.boxes[0].text));
+    QCOMPARE(stored_units(), QStringLiteral("distanceStep90.79Meters"));
+}
+
+void TestCustomUnits::delete_removes_every_record_of_the_name() {
+    Isolation isolation;
+    store_after_first_run();
+    write_setting("new_units", "distanceStep90.79MetersareaStep929AcresdistanceStep929Feet");
+    custom_units dialog;
+    ModalScript script;
+    script.answer(QMessageBox::Ok).answer(QMessageBox::Ok).answer(QMessageBox::Ok);
+    dialog.new_distance_name->setText("Step");
+    dialog.delete_distance->click();
+    QCOMPARE(stored_units(), QStringLiteral("areaStep929Acres"));
+    QCOMPARE(script.boxes.size(), 1);
+    QCOMPARE(script.boxes[0].title, QStringLiteral("     "));
+    dialog.delete_distance->click(); // none left: says so, changes nothing
+    QCOMPARE(script.boxes.size(), 2);
+    QVERIFY(script.boxes[1].text.contains("no custom unit"));
+    QCOMPARE(stored_units(), QStringLiteral("areaStep929Acres"));
+    dialog.new_area_name->setText("Step");
+    dialog.delete_area->click();
+    QCOMPARE(units::read_custom_units(stored_units()).size(), std::size_t(0));
+}
+
+void TestCustomUnits::custom_unit_converts_both_ways_after_rebuild() {
+    Isolation isolation;
+    store_after_first_run();
+    {
+        custom_units dialog;
+        ModalScript script;
+        script.answer(QMessageBox::Ok);
+        fill(dialog.new_distance_name, dialog.new_distance_factor, dialog.old_distance_name, "Pace",
+             "0.75", "Meters");
+        dialog.add_distance->click();
+    }
+    velmora window;
+    QCOMPARE(items(window.e_distance_combo_box).last(), QStringLiteral("Pace"));
+    QCOMPARE(items(window.m_distance_combo_box).last(), QStringLiteral("Pace"));
+    // 4 paces of 0.75 m are 3 m; and 3 m back are 4 paces, whichever box holds the unit.
+    window.e_distance_combo_box->setCurrentIndex(window.e_distance_combo_box->count() - 1);
+    window.m_distance_combo_box->setEditText("Meters");
+    window.e_value_for_distance->setText("4");
+    QCOMPARE(window.m_value_for_distance->text(), QStringLiteral("3.00"));
+    QCOMPARE(window.text_edit->toPlainText(), QStringLiteral("4 Pace = 3.00 Meters"));
+    window.clear_all();
+    window.m_distance_combo_box->setEditText("Pace");
+    window.e_distance_combo_box->setEditText("Feet");
+    window.m_value_for_distance->setText("4");
+    QCOMPARE(window.e_value_for_distance->text(), QStringLiteral("9.84"));
+
+    {
+        custom_units dialog;
+        ModalScript script;
+        script.answer(QMessageBox::Ok);
+        dialog.new_distance_name->setText("Pace");
+        dialog.delete_distance->click();
+    }
+    velmora rebuilt;
+    QVERIFY(!items(rebuilt.e_distance_combo_box).contains("Pace"));
+}
+
+void TestCustomUnits::opened_from_settings() {
+    Isolation isolation;
+    store_after_first_run();
+    settings options;
+    QCOMPARE(options.custom_units_button->text(), QStringLiteral("Custom Units"));
+    ModalScript script;
+    script.on_dialog("custom_units", [](QWidget *dialog) {
+        auto *units = qobject_cast<custom_units *>(dialog);
+        QCOMPARE(units->windowTitle(), QStringLiteral("Custom Units"));
+        units->pushButton18_2->click();
+    });
+    options.custom_units_button->click();
+    QCOMPARE(script.steps_left(), 0);
+}
+
+VELMORA_TEST_MAIN(TestCustomUnits)
+#include "test_custom_units.moc"
