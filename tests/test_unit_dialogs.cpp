@@ -106,8 +106,16 @@ void TestUnitDialogs::dialog_shows_the_stored_choice() {
     QVERIFY(!box(&dialog, "furlongs_check")->isChecked());
     QVERIFY(!dialog.two_way_check->isChecked());
     QCOMPARE(box(&dialog, "townships_us_check")->text(), QStringLiteral("Townships (US)"));
-    QCOMPARE(box(&dialog, "townships_us_check")->geometry(), QRect(120, 190, 100, 20));
-    QCOMPARE(box(&dialog, "fluid_ounces_check")->geometry(), QRect(120, 160, 90, 20));
+    // Columns of seven boxes, 30 pixels apart, each caption shown in full.
+    QCheckBox *townships = box(&dialog, "townships_us_check");
+    QCOMPARE(townships->y(), 190);
+    QCOMPARE(townships->x(), box(&dialog, "miles_two_check")->x());
+    QVERIFY(townships->x() >= 120);
+    QVERIFY(townships->x() > box(&dialog, "meters_two_check")->geometry().right());
+    QVERIFY(box(&dialog, "yards_two_check")->x() > townships->geometry().right());
+    for (QCheckBox *check : dialog.unit_checks)
+        QVERIFY2(check->width() >= check->sizeHint().width(), qPrintable(check->text()));
+    QCOMPARE(box(&dialog, "fluid_ounces_check")->y(), 160);
     QCOMPARE(box(&dialog, "yard_three_check")->text(), QString::fromUtf8("Yard\u00b3"));
     QCOMPARE(box(&dialog, "yard_three_check")->parentWidget()->objectName(),
              QStringLiteral("WStackPage_6"));

@@ -1,6 +1,7 @@
 #include "dialogs/custom_units.h"
 
 #include "app/settings_store.h"
+#include "dialogs/fit_text.h"
 #include "resources/image_source_factory.h"
 #include "units/custom_units.h"
 
@@ -42,7 +43,8 @@ custom_units::custom_units(QWidget *parent, const char *name, bool modal, Qt::Wi
     setWindowIcon(image_source_factory::pixmap(QStringLiteral("icon1.png")));
 
     pushButton18_2 = child<QPushButton>(this, "pushButton18_2", 290, 310, 70, 25);
-    toolBox1 = child<QToolBox>(this, "toolBox1", 0, 0, 380, 280);
+    // Tall enough that a page shows its buttons below the six item headers.
+    toolBox1 = child<QToolBox>(this, "toolBox1", 0, 0, 380, 300);
     toolBox1->setFrameShape(QFrame::NoFrame);
 
     // Each page: labels, fields, list and buttons at the page's positions.
@@ -89,6 +91,12 @@ custom_units::custom_units(QWidget *parent, const char *name, bool modal, Qt::Wi
               add_volume, delete_volume, "Volume");
 
     languageChange();
+    // Labels lead their fields: a wide font moves their start to the left, not the fields.
+    for (const units::CategoryRow &row : units::category_table()) {
+        const Page widgets = page(row.category);
+        fit_text::leftwards(widgets.name_label, 4);
+        fit_text::leftwards(widgets.factor_label, 4);
+    }
     resize(QSize(373, 346).expandedTo(minimumSizeHint()));
 
     connect(add_area, &QPushButton::clicked, this, &custom_units::add_area_f);

@@ -1,5 +1,6 @@
 #include "dialogs/find_unit.h"
 
+#include "dialogs/fit_text.h"
 #include "resources/image_source_factory.h"
 #include "units/catalogue.h"
 
@@ -27,6 +28,12 @@ find_unit::find_unit(QWidget *parent, const char *name, bool modal, Qt::WindowFl
     units_box->setInsertPolicy(QComboBox::NoInsert);
 
     languageChange();
+    // A wide font: the label takes what it needs and the list starts after it.
+    fit_text::rightwards(textLabel1);
+    if (textLabel1->geometry().right() + 1 > units_box->x()) {
+        const int left = textLabel1->geometry().right() + 5;
+        units_box->setGeometry(left, 30, 580 - left, 20);
+    }
     resize(QSize(600, 229).expandedTo(minimumSizeHint()));
     connect(pushButton18_2, &QPushButton::clicked, this, &QWidget::close);
 }

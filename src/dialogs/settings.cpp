@@ -4,6 +4,7 @@
 #include "app/velmora.h"
 #include "dialogs/custom_units.h"
 #include "dialogs/find_unit.h"
+#include "dialogs/fit_text.h"
 #include "dialogs/visible_units.h"
 
 #include <QCheckBox>
@@ -37,6 +38,8 @@ settings::settings(QWidget *parent, const char *name, bool modal, Qt::WindowFlag
     custom_units_button = child<QPushButton>(this, "custom_units_button", 20, 170, 100, 20);
 
     languageChange();
+    for (QCheckBox *option : {on_top_check, save_contents_check, feet_and_inches_check})
+        fit_text::rightwards(option, 334);
     resize(QSize(344, 218).expandedTo(minimumSizeHint()));
 
     connect(find_unit_button, &QPushButton::clicked, this, &settings::show_find_unit);

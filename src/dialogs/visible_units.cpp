@@ -2,6 +2,7 @@
 
 #include "app/settings_store.h"
 #include "app/velmora.h"
+#include "dialogs/fit_text.h"
 #include "dialogs/settings.h"
 #include "units/catalogue.h"
 
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -75,6 +78,25 @@ visible_units::visible_units(QWidget *parent, const char *name, bool modal, Qt::
     cancel = button(this, "cancel", 480, 310, 70, 25);
 
     languageChange();
+    // Columns 110 pixels apart, or as far apart as the widest caption needs when the desktop's
+    // font is wide (three columns still fit the page).
+    for (int page_id = 0; page_id < units_stack->count(); ++page_id) {
+        const QList<QCheckBox *> checks = units_stack->widget(page_id)->findChildren<QCheckBox *>();
+        int widest = 0;
+        for (QCheckBox *check : checks)
+            widest = std::max(widest, check->sizeHint().width());
+        const int pitch = std::clamp(widest + 6, 110, (units_stack->width() - 10) / 3);
+        int position = 0;
+        for (QCheckBox *check : checks) {
+            const int column = position++ / 7;
+            check->move(10 + pitch * column, check->y());
+            fit_text::rightwards(check, 10 + pitch * (column + 1) - 4);
+        }
+    }
+    fit_text::rightwards(two_way_check, 554);
+    // The explanation wraps onto a second line rather than being cut off.
+    textLabel1_3_2->setWordWrap(true);
+    textLabel1_3_2->setGeometry(40, 270, 500, std::max(20, textLabel1_3_2->heightForWidth(500)));
     resize(QSize(564, 345).expandedTo(minimumSizeHint()));
 
     connect(pushButton23, &QPushButton::clicked, this, &visible_units::show_area);
