@@ -2,7 +2,7 @@
 
 #include "resources/embedded_images.h"
 
-#include <QByteArray>
+#include <zlib.h>
 
 namespace {
 
@@ -19,6 +19,29 @@ struct registration {
         registered = nullptr;
     }
 } const register_at_start;
+
+// The pixels are a 4-byte big-endian byte count and a zlib stream of ARGB32 rows. They are
+// inflated straight into the image's own rows, which QImage keeps without padding at 32 bits.
+QImage decompress(const embedded_image &entry) {
+    if (entry.compressed_length < 4 || entry.depth != 32)
+        return QImage();
+    const uchar *data = entry.data;
+    const quint32 expected = (quint32(data[0]) << 24) | (quint32(data[1]) << 16) |
+                             (quint32(data[2]) << 8) | quint32(data[3]);
+    QImage picture(entry.width, entry.height,
+                   entry.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (picture.isNull() || qsizetype(expected) != picture.sizeInBytes() ||
+        picture.bytesPerLine() != entry.width * 4)
+        return QImage();
+    uLongf size = expected;
+    if (uncompress(picture.bits(), &size, data + 4, uLong(entry.compressed_length - 4)) != Z_OK ||
+        size != expected)
+        return QImage();
+    // Converted once, in place, to the form the screen draws from, so that handing it to a
+    // pixmap copies nothing more.
+    picture.convertTo(entry.alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return picture;
+}
 
 } // namespace
 
@@ -40,15 +63,9 @@ QImage image_source_factory::image(const QString &name) {
     for (const embedded_image *entry = embedded_images; entry->data; ++entry) {
         if (name != QString::fromUtf8(entry->name))
             continue;
-        const QByteArray pixels = qUncompress(entry->data, entry->compressed_length);
-        const qsizetype expected = qsizetype(entry->width) * entry->height * 4;
-        if (pixels.size() != expected)
-            return QImage();
-        QImage picture(reinterpret_cast<const uchar *>(pixels.constData()), entry->width,
-                       entry->height, entry->width * 4,
-                       entry->alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-        // Own the pixels: the decompressed buffer goes away with this call.
-        picture = picture.copy();
+        QImage picture = decompress(*entry);
+        if (picture.isNull())
+            return picture;
         ++decoded_count_;
         decoded_.insert(name, picture);
         return picture;

@@ -6,8 +6,7 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
-http_transfer::http_transfer(QObject *parent)
-    : QObject(parent), manager_(new QNetworkAccessManager(this)) {}
+http_transfer::http_transfer(QObject *parent) : QObject(parent) {}
 
 http_transfer::~http_transfer() {
     if (reply_) {
@@ -41,6 +40,9 @@ void http_transfer::get(const QString &host, quint16 port, const QString &path,
     // One request, then the connection is closed.
     request.setRawHeader("Connection", "close");
 
+    // Made at the first transfer: most starts never check for an update.
+    if (!manager_)
+        manager_ = new QNetworkAccessManager(this);
     reply_ = manager_->get(request);
     connect(reply_, &QNetworkReply::readyRead, this, &http_transfer::read_available);
     connect(reply_, &QNetworkReply::finished, this, &http_transfer::finish);

@@ -35,7 +35,7 @@ class http_transfer : public QObject {
     void read_available();
     void finish();
 
-    QNetworkAccessManager *manager_;
+    QNetworkAccessManager *manager_ = nullptr;
     QPointer<QNetworkReply> reply_;
     QPointer<QIODevice> destination_;
     qint64 max_bytes_ = 0;

@@ -1,0 +1,77 @@
+// One keystroke through the real window, offscreen: the field's text changes, the panel
+// converts, writes the other field and appends its line to the display. Measured with an empty
+// display and with one holding close to 15000 characters.
+
+#include "app/velmora.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString filled_display() {
+    QString text;
+    while (text.size() < 14900)
+        text += QStringLiteral("12 Kilometers = 7.46 Miles\n");
+    return text.left(14900);
+}
+
+void run_keystrokes(benchmark::State &state, bool full_display) {
+    velmora window;
+    window.m_distance_combo_box->setEditText(QStringLiteral("Kilometers"));
+    window.e_distance_combo_box->setEditText(QStringLiteral("Miles"));
+    const QString start = full_display ? filled_display() : QString();
+    window.text_edit->setPlainText(start);
+    int typed = 1;
+    for (auto _ : state) {
+        // A different number each time, so every keystroke converts and logs a line.
+        window.m_value_for_distance->setText(QString::number(typed++));
+        if (typed % 200 == 0) {
+            state.PauseTiming();
+            window.text_edit->setPlainText(start);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["display_chars"] = double(window.text_edit->toPlainText().size());
+}
+
+void keystroke_empty_display(benchmark::State &state) {
+    run_keystrokes(state, false);
+}
+void keystroke_full_display(benchmark::State &state) {
+    run_keystrokes(state, true);
+}
+
+} // namespace
+
+BENCHMARK(keystroke_empty_display)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(keystroke_full_display)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+int main(int argc, char **argv) {
+    // Its own settings store: a later run with every unit shown.
+    QTemporaryDir settings_home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings_home.path()));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(settings_home.path() + "/none"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    {
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Peltrova", "velmora");
+        store.setValue("velmora/first_time", false);
+        for (const char *key : {"kilometers_check", "miles_check"})
+            store.setValue(QString("velmora/") + key, true);
+    }
+    QTemporaryDir work;
+    QDir::setCurrent(work.path());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,34 @@
+// Reading typed values: each input form.
+
+#include "units/value_entry.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void read(benchmark::State &state, const char16_t *text) {
+    const QString typed = QString::fromUtf16(text);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(units::read_value(typed));
+}
+
+void format(benchmark::State &state) {
+    double value = 3.10685596118667;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(units::fixed_point_text(value, 2));
+        value += 1e-9;
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(read, plain_number, u"5");
+BENCHMARK_CAPTURE(read, decimal_exponent, u"1.2345e3");
+BENCHMARK_CAPTURE(read, trailing_text, u"12abc");
+BENCHMARK_CAPTURE(read, fraction, u"3/4");
+BENCHMARK_CAPTURE(read, mixed_number, u"1 1/2");
+BENCHMARK_CAPTURE(read, feet_and_inches, u"5'6\"");
+BENCHMARK_CAPTURE(read, negative_mixed_number, u"-12 3/8");
+BENCHMARK(format);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,13 @@
+#include "app/start.h"
+
+#include "app/velmora.h"
+
+velmora *start_main_window() {
+    // On the heap: a window replaced by the visible-units dialog deletes itself.
+    auto *window = new velmora();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->reparent_me();
+    window->check_for_updates();
+    window->show();
+    return window;
+}
