@@ -2,6 +2,7 @@
 
 #include "app/build_config.h"
 #include "app/my_spin_box.h"
+#include "app/placed_widget.h"
 #include "app/settings_store.h"
 #include "dialogs/settings.h"
 #include "resources/image_source_factory.h"
@@ -29,22 +30,14 @@ namespace {
 // The program that opens the help page in the user's browser.
 const char help_opener[] = "xdg-open";
 
-template <typename Widget>
-Widget *child(QWidget *parent, const char *name, int x, int y, int w, int h) {
-    auto *widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
 QLineEdit *value_field(QWidget *parent, const char *name, int x, int y, int w) {
-    auto *field = child<QLineEdit>(parent, name, x, y, w, 22);
+    auto *field = placed<QLineEdit>(parent, name, x, y, w, 22);
     field->setAlignment(Qt::AlignRight);
     return field;
 }
 
 QPushButton *copy_button(QWidget *parent, const char *name, int x, int y) {
-    auto *button = child<QPushButton>(parent, name, x, y, 30, 30);
+    auto *button = placed<QPushButton>(parent, name, x, y, 30, 30);
     button->setCursor(Qt::ArrowCursor);
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -53,7 +46,7 @@ QPushButton *copy_button(QWidget *parent, const char *name, int x, int y) {
 }
 
 QComboBox *unit_list(QWidget *parent, const char *name, int x, int y) {
-    auto *box = child<QComboBox>(parent, name, x, y, 90, 22);
+    auto *box = placed<QComboBox>(parent, name, x, y, 90, 22);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     // Qt 6 completes an editable combo box's text inline against its items by default.
@@ -62,7 +55,7 @@ QComboBox *unit_list(QWidget *parent, const char *name, int x, int y) {
 
 QLabel *picture(QWidget *parent, const char *name, const char *picture_name, int x, int y, int w,
                 int h) {
-    auto *label = child<QLabel>(parent, name, x, y, w, h);
+    auto *label = placed<QLabel>(parent, name, x, y, w, h);
     label->setPixmap(image_source_factory::pixmap(QString::fromLatin1(picture_name)));
     label->setScaledContents(true);
     return label;
@@ -113,21 +106,21 @@ void velmora::retire() {
 velmora::~velmora() = default;
 
 void velmora::create_widgets() {
-    textLabel1_3 = child<QLabel>(this, "textLabel1_3", 0, 580, 260, 20);
+    textLabel1_3 = placed<QLabel>(this, "textLabel1_3", 0, 580, 260, 20);
     textLabel1_3->setEnabled(false);
-    About_button = child<QPushButton>(this, "About_button", 10, 550, 80, 23);
+    About_button = placed<QPushButton>(this, "About_button", 10, 550, 80, 23);
     pixmapLabel1 = picture(this, "pixmapLabel1", "english.png", 40, 10, 144, 50);
-    precision_spin_box = child<My_Spin_Box>(this, "precision_spin_box", 122, 422, 60, 20);
+    precision_spin_box = placed<My_Spin_Box>(this, "precision_spin_box", 122, 422, 60, 20);
     precision_spin_box->setMaximum(8);
     precision_spin_box->setReadOnly(true);
     precision_spin_box->setValue(2);
-    Precision_2 = child<QLabel>(this, "Precision_2", 122, 402, 60, 16);
+    Precision_2 = placed<QLabel>(this, "Precision_2", 122, 402, 60, 16);
     pixmapLabel3 = picture(this, "pixmapLabel3", "arrow.png", 240, 30, 140, 13);
-    Help_button = child<QPushButton>(this, "Help_button", 330, 550, 80, 23);
-    settings_button = child<QPushButton>(this, "settings_button", 416, 550, 80, 23);
+    Help_button = placed<QPushButton>(this, "Help_button", 330, 550, 80, 23);
+    settings_button = placed<QPushButton>(this, "settings_button", 416, 550, 80, 23);
     pixmapLabel2 = picture(this, "pixmapLabel2", "metric.png", 430, 10, 127, 35);
-    Quit_button = child<QPushButton>(this, "Quit_button", 502, 550, 80, 23);
-    text_edit_clear_button = child<QPushButton>(this, "text_edit_clear_button", 510, 480, 16, 61);
+    Quit_button = placed<QPushButton>(this, "Quit_button", 502, 550, 80, 23);
+    text_edit_clear_button = placed<QPushButton>(this, "text_edit_clear_button", 510, 480, 16, 61);
     pixmapLabel4 = picture(this, "pixmapLabel4", "globe.png", 190, 50, 240, 430);
     m_value_for_volume = value_field(this, "m_value_for_volume", 360, 347, 93);
     m_value_for_speed = value_field(this, "m_value_for_speed", 360, 298, 93);
@@ -144,18 +137,18 @@ void velmora::create_widgets() {
     copy_e_volume = copy_button(this, "copy_e_volume", 10, 347);
     e_value_for_speed = value_field(this, "e_value_for_speed", 51, 298, 95);
     e_value_for_temperature = value_field(this, "e_value_for_temperature", 50, 249, 95);
-    Temperature_2 = child<QLabel>(this, "Temperature_2", 50, 231, 100, 16);
-    Mass_2 = child<QLabel>(this, "Mass_2", 50, 182, 100, 16);
+    Temperature_2 = placed<QLabel>(this, "Temperature_2", 50, 231, 100, 16);
+    Mass_2 = placed<QLabel>(this, "Mass_2", 50, 182, 100, 16);
     e_value_for_mass = value_field(this, "e_value_for_mass", 51, 200, 95);
     e_value_for_distance = value_field(this, "e_value_for_distance", 51, 153, 95);
     e_value_for_distance->setMouseTracking(true);
     e_value_for_distance->setCursorPosition(0);
-    Distance_2 = child<QLabel>(this, "Distance_2", 50, 135, 100, 16);
+    Distance_2 = placed<QLabel>(this, "Distance_2", 50, 135, 100, 16);
     e_value_for_area = value_field(this, "e_value_for_area", 50, 102, 95);
-    Area_2 = child<QLabel>(this, "Area_2", 50, 84, 100, 16);
-    Velocity_2 = child<QLabel>(this, "Velocity_2", 50, 280, 100, 16);
+    Area_2 = placed<QLabel>(this, "Area_2", 50, 84, 100, 16);
+    Velocity_2 = placed<QLabel>(this, "Velocity_2", 50, 280, 100, 16);
     e_value_for_volume = value_field(this, "e_value_for_volume", 50, 347, 95);
-    Velocity_2_2 = child<QLabel>(this, "Velocity_2_2", 50, 329, 100, 16);
+    Velocity_2_2 = placed<QLabel>(this, "Velocity_2_2", 50, 329, 100, 16);
     m_area_combo_box = unit_list(this, "m_area_combo_box", 459, 102);
     copy_m_area = copy_button(this, "copy_m_area", 560, 102);
     copy_m_distance = copy_button(this, "copy_m_distance", 560, 152);
@@ -179,7 +172,7 @@ void velmora::create_widgets() {
     e_area_combo_box = unit_list(this, "e_area_combo_box", 152, 102);
     e_distance_combo_box = unit_list(this, "e_distance_combo_box", 152, 153);
     m_distance_combo_box = unit_list(this, "m_distance_combo_box", 459, 153);
-    text_edit = child<QTextEdit>(this, "text_edit", 90, 480, 420, 60);
+    text_edit = placed<QTextEdit>(this, "text_edit", 90, 480, 420, 60);
     text_edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     text_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     text_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

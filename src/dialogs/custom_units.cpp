@@ -1,5 +1,6 @@
 #include "dialogs/custom_units.h"
 
+#include "app/placed_widget.h"
 #include "app/settings_store.h"
 #include "dialogs/fit_text.h"
 #include "resources/image_source_factory.h"
@@ -15,14 +16,6 @@
 using units::Category;
 
 namespace {
-
-template <typename Widget>
-Widget *child(QWidget *parent, const char *name, int x, int y, int w, int h) {
-    auto *widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
 
 // Positions of a page's widgets: label and field rows, then the two buttons.
 struct PageLayout {
@@ -42,9 +35,9 @@ custom_units::custom_units(QWidget *parent, const char *name, bool modal, Qt::Wi
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("custom_units"));
     setWindowIcon(image_source_factory::pixmap(QStringLiteral("icon1.png")));
 
-    pushButton18_2 = child<QPushButton>(this, "pushButton18_2", 290, 310, 70, 25);
+    pushButton18_2 = placed<QPushButton>(this, "pushButton18_2", 290, 310, 70, 25);
     // Tall enough that a page shows its buttons below the six item headers.
-    toolBox1 = child<QToolBox>(this, "toolBox1", 0, 0, 380, 300);
+    toolBox1 = placed<QToolBox>(this, "toolBox1", 0, 0, 380, 300);
     toolBox1->setFrameShape(QFrame::NoFrame);
 
     // Each page: labels, fields, list and buttons at the page's positions.
@@ -56,18 +49,18 @@ custom_units::custom_units(QWidget *parent, const char *name, bool modal, Qt::Wi
         page = new QWidget(toolBox1);
         page->setObjectName(QString::fromLatin1(page_name));
         const QByteArray w(word);
-        name_text = child<QLabel>(page, name_label, at.left, at.name_y, 90, 20);
-        new_name = child<QLineEdit>(page, ("new_" + w + "_name").constData(), at.left + 90,
-                                    at.name_y, 110, 20);
-        factor_text = child<QLabel>(page, factor_label, at.left, at.factor_y, 70, 20);
-        new_factor = child<QLineEdit>(page, ("new_" + w + "_factor").constData(), at.left + 70,
-                                      at.factor_y, 30, 20);
-        old_name = child<QComboBox>(page, ("old_" + w + "_name").constData(), at.left + 120,
-                                    at.factor_y, 160, 20);
-        add_button =
-            child<QPushButton>(page, ("add_" + w).constData(), at.left + 130, at.buttons_y, 70, 20);
-        delete_button = child<QPushButton>(page, ("delete_" + w).constData(), at.left + 210,
-                                           at.buttons_y, 70, 20);
+        name_text = placed<QLabel>(page, name_label, at.left, at.name_y, 90, 20);
+        new_name = placed<QLineEdit>(page, ("new_" + w + "_name").constData(), at.left + 90,
+                                     at.name_y, 110, 20);
+        factor_text = placed<QLabel>(page, factor_label, at.left, at.factor_y, 70, 20);
+        new_factor = placed<QLineEdit>(page, ("new_" + w + "_factor").constData(), at.left + 70,
+                                       at.factor_y, 30, 20);
+        old_name = placed<QComboBox>(page, ("old_" + w + "_name").constData(), at.left + 120,
+                                     at.factor_y, 160, 20);
+        add_button = placed<QPushButton>(page, ("add_" + w).constData(), at.left + 130,
+                                         at.buttons_y, 70, 20);
+        delete_button = placed<QPushButton>(page, ("delete_" + w).constData(), at.left + 210,
+                                            at.buttons_y, 70, 20);
         toolBox1->addItem(page, QString::fromLatin1(title));
     };
     make_page("area_page", "textLabel2_7", "textLabel2_2_6", "area", {60, 30, 60, 100}, area_page,

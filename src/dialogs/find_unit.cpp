@@ -1,5 +1,6 @@
 #include "dialogs/find_unit.h"
 
+#include "app/placed_widget.h"
 #include "dialogs/fit_text.h"
 #include "resources/image_source_factory.h"
 #include "units/catalogue.h"
@@ -15,15 +16,9 @@ find_unit::find_unit(QWidget *parent, const char *name, bool modal, Qt::WindowFl
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("find_unit"));
     setWindowIcon(image_source_factory::pixmap(QStringLiteral("icon1.png")));
 
-    textLabel1 = new QLabel(this);
-    textLabel1->setObjectName(QStringLiteral("textLabel1"));
-    textLabel1->setGeometry(20, 30, 140, 20);
-    pushButton18_2 = new QPushButton(this);
-    pushButton18_2->setObjectName(QStringLiteral("pushButton18_2"));
-    pushButton18_2->setGeometry(510, 190, 70, 25);
-    units_box = new QComboBox(this);
-    units_box->setObjectName(QStringLiteral("units_box"));
-    units_box->setGeometry(160, 30, 420, 20);
+    textLabel1 = placed<QLabel>(this, "textLabel1", 20, 30, 140, 20);
+    pushButton18_2 = placed<QPushButton>(this, "pushButton18_2", 510, 190, 70, 25);
+    units_box = placed<QComboBox>(this, "units_box", 160, 30, 420, 20);
     units_box->setEditable(true);
     units_box->setInsertPolicy(QComboBox::NoInsert);
 

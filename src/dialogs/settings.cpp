@@ -1,5 +1,6 @@
 #include "dialogs/settings.h"
 
+#include "app/placed_widget.h"
 #include "app/settings_store.h"
 #include "app/velmora.h"
 #include "dialogs/custom_units.h"
@@ -11,31 +12,19 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-namespace {
-
-template <typename Widget>
-Widget *child(QWidget *parent, const char *name, int x, int y, int w, int h) {
-    auto *widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
-} // namespace
-
 settings::settings(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags), main_window(qobject_cast<velmora *>(parent)) {
     setModal(modal);
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("settings"));
 
-    on_top_check = child<QCheckBox>(this, "on_top_check", 10, 10, 100, 20);
-    save_contents_check = child<QCheckBox>(this, "save_contents_check", 10, 40, 210, 20);
-    feet_and_inches_check = child<QCheckBox>(this, "feet_and_inches_check", 10, 70, 100, 20);
-    visible_units_button = child<QPushButton>(this, "visible_units_button", 20, 110, 100, 20);
-    find_unit_button = child<QPushButton>(this, "find_unit_button", 20, 140, 100, 20);
-    cancel_button = child<QPushButton>(this, "cancel_button", 260, 180, 70, 25);
-    ok_button = child<QPushButton>(this, "ok_button", 180, 180, 70, 25);
-    custom_units_button = child<QPushButton>(this, "custom_units_button", 20, 170, 100, 20);
+    on_top_check = placed<QCheckBox>(this, "on_top_check", 10, 10, 100, 20);
+    save_contents_check = placed<QCheckBox>(this, "save_contents_check", 10, 40, 210, 20);
+    feet_and_inches_check = placed<QCheckBox>(this, "feet_and_inches_check", 10, 70, 100, 20);
+    visible_units_button = placed<QPushButton>(this, "visible_units_button", 20, 110, 100, 20);
+    find_unit_button = placed<QPushButton>(this, "find_unit_button", 20, 140, 100, 20);
+    cancel_button = placed<QPushButton>(this, "cancel_button", 260, 180, 70, 25);
+    ok_button = placed<QPushButton>(this, "ok_button", 180, 180, 70, 25);
+    custom_units_button = placed<QPushButton>(this, "custom_units_button", 20, 170, 100, 20);
 
     languageChange();
     for (QCheckBox *option : {on_top_check, save_contents_check, feet_and_inches_check})

@@ -1,5 +1,6 @@
 #include "dialogs/visible_units.h"
 
+#include "app/placed_widget.h"
 #include "app/settings_store.h"
 #include "app/velmora.h"
 #include "dialogs/fit_text.h"
@@ -14,13 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-QPushButton *button(QWidget *parent, const char *name, int x, int y, int w, int h) {
-    auto *widget = new QPushButton(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
 
 const char *const page_names[] = {"WStackPage",   "WStackPage_2", "WStackPage_3",
                                   "WStackPage_4", "WStackPage_5", "WStackPage_6"};
@@ -40,12 +34,12 @@ visible_units::visible_units(QWidget *parent, const char *name, bool modal, Qt::
     setModal(modal);
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("visible_units"));
 
-    pushButton23 = button(this, "pushButton23", 20, 20, 82, 25);
-    pushButton23_3 = button(this, "pushButton23_3", 20, 60, 82, 25);
-    pushButton23_5 = button(this, "pushButton23_5", 20, 100, 82, 25);
-    pushButton23_4 = button(this, "pushButton23_4", 20, 140, 82, 25);
-    pushButton23_6 = button(this, "pushButton23_6", 20, 180, 82, 25);
-    pushButton23_2 = button(this, "pushButton23_2", 20, 220, 82, 25);
+    pushButton23 = placed<QPushButton>(this, "pushButton23", 20, 20, 82, 25);
+    pushButton23_3 = placed<QPushButton>(this, "pushButton23_3", 20, 60, 82, 25);
+    pushButton23_5 = placed<QPushButton>(this, "pushButton23_5", 20, 100, 82, 25);
+    pushButton23_4 = placed<QPushButton>(this, "pushButton23_4", 20, 140, 82, 25);
+    pushButton23_6 = placed<QPushButton>(this, "pushButton23_6", 20, 180, 82, 25);
+    pushButton23_2 = placed<QPushButton>(this, "pushButton23_2", 20, 220, 82, 25);
 
     units_stack = new QStackedWidget(this);
     units_stack->setObjectName(QStringLiteral("units_stack"));
@@ -74,8 +68,8 @@ visible_units::visible_units(QWidget *parent, const char *name, bool modal, Qt::
     textLabel1_3_2->setObjectName(QStringLiteral("textLabel1_3_2"));
     textLabel1_3_2->setGeometry(40, 270, 500, 20);
     textLabel1_3_2->setTextFormat(Qt::RichText);
-    ok = button(this, "ok", 400, 310, 70, 25);
-    cancel = button(this, "cancel", 480, 310, 70, 25);
+    ok = placed<QPushButton>(this, "ok", 400, 310, 70, 25);
+    cancel = placed<QPushButton>(this, "cancel", 480, 310, 70, 25);
 
     languageChange();
     // Columns 110 pixels apart, or as far apart as the widest caption needs when the desktop's
