@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -42,11 +43,11 @@ struct UpdateRig {
     }
 
     void announce(int version_size = 3500) {
-        server.serve(version_path, {200, QByteArray(version_size, 'v'), false});
+        server.serve(version_path, {200, QByteArray(version_size, 'v'), false, false});
     }
     void publish(const QByteArray &program, const QByteArray &signature) {
-        server.serve(setup_path, {200, program, false});
-        server.serve(signature_path, {200, signature, false});
+        server.serve(setup_path, {200, program, false, false});
+        server.serve(signature_path, {200, signature, false, false});
     }
     QByteArray sign(const QByteArray &program) const {
         return update_signature::sign(program, secret_key);
@@ -64,6 +65,7 @@ class TestUpdateCheck : public QObject {
     void version_size_decides_data();
     void version_size_decides();
     void refused_connection_says_nothing();
+    void stalled_server_is_given_up();
     void no_downloads_nothing();
     void signed_setup_program_is_started();
     void unverified_download_is_never_started_data();
@@ -86,7 +88,7 @@ void TestUpdateCheck::checks_at_most_every_thirty_days() {
     QFETCH(bool, checks);
     Isolation isolation;
     UpdateRig rig(stored);
-    rig.server.serve(version_path, {200, "small", false});
+    rig.server.serve(version_path, {200, "small", false, false});
     ModalScript script;
     rig.window->check_for_updates();
     if (checks) {
@@ -123,7 +125,7 @@ void TestUpdateCheck::version_size_decides() {
     QFETCH(bool, asks);
     Isolation isolation;
     UpdateRig rig(days_ago(31));
-    rig.server.serve(version_path, {status, QByteArray(size, 'v'), false});
+    rig.server.serve(version_path, {status, QByteArray(size, 'v'), false, false});
     ModalScript script;
     script.answer(QMessageBox::No);
     rig.window->check_for_updates();
@@ -150,6 +152,21 @@ void TestUpdateCheck::refused_connection_says_nothing() {
     rig.window->check_for_updates();
     QCOMPARE(read_setting("installation_date").toString(), days_ago(0));
     QTest::qWait(500);
+    QCOMPARE(script.boxes.size(), 0);
+}
+
+void TestUpdateCheck::stalled_server_is_given_up() {
+    Isolation isolation;
+    UpdateRig rig(days_ago(31));
+    // Sends the start of a version file, then goes quiet.
+    rig.server.serve(version_path, {200, QByteArray(100, 'v'), false, true});
+    rig.window->version_http.set_stall_timeout(300);
+    QSignalSpy finished(&rig.window->version_http, &http_transfer::done);
+    ModalScript script;
+    rig.window->check_for_updates();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+    QCOMPARE(finished.first().first().toBool(), true);
+    QTest::qWait(100);
     QCOMPARE(script.boxes.size(), 0);
 }
 
@@ -208,8 +225,8 @@ void TestUpdateCheck::unverified_download_is_never_started() {
         update_signature::generate_key_pair(other_public, other_secret);
         signature = update_signature::sign(setup_program, other_secret);
     }
-    rig.server.serve(setup_path, {200, served, cut_short});
-    rig.server.serve(signature_path, {signature_status, signature, false});
+    rig.server.serve(setup_path, {200, served, cut_short, false});
+    rig.server.serve(signature_path, {signature_status, signature, false, false});
     ModalScript script;
     script.answer(QMessageBox::Yes).answer(QMessageBox::Ok);
     rig.window->check_for_updates();

@@ -21,10 +21,12 @@ void http_test_server::answer(QTcpSocket *socket) {
     const QList<QByteArray> first_line = request.left(request.indexOf("\r\n")).split(' ');
     const QString path = first_line.size() > 1 ? QString::fromLatin1(first_line[1]) : QString();
     requests << path;
-    const Response response = routes_.value(path, Response{404, "not found", false});
-    const qsizetype announced = response.body.size() + (response.cut_short ? 1000 : 0);
+    const Response response = routes_.value(path, Response{404, "not found", false, false});
+    const qsizetype announced =
+        response.body.size() + (response.cut_short || response.stall ? 1000 : 0);
     socket->write("HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n" +
                   "Content-Length: " + QByteArray::number(announced) + "\r\n" +
                   "Connection: close\r\n\r\n" + response.body);
-    socket->disconnectFromHost();
+    if (!response.stall)
+        socket->disconnectFromHost();
 }

@@ -15,6 +15,8 @@ class http_test_server : public QObject {
         QByteArray body;
         // Announce more bytes than are sent, then hang up: a transfer broken off.
         bool cut_short = false;
+        // Send the headers and part of the body, then nothing more: a stalled server.
+        bool stall = false;
     };
 
     http_test_server();
