@@ -304,33 +304,45 @@ units::PanelWidgets velmora::panel(Category category) const {
 }
 
 void velmora::initialise_from_settings(const QString *carried_display) {
-    settings_store store;
-    if (store.read_bool(QStringLiteral("first_time"), true)) {
-        store.write_bool(QStringLiteral("first_time"), false);
-        store.write_text(QStringLiteral("installation_date"),
-                         QDate::currentDate().toString(Qt::TextDate));
-        const auto answer = QMessageBox::information(
-            this, tr("Notice"),
-            tr("It looks like this is the first time you are\n starting this program. You are "
-               "strongly\n encouraged to view a short tutorial. Do\n you want to do it now?\n"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-        if (store.read_bool(QStringLiteral("two_way_check"), true)) {
-            fixTwoWay();
-            store.write_bool(QStringLiteral("two_way_check"), false);
+    bool tutorial_wanted = false;
+    {
+        settings_store store;
+        if (!store.read_bool(QStringLiteral("first_time"), true)) {
+            apply_later_run(store, carried_display);
+            return;
         }
-        for (const units::UnitRow *row : units::units_in_key_order()) {
-            const QString key = QString::fromLatin1(row->key);
-            if (!store.read_bool(key, true))
-                continue;
-            if (!row->shown_at_first_run)
-                remove_unit(row->category, units::unit_name(*row));
-            store.write_bool(key, row->shown_at_first_run);
-        }
-        if (answer == QMessageBox::Yes)
-            showHelp();
-        return;
+        tutorial_wanted = apply_first_run(store);
     }
+    // Opened once the first-run defaults are stored.
+    if (tutorial_wanted)
+        showHelp();
+}
 
+bool velmora::apply_first_run(settings_store &store) {
+    store.write_bool(QStringLiteral("first_time"), false);
+    store.write_text(QStringLiteral("installation_date"),
+                     QDate::currentDate().toString(Qt::TextDate));
+    const auto answer = QMessageBox::information(
+        this, tr("Notice"),
+        tr("It looks like this is the first time you are\n starting this program. You are "
+           "strongly\n encouraged to view a short tutorial. Do\n you want to do it now?\n"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (store.read_bool(QStringLiteral("two_way_check"), true)) {
+        fixTwoWay();
+        store.write_bool(QStringLiteral("two_way_check"), false);
+    }
+    for (const units::UnitRow *row : units::units_in_key_order()) {
+        const QString key = QString::fromLatin1(row->key);
+        if (!store.read_bool(key, true))
+            continue;
+        if (!row->shown_at_first_run)
+            remove_unit(row->category, units::unit_name(*row));
+        store.write_bool(key, row->shown_at_first_run);
+    }
+    return answer == QMessageBox::Yes;
+}
+
+void velmora::apply_later_run(settings_store &store, const QString *carried_display) {
     if (carried_display)
         text_edit->setPlainText(*carried_display);
     else if (store.read_bool(QStringLiteral("save_contents_check"), false))

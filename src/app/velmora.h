@@ -18,6 +18,7 @@ class QMouseEvent;
 class QPushButton;
 class QTextEdit;
 class My_Spin_Box;
+class settings_store;
 
 // The main window: six category panels, the display, the precision box and the command buttons.
 class velmora : public QWidget {
@@ -142,6 +143,9 @@ class velmora : public QWidget {
     void create_widgets();
     void make_connections();
     void initialise_from_settings(const QString *carried_display);
+    // Returns whether the user asked for the tutorial.
+    bool apply_first_run(settings_store &store);
+    void apply_later_run(settings_store &store, const QString *carried_display);
     void convert(units::Category category);
     void remove_unit(units::Category category, const QString &unit);
     bool restore_display();
