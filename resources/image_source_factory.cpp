@@ -58,16 +58,16 @@ QPixmap image_source_factory::pixmap(const QString &name) {
 
 QImage image_source_factory::image(const QString &name) {
     const auto known = decoded_.constFind(name);
-    if (known != decoded_.constEnd() || name.isNull())
-        return known != decoded_.constEnd() ? *known : QImage();
-    for (const embedded_image *entry = embedded_images; entry->data; ++entry) {
+    if (known != decoded_.constEnd())
+        return *known;
+    for (const embedded_image *entry = embedded_images; entry->data && !name.isNull(); ++entry) {
         if (name != QString::fromUtf8(entry->name))
             continue;
-        QImage picture = decompress(*entry);
-        if (picture.isNull())
-            return picture;
-        ++decoded_count_;
-        decoded_.insert(name, picture);
+        const QImage picture = decompress(*entry);
+        if (!picture.isNull()) {
+            ++decoded_count_;
+            decoded_.insert(name, picture);
+        }
         return picture;
     }
     return QImage();

@@ -24,7 +24,6 @@ class http_transfer : public QObject {
              qint64 max_bytes);
 
     qint64 bytes_received() const { return bytes_received_; }
-    bool failed() const { return failed_; }
     bool limit_reached() const { return limit_reached_; }
     void set_stall_timeout(int milliseconds) { stall_timeout_ms_ = milliseconds; }
 
