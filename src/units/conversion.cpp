@@ -103,10 +103,9 @@ class PanelCall {
     }
 
     std::optional<UnitFactors> find(Side side, Role role) const {
-        const QString text = panel_.box(side)->currentText();
-        if (settings_.custom_units)
-            return lookup(category_, side, role, text, *settings_.custom_units);
-        return lookup(category_, side, role, text, {});
+        static const std::vector<CustomUnit> none;
+        return lookup(category_, side, role, panel_.box(side)->currentText(),
+                      settings_.custom_units ? *settings_.custom_units : none);
     }
 
     PassEnd pass(Side source_side) {
