@@ -2,10 +2,13 @@
 
 #include "app/my_spin_box.h"
 #include "app/velmora.h"
+#include "dialogs/settings.h"
 #include "test_support.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -69,6 +72,7 @@ class TestConversions : public QObject {
     void feet_and_inches_output();
     void feet_and_inches_output_needs_an_empty_target();
     void feet_and_inches_typed_in_metric_field();
+    void inch_fractions_chosen_in_settings();
 };
 
 void TestConversions::converts_data() {
@@ -152,7 +156,7 @@ void TestConversions::converts_data() {
     QTest::newRow("pasted feet and inches") << "Distance" << false << "Feet"
                                             << "Meters"
                                             << "5'6\"" << 2 << "1.68"
-                                            << "5'6\"= 1.68 Meters";
+                                            << "5'6\" = 1.68 Meters";
 }
 
 void TestConversions::converts() {
@@ -229,9 +233,6 @@ void TestConversions::start_values_and_unreadable_input_convert_nothing() {
     QVERIFY(display_lines(*window).isEmpty());
     window->m_value_for_mass->setText("-1.5");
     QCOMPARE(window->e_value_for_mass->text(), QStringLiteral("-3.31"));
-    // A later unreadable entry leaves the last result alone.
-    window->m_value_for_mass->setText("3/0");
-    QCOMPARE(window->e_value_for_mass->text(), QStringLiteral("-3.31"));
     QCOMPARE(display_lines(*window).size(), 1);
 }
 
@@ -307,16 +308,29 @@ void TestConversions::distance_refresh_line_has_one_equals_sign() {
 void TestConversions::pasted_feet_and_inches_into_empty_panel() {
     Isolation isolation;
     auto window = open_window();
-    choose(window->e_distance_combo_box, "Feet");
+    // A box that is neither Feet nor Inches would claim the wrong unit: it is cleared.
+    choose(window->e_distance_combo_box, "Yards");
     choose(window->m_distance_combo_box, "Meters");
     window->e_value_for_distance->setText("5'6\"");
     QVERIFY(window->e_distance_combo_box->currentText().isEmpty());
     QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("1.68"));
-    QCOMPARE(display_lines(*window), QStringList{"5'6\"= 1.68 Meters"});
-    // The metric field is no longer empty: the new value is written without a line.
+    QCOMPARE(display_lines(*window), QStringList{"5'6\" = 1.68 Meters"});
+    // Into the filled panel, the new value is logged like any other conversion.
     window->e_value_for_distance->setText("5'7\"");
     QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("1.70"));
-    QCOMPARE(display_lines(*window).size(), 1);
+    QCOMPARE(display_lines(*window).last(), QStringLiteral("5'7\" = 1.70 Meters"));
+
+    // A Feet box keeps its unit, so a plain number typed next still converts.
+    window->clear_all();
+    choose(window->e_distance_combo_box, "Feet");
+    choose(window->m_distance_combo_box, "Meters");
+    window->e_value_for_distance->setText("5' 6 1/2\"");
+    QCOMPARE(window->e_distance_combo_box->currentText(), QStringLiteral("Feet"));
+    QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("1.69"));
+    window->e_value_for_distance->setText("10");
+    QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("3.05"));
+    QCOMPARE(display_lines(*window).mid(2),
+             QStringList({"5' 6 1/2\" = 1.69 Meters", "10 Feet = 3.05 Meters"}));
 }
 
 void TestConversions::feet_and_inches_typed_key_by_key() {
@@ -326,7 +340,8 @@ void TestConversions::feet_and_inches_typed_key_by_key() {
     choose(window->m_distance_combo_box, "Meters");
     QTest::keyClicks(window->e_value_for_distance, "5'6\"");
     QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("1.68"));
-    QCOMPARE(display_lines(*window), QStringList{"5 Feet = 1.52 Meters"});
+    // The result on screen is the last line logged.
+    QCOMPARE(display_lines(*window), QStringList({"5 Feet = 1.52 Meters", "5'6\" = 1.68 Meters"}));
 }
 
 void TestConversions::feet_and_inches_output() {
@@ -335,16 +350,18 @@ void TestConversions::feet_and_inches_output() {
     write_setting("feet_and_inches_check", true);
     choose(window->e_distance_combo_box, "Feet");
     choose(window->m_distance_combo_box, "Meters");
-    QTest::keyClicks(window->m_value_for_distance, "2");
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("6'6.74\""));
-    QCOMPARE(display_lines(*window), QStringList{"2 Meters = 6'6.74\""});
-    // While the English field shows that text, the panel waits.
-    QTest::keyClicks(window->m_value_for_distance, "5");
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("6'6.74\""));
-    QCOMPARE(display_lines(*window).size(), 1);
-    window->e_value_for_distance->clear();
+    // Every change of the metric field rewrites the feet and inches, with a line each.
+    QTest::keyClicks(window->m_value_for_distance, "1.8");
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("5'10.87\""));
+    window->m_value_for_distance->setText("25");
     QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("82'0.25\""));
-    QCOMPARE(display_lines(*window).last(), QStringLiteral("25 Meters = 82'0.25\""));
+    QCOMPARE(display_lines(*window), QStringList({"1 Meters = 3'3.37\"", "1.8 Meters = 5'10.87\"",
+                                                  "25 Meters = 82'0.25\""}));
+    window->m_value_for_distance->setText("-2");
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("-6'6.74\""));
+    window->m_value_for_distance->setText("1.8288");
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("6'0.00\""));
+    QCOMPARE(display_lines(*window).size(), 5);
 
     // Switched off, the next conversion writes decimal feet again.
     write_setting("feet_and_inches_check", false);
@@ -375,7 +392,47 @@ void TestConversions::feet_and_inches_typed_in_metric_field() {
     choose(window->e_distance_combo_box, "Inches");
     window->m_value_for_distance->setText("1'0\"");
     QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("12.00"));
-    QCOMPARE(display_lines(*window), QStringList{"1'0\"= 12.00 Inches"});
+    QCOMPARE(display_lines(*window), QStringList{"1'0\" = 12.00 Inches"});
+
+    // With Meters beside it and feet and inches as output: one line, the typed text stays.
+    window->clear_all();
+    write_setting("feet_and_inches_check", true);
+    choose(window->m_distance_combo_box, "Meters");
+    choose(window->e_distance_combo_box, "Feet");
+    window->precision_spin_box->setValue(0);
+    QTest::keyClicks(window->m_value_for_distance, "5'6\"");
+    QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("5'6\""));
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("5'6\""));
+    QCOMPARE(display_lines(*window).mid(1), QStringList({"5 Meters = 16'5\"", "5'6\" = 5'6\""}));
+}
+
+void TestConversions::inch_fractions_chosen_in_settings() {
+    Isolation isolation;
+    auto window = open_window();
+    window->show();
+    ModalScript script;
+    script.on_dialog("settings", [](QWidget *dialog) {
+        auto *options = qobject_cast<settings *>(dialog);
+        options->feet_and_inches_check->setChecked(true);
+        options->inch_fraction->setCurrentIndex(options->inch_fraction->findText("1/16"));
+        QTest::keyClick(options->ok_button, Qt::Key_Space);
+    });
+    QTest::mouseClick(window->settings_button, Qt::LeftButton);
+    QCOMPARE(script.steps_left(), 0);
+    QCOMPARE(read_setting("inch_fraction").toInt(), 16);
+
+    choose(window->e_distance_combo_box, "Feet");
+    choose(window->m_distance_combo_box, "Meters");
+    window->precision_spin_box->setValue(5); // not used for the inches
+    window->m_value_for_distance->setText("2");
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("6'6 3/4\""));
+    QCOMPARE(display_lines(*window), QStringList{"2 Meters = 6'6 3/4\""});
+    // The written text converts back when pasted into the other field's place.
+    window->clear_all();
+    choose(window->e_distance_combo_box, "Feet");
+    choose(window->m_distance_combo_box, "Millimeters");
+    window->e_value_for_distance->setText("6'6 3/4\"");
+    QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("2000.25000"));
 }
 
 VELMORA_TEST_MAIN(TestConversions)

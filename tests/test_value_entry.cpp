@@ -24,6 +24,7 @@ class TestValueEntry : public QObject {
     void fixed_point_text_reads_back_as_rounded_value();
     void feet_inches_text_data();
     void feet_inches_text();
+    void feet_inches_text_reads_back();
     void whole_feet_truncates_toward_zero();
     void random_text_reads_finite_or_unreadable();
 };
@@ -44,8 +45,12 @@ void TestValueEntry::read_value_data() {
     QTest::newRow("feet and inches") << "5'6\"" << 66.0 << true;
     QTest::newRow("blank after foot mark") << "5' 6\"" << 66.0 << true;
     QTest::newRow("decimal inches") << "5'6.5\"" << 66.5 << true;
-    QTest::newRow("fraction of an inch ignored") << "5' 6 1/2\"" << 66.0 << true;
-    QTest::newRow("slash without blank is a fraction") << "5'6/2\"" << 2.5 << false;
+    QTest::newRow("mixed inches") << "5' 6 1/2\"" << 66.5 << true;
+    QTest::newRow("fraction of inches") << "5'6/2\"" << 63.0 << true;
+    QTest::newRow("half an inch") << "5'1/2\"" << 60.5 << true;
+    QTest::newRow("negative mixed inches") << "-5'6 1/2\"" << -66.5 << true;
+    QTest::newRow("text after inch mark") << "5'6\" tall" << 66.0 << true;
+    QTest::newRow("slash without marks is a fraction") << "5'6/2" << 2.5 << false;
     QTest::newRow("foot mark alone") << "5'" << 0.0 << false;
     QTest::newRow("inch mark alone") << "6\"" << 0.0 << false;
     QTest::newRow("no inch mark") << "5'6" << 0.0 << false;
@@ -84,6 +89,7 @@ void TestValueEntry::unreadable_values_data() {
     QTest::newRow("zero over zero") << "0/0";
     QTest::newRow("overflow") << "1e999";
     QTest::newRow("mixed with zero denominator") << "1 1/0";
+    QTest::newRow("inches with zero denominator") << "5'1/0\"";
 }
 
 void TestValueEntry::unreadable_values() {
@@ -140,19 +146,55 @@ void TestValueEntry::fixed_point_text_reads_back_as_rounded_value() {
 void TestValueEntry::feet_inches_text_data() {
     QTest::addColumn<double>("inches");
     QTest::addColumn<int>("precision");
+    QTest::addColumn<int>("denominator");
     QTest::addColumn<QString>("text");
-    QTest::newRow("five feet six and a half") << 66.5 << 2 << "5'6.50\"";
-    QTest::newRow("inches split off before rounding") << 11.6 << 0 << "0'12\"";
-    QTest::newRow("two metres") << 78.74015748 << 2 << "6'6.74\"";
-    QTest::newRow("negative") << -14.0 << 1 << "-1'-2.0\"";
-    QTest::newRow("beyond the 32-bit range") << 1e12 << 0 << "178956970'997852516360\"";
+    QTest::newRow("five feet six and a half") << 66.5 << 2 << 0 << "5'6.50\"";
+    QTest::newRow("two metres") << 78.74015748 << 2 << 0 << "6'6.74\"";
+    QTest::newRow("carry at p0") << 11.6 << 0 << 0 << "1'0\"";
+    QTest::newRow("carry at p2") << 71.99999 << 2 << 0 << "6'0.00\"";
+    QTest::newRow("carry at p8") << 23.999999999 << 8 << 0 << "2'0.00000000\"";
+    QTest::newRow("exactly six feet") << 72.0 << 2 << 0 << "6'0.00\"";
+    QTest::newRow("negative") << -78.74015748 << 2 << 0 << "-6'6.74\"";
+    QTest::newRow("negative below a foot") << -6.5 << 1 << 0 << "-0'6.5\"";
+    QTest::newRow("ten billion metres") << 1e10 / 0.0254 << 2 << 0 << "32808398950'1.57\"";
+    QTest::newRow("half") << 66.3 << 2 << 2 << "5'6 1/2\"";
+    QTest::newRow("quarter") << 66.3 << 2 << 4 << "5'6 1/4\"";
+    QTest::newRow("two metres in sixteenths") << 78.74015748 << 2 << 16 << "6'6 3/4\"";
+    QTest::newRow("1.68 m in eighths") << 1680 / 25.4 << 2 << 8 << "5'6 1/8\"";
+    QTest::newRow("0.3 m in 64ths") << 300 / 25.4 << 2 << 64 << "0'11 13/16\"";
+    QTest::newRow("thirty-seconds") << 0.1 << 2 << 32 << "0'3/32\"";
+    QTest::newRow("fraction carries") << 11.99 << 2 << 8 << "1'0\"";
+    QTest::newRow("whole inches") << 61.01 << 2 << 16 << "5'1\"";
+    QTest::newRow("negative fraction") << -60.5 << 2 << 2 << "-5'1/2\"";
 }
 
 void TestValueEntry::feet_inches_text() {
     QFETCH(double, inches);
     QFETCH(int, precision);
+    QFETCH(int, denominator);
     QFETCH(QString, text);
-    QCOMPARE(units::feet_inches_text(inches, precision), text);
+    QCOMPARE(units::feet_inches_text(inches, precision, denominator), text);
+}
+
+void TestValueEntry::feet_inches_text_reads_back() {
+    // Every text written reads back as feet and inches, to the value it shows.
+    QRandomGenerator random(7);
+    const int denominators[] = {0, 2, 4, 8, 16, 32, 64};
+    for (int i = 0; i < 20000; ++i) {
+        const double inches =
+            (random.generateDouble() - 0.5) * std::pow(10.0, random.bounded(-2, 13));
+        const int precision = random.bounded(0, 9);
+        const int denominator = denominators[random.bounded(7)];
+        const QString text = units::feet_inches_text(inches, precision, denominator);
+        const ValueReading reading = units::read_value(text);
+        QVERIFY2(reading.value && reading.feet_inches_read, qPrintable(text));
+        const double step = denominator ? 1.0 / denominator : std::pow(10.0, -precision);
+        const double tolerance = step / 2 + std::fabs(inches) * 1e-15;
+        QVERIFY2(std::fabs(*reading.value - inches) <= tolerance, qPrintable(text));
+        // The rest of a foot is always below 12 inches.
+        const double feet = std::fabs(leading_number(text));
+        QVERIFY2(std::fabs(*reading.value) - feet * 12 < 12, qPrintable(text));
+    }
 }
 
 void TestValueEntry::whole_feet_truncates_toward_zero() {

@@ -502,9 +502,12 @@ void velmora::convert(Category category) {
         return;
     units::ConversionSettings settings;
     settings.precision = precision_spin_box->value();
-    if (category == Category::Distance)
+    if (category == Category::Distance) {
         settings.feet_and_inches =
             settings_store().read_bool(QStringLiteral("feet_and_inches_check"), false);
+        if (settings.feet_and_inches)
+            settings.inch_denominator = settings::stored_inch_denominator();
+    }
     settings.custom_units = &custom_units_;
     settings.append_line = [this](const QString &line) { append_line(line); };
     units::convert_panel(category, panel(category), conversion, settings);

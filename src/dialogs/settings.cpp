@@ -10,7 +10,17 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+// The inch denominators offered, after "decimals" (0).
+const int inch_denominators[] = {0, 2, 4, 8, 16, 32, 64};
+} // namespace
 
 settings::settings(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags), main_window(qobject_cast<velmora *>(parent)) {
@@ -20,6 +30,11 @@ settings::settings(QWidget *parent, const char *name, bool modal, Qt::WindowFlag
     on_top_check = placed<QCheckBox>(this, "on_top_check", 10, 10, 100, 20);
     save_contents_check = placed<QCheckBox>(this, "save_contents_check", 10, 40, 210, 20);
     feet_and_inches_check = placed<QCheckBox>(this, "feet_and_inches_check", 10, 70, 100, 20);
+    inch_fraction_label = placed<QLabel>(this, "inch_fraction_label", 120, 70, 60, 20);
+    inch_fraction = placed<QComboBox>(this, "inch_fraction", 184, 69, 80, 22);
+    for (int denominator : inch_denominators)
+        inch_fraction->addItem(QString(), denominator);
+    inch_fraction_label->setBuddy(inch_fraction);
     visible_units_button = placed<QPushButton>(this, "visible_units_button", 20, 110, 100, 20);
     find_unit_button = placed<QPushButton>(this, "find_unit_button", 20, 140, 100, 20);
     cancel_button = placed<QPushButton>(this, "cancel_button", 260, 180, 70, 25);
@@ -27,8 +42,15 @@ settings::settings(QWidget *parent, const char *name, bool modal, Qt::WindowFlag
     custom_units_button = placed<QPushButton>(this, "custom_units_button", 20, 170, 100, 20);
 
     languageChange();
-    for (QCheckBox *option : {on_top_check, save_contents_check, feet_and_inches_check})
+    for (QCheckBox *option : {on_top_check, save_contents_check})
         fit_text::rightwards(option, 334);
+    fit_text::rightwards(feet_and_inches_check, 334);
+    // The inch choice follows the check box on its line.
+    const int after_check = std::max(120, feet_and_inches_check->sizeHint().width() + 14);
+    inch_fraction_label->move(after_check, inch_fraction_label->y());
+    fit_text::rightwards(inch_fraction_label, 334);
+    inch_fraction->move(inch_fraction_label->geometry().right() + 5, inch_fraction->y());
+    fit_text::rightwards(inch_fraction, 334);
     resize(QSize(344, 218).expandedTo(minimumSizeHint()));
 
     connect(find_unit_button, &QPushButton::clicked, this, &settings::show_find_unit);
@@ -45,6 +67,10 @@ void settings::languageChange() {
     on_top_check->setText(tr("Always on Top"));
     save_contents_check->setText(tr("Save contents of display on exit."));
     feet_and_inches_check->setText(tr("Feet+Inches"));
+    inch_fraction_label->setText(tr("Inches as:"));
+    inch_fraction->setItemText(0, tr("decimals"));
+    for (int i = 1; i < inch_fraction->count(); ++i)
+        inch_fraction->setItemText(i, QStringLiteral("1/%1").arg(inch_denominators[i]));
     visible_units_button->setText(tr("Visible Units"));
     find_unit_button->setText(tr("Find Unit"));
     cancel_button->setText(tr("Cancel"));
@@ -58,6 +84,18 @@ void settings::load() {
     feet_and_inches_check->setChecked(
         store.read_bool(QStringLiteral("feet_and_inches_check"), false));
     on_top_check->setChecked(store.read_bool(QStringLiteral("on_top_check"), false));
+    inch_fraction->setCurrentIndex(
+        std::max(0, inch_fraction->findData(settings::stored_inch_denominator())));
+}
+
+int settings::stored_inch_denominator() {
+    const int stored =
+        settings_store().read_text(QStringLiteral("inch_fraction"), QStringLiteral("0")).toInt();
+    // Anything but an offered denominator means decimals.
+    return std::find(std::begin(inch_denominators), std::end(inch_denominators), stored) !=
+                   std::end(inch_denominators)
+               ? stored
+               : 0;
 }
 
 void settings::on_top_function() {
@@ -98,5 +136,7 @@ void settings::closeEvent(QCloseEvent *event) {
     }
     store.write_bool(QStringLiteral("save_contents_check"), save_contents_check->isChecked());
     store.write_bool(QStringLiteral("feet_and_inches_check"), feet_and_inches_check->isChecked());
+    store.write_text(QStringLiteral("inch_fraction"),
+                     QString::number(inch_fraction->currentData().toInt()));
     event->accept();
 }

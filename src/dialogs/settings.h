@@ -4,6 +4,8 @@
 
 class QCheckBox;
 class QCloseEvent;
+class QComboBox;
+class QLabel;
 class QPushButton;
 class velmora;
 
@@ -19,6 +21,9 @@ class settings : public QDialog {
     QCheckBox *on_top_check;
     QCheckBox *save_contents_check;
     QCheckBox *feet_and_inches_check;
+    // How the inches of feet and inches are written: decimals or a fraction's denominator.
+    QLabel *inch_fraction_label;
+    QComboBox *inch_fraction;
     QPushButton *visible_units_button;
     QPushButton *find_unit_button;
     QPushButton *cancel_button;
@@ -26,6 +31,9 @@ class settings : public QDialog {
     QPushButton *custom_units_button;
     // The window the options act on; the visible-units dialog moves it to the window it builds.
     velmora *main_window;
+
+    // The stored inch denominator (2 to 64), or 0 for decimals.
+    static int stored_inch_denominator();
 
   public slots:
     virtual void on_top_function();

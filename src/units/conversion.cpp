@@ -78,28 +78,59 @@ class PanelCall {
           temperature_(category == Category::Temperature) {}
 
     void run() {
+        if (!state_.is_refreshing && clear_stale_answer())
+            return;
         if (pass(Side::Metric) == PassEnd::end_call)
             return;
         pass(Side::English);
     }
 
   private:
+    // Whether a field's text is something this panel converts.
+    bool is_input(const QString &text, const ValueReading &reading) const {
+        if (!reading.value)
+            return false;
+        // Temperatures convert 0 too; elsewhere a first number of 0 is no input (but 0'6" is).
+        if (temperature_)
+            return starts_with_number(text);
+        return *reading.value != 0 && (reading.feet_inches_read || leading_number(text) != 0);
+    }
+
+    // An answer whose input has gone (emptied, 0, letters, a zero denominator) goes with it, so
+    // that nothing on screen claims to be the conversion of what is typed.
+    bool clear_stale_answer() {
+        std::optional<Side> &from = state_.last_written.answer_from[int(category_)];
+        if (!from)
+            return false;
+        const QString text = panel_.value(*from)->text();
+        if (is_input(text, read_value(text)))
+            return false;
+        const Side answer_side = other(*from);
+        from.reset();
+        // Back to the start values, so that the same answer is written again when the input
+        // returns.
+        state_.last_written.written(category_, answer_side) =
+            LastWritten().written(category_, answer_side);
+        if (distance_)
+            state_.last_written.feet_inches_text = LastWritten().feet_inches_text;
+        panel_.value(answer_side)->clear();
+        return true;
+    }
+
     bool entered(Side source_side, const QString &text, const ValueReading &reading) const {
+        // The feet-and-inches text the panel wrote is output, never input.
+        if (distance_ && text == state_.last_written.feet_inches_text)
+            return false;
         if (state_.is_refreshing)
             return true;
         // An unreadable value compares equal to anything, so it is never new input.
         if (!reading.value || *reading.value == state_.last_written.written(category_, source_side))
             return false;
-        // Temperatures convert 0 too; elsewhere a first number of 0 is no input.
-        if (temperature_ ? !starts_with_number(text) : leading_number(text) == 0)
-            return false;
-        // While a distance field shows the feet-and-inches text written last, the panel waits.
-        if (distance_) {
-            const QString &written = state_.last_written.feet_inches_text;
-            if (panel_.english_value->text() == written || panel_.metric_value->text() == written)
-                return false;
-        }
-        return true;
+        return is_input(text, reading);
+    }
+
+    void note_answer(Side source_side) {
+        state_.last_written.answer_from[int(category_)] = source_side;
     }
 
     std::optional<UnitFactors> find(Side side, Role role) const {
@@ -127,12 +158,14 @@ class PanelCall {
         if (in_inches) {
             // Feet and inches are read in inches whatever the source box says. Into an empty
             // panel, the source box is cleared so that it does not claim another unit.
+            // A Feet or Inches box keeps its unit: it is right, and the next plain number typed
+            // there still converts.
             QComboBox *source_box = panel_.box(source_side);
-            if (leading_number(target->text()) == 0 &&
-                leading_number(source_box->currentText()) == 0) {
+            const QString source_unit = source_box->currentText();
+            if (leading_number(target->text()) == 0 && leading_number(source_unit) == 0 &&
+                source_unit != QLatin1String("Feet") && source_unit != QLatin1String("Inches"))
                 source_box->clearEditText();
-                line = source_text + QStringLiteral("= ");
-            }
+            line = source_text + QStringLiteral(" = ");
         } else if (temperature_) {
             const TemperatureScale *scale =
                 temperature_scale(panel_.box(source_side)->currentText());
@@ -151,17 +184,24 @@ class PanelCall {
                 v *= cross;
         }
 
+        // Feet and inches go into an empty field, or replace the feet and inches written there.
         if (distance_ && settings_.feet_and_inches &&
             panel_.box(target_side)->currentText() == QLatin1String("Feet") &&
-            leading_number(target->text()) == 0) {
-            if (!std::isfinite(v))
+            (leading_number(target->text()) == 0 ||
+             target->text() == state_.last_written.feet_inches_text)) {
+            // A refresh enters every pass; a length of nothing is no feet and inches.
+            if (!std::isfinite(v) || !is_input(source_text, reading))
                 return PassEnd::end_call;
-            const QString text = feet_inches_text(v, settings_.precision);
+            const QString text =
+                feet_inches_text(v, settings_.precision, settings_.inch_denominator);
             line += text;
-            if (text != state_.last_written.feet_inches_text) {
+            // Unchanged (the call re-entered by the write, or the same length again): no line.
+            if (text != state_.last_written.feet_inches_text ||
+                target->text() != state_.last_written.feet_inches_text) {
                 state_.last_written.feet_inches_text = text;
+                note_answer(source_side);
                 settings_.append_line(line);
-                target->setText(text);
+                write(target, text);
             }
             return PassEnd::end_call;
         }
@@ -199,21 +239,20 @@ class PanelCall {
         target_written = rounded;
         state_.last_written.latest = rounded;
         const QString text = fixed_point_text(v, settings_.precision);
-        target->setText(text);
+        note_answer(source_side);
+        write(target, text);
 
         if (state_.is_refreshing) {
-            if (distance_ && !line.contains(QLatin1Char('=')))
-                line += QStringLiteral(" = ");
             state_.pending_line = line + text + target_label_;
             state_.pass_redone = true;
         } else {
-            line += text + target_label_;
-            // A distance line begun from feet and inches into a filled panel has no "=".
-            if (!distance_ || line.contains(QLatin1Char('=')))
-                settings_.append_line(line);
+            settings_.append_line(line + text + target_label_);
         }
         return PassEnd::next_pass;
     }
+
+    // The write re-enters this procedure through the field's change signal.
+    static void write(QLineEdit *field, const QString &text) { field->setText(text); }
 
     Category category_;
     const PanelWidgets &panel_;

@@ -9,7 +9,9 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -34,6 +36,8 @@ struct LastWritten {
     double e_volume = -1;
     double m_volume = -1;
     QString feet_inches_text = QStringLiteral("-1");
+    // Per category, the side whose field the answer now on screen was converted from.
+    std::array<std::optional<Side>, category_count> answer_from{};
 
     double &written(Category category, Side side);
     // Back to the start values; `latest` keeps its value.
@@ -63,6 +67,7 @@ struct PanelWidgets {
 struct ConversionSettings {
     int precision = 2;
     bool feet_and_inches = false; // Distance results in Feet as feet and inches
+    int inch_denominator = 0;     // inches of those as fractions (2 to 64); 0: decimals
     const std::vector<CustomUnit> *custom_units = nullptr;
     std::function<void(const QString &)> append_line;
 };

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
+#include <numeric>
 
 namespace units {
 
@@ -92,12 +93,33 @@ struct Reading {
 
 Reading read_unsigned(QStringView text);
 
+// A number, a fraction (6/2) or a mixed number (6 1/2), as the inches of feet and inches are
+// written. White space around it is ignored.
+double read_inches(QStringView text) {
+    text = text.trimmed();
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return leading_number(text);
+    const qsizetype blank = text.left(slash).lastIndexOf(QLatin1Char(' '));
+    const double whole = blank < 0 ? 0 : leading_number(text.left(blank));
+    const QStringView numerator =
+        blank < 0 ? text.left(slash) : text.mid(blank + 1, slash - blank - 1);
+    return whole + leading_number(numerator) / leading_number(text.mid(slash + 1));
+}
+
 Reading read_parts(QStringView text) {
     const qsizetype slash = text.indexOf(QLatin1Char('/'));
     const qsizetype inch = text.indexOf(inch_mark);
     const qsizetype foot = text.indexOf(foot_mark);
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
 
+    // Both marks: feet before the foot mark, inches up to the inch mark that follows it.
+    if (foot >= 0 && inch >= 0) {
+        const qsizetype end = text.indexOf(inch_mark, foot + 1);
+        const QStringView inches =
+            end < 0 ? text.mid(foot + 1) : text.mid(foot + 1, end - foot - 1);
+        return {leading_number(text.left(foot)) * 12 + read_inches(inches), true};
+    }
     if (slash >= 0 && blank < 0) {
         const QStringView denominator = between(text, slash);
         // An empty denominator means the user is still typing the fraction.
@@ -105,12 +127,8 @@ Reading read_parts(QStringView text) {
             return {};
         return {leading_number(text.left(slash)) / leading_number(denominator), false};
     }
-    if (inch >= 0) {
-        if (foot < 0)
-            return {};
-        return {leading_number(text.left(foot)) * 12 + leading_number(between(text, foot)), true};
-    }
-    if (foot >= 0)
+    // One mark without the other: still being typed.
+    if (inch >= 0 || foot >= 0)
         return {};
     if (slash >= 0) {
         const QStringView whole = text.left(blank);
@@ -182,19 +200,44 @@ double rounded_value(double value, int precision) {
     return leading_number(fixed_point_text(value, precision));
 }
 
-QString feet_inches_text(double inches, int precision) {
-    // Truncate toward zero, saturating at the 32-bit range instead of overflowing.
-    const double truncated = std::trunc(inches);
-    std::int32_t whole_inches = 0;
-    if (truncated >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-        whole_inches = std::numeric_limits<std::int32_t>::max();
-    else if (truncated <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
-        whole_inches = std::numeric_limits<std::int32_t>::min();
-    else if (!std::isnan(truncated))
-        whole_inches = static_cast<std::int32_t>(truncated);
-    const double feet = whole_feet(whole_inches);
-    return fixed_point_text(feet, 0) + foot_mark +
-           fixed_point_text(inches_left(inches, feet), precision) + inch_mark;
+QString feet_inches_text(double inches, int precision, int inch_denominator) {
+    if (!std::isfinite(inches))
+        return QString();
+    // The sign goes in front once, so that the text reads back (a leading minus negates it all).
+    const QString sign = inches < 0 ? QStringLiteral("-") : QString();
+    const double length = std::fabs(inches);
+    // Exact: the remainder of a division by 12 needs no rounding, nor does the rest of it.
+    const double rest = std::fmod(length, 12.0);
+    double feet = (length - rest) / 12;
+
+    QString inches_text;
+    if (inch_denominator > 0) {
+        long long parts = std::llround(rest * inch_denominator);
+        if (parts >= 12LL * inch_denominator) {
+            feet += 1;
+            parts = 0;
+        }
+        const long long whole = parts / inch_denominator;
+        long long numerator = parts % inch_denominator;
+        long long denominator = inch_denominator;
+        const long long common = std::gcd(numerator, denominator);
+        numerator /= common;
+        denominator /= common;
+        if (numerator == 0)
+            inches_text = QString::number(whole);
+        else if (whole == 0)
+            inches_text = QStringLiteral("%1/%2").arg(numerator).arg(denominator);
+        else
+            inches_text = QStringLiteral("%1 %2/%3").arg(whole).arg(numerator).arg(denominator);
+    } else {
+        inches_text = fixed_point_text(rest, precision);
+        // A rest that rounds up to a whole foot carries.
+        if (leading_number(inches_text) >= 12) {
+            feet += 1;
+            inches_text = fixed_point_text(0, precision);
+        }
+    }
+    return sign + fixed_point_text(feet, 0) + foot_mark + inches_text + inch_mark;
 }
 
 } // namespace units

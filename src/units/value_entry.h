@@ -29,7 +29,8 @@ struct ValueReading {
 };
 
 // Reads a value field's text. Text without a number reads as 0. A leading minus sign applies to
-// the whole entry, so "-1 1/2" is -1.5 and -5'6" is -66 inches.
+// the whole entry, so "-1 1/2" is -1.5 and -5'6" is -66 inches. A text with both a foot and an
+// inch mark is feet and inches; its inches may be a fraction or a mixed number (5'6 1/2").
 ValueReading read_value(QStringView text);
 
 // Whole feet in a number of inches, truncated toward zero.
@@ -43,7 +44,9 @@ QString fixed_point_text(double value, int precision);
 // The number the fixed-point text of the value reads back as.
 double rounded_value(double value, int precision);
 
-// 66.5 inches at precision 2: 5'6.50"
-QString feet_inches_text(double inches, int precision);
+// 66.5 inches at precision 2: 5'6.50"; with an inch denominator (2 to 64), the inches to the
+// nearest such fraction, reduced: 5'6 1/2". A rest that rounds to 12 inches carries into the feet;
+// a negative length has its sign in front. Empty for a length that is no finite number.
+QString feet_inches_text(double inches, int precision, int inch_denominator = 0);
 
 } // namespace units
