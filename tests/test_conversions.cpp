@@ -64,6 +64,9 @@ class TestConversions : public QObject {
     void same_result_is_neither_written_nor_logged();
     void start_values_and_unreadable_input_convert_nothing();
     void unknown_unit_blocks_the_panel();
+    void stale_answer_is_cleared_data();
+    void stale_answer_is_cleared();
+    void long_result_shows_its_start();
     void display_lines_are_plain_text();
     void precision_refresh_redoes_the_last_conversion();
     void distance_refresh_line_has_one_equals_sign();
@@ -234,6 +237,79 @@ void TestConversions::start_values_and_unreadable_input_convert_nothing() {
     window->m_value_for_mass->setText("-1.5");
     QCOMPARE(window->e_value_for_mass->text(), QStringLiteral("-3.31"));
     QCOMPARE(display_lines(*window).size(), 1);
+}
+
+void TestConversions::stale_answer_is_cleared_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("source_unit");
+    QTest::addColumn<QString>("target_unit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("answer_after");
+
+    const struct {
+        const char *panel, *source, *target, *typed, *answer;
+    } panels[] = {{"Volume", "Gallons", "Liters", "1", "3.79"},
+                  {"Temperature", "Celsius", "Fahrenheit", "100", "212.00"}};
+    for (const auto &p : panels) {
+        const bool temperature = QByteArray(p.panel) == "Temperature";
+        // Temperatures convert 0; everywhere else 0 is no input.
+        const QStringList cleared = {"abc", "1/0", "", "1/", "1e999"};
+        for (const QString &after : cleared + QStringList{"0"}) {
+            const QString answer_after =
+                after == "0" && temperature ? QStringLiteral("32.00") : QString();
+            QTest::addRow("%s %s", p.panel, qPrintable(after.isEmpty() ? "emptied" : after))
+                << p.panel << p.source << p.target << p.typed << p.answer << after << answer_after;
+        }
+    }
+}
+
+void TestConversions::stale_answer_is_cleared() {
+    QFETCH(QString, panel);
+    QFETCH(QString, source_unit);
+    QFETCH(QString, target_unit);
+    QFETCH(QString, typed);
+    QFETCH(QString, answer);
+    QFETCH(QString, after);
+    QFETCH(QString, answer_after);
+
+    Isolation isolation;
+    auto window = open_window();
+    const units::PanelWidgets widgets = window->panel(category_named(panel));
+    choose(widgets.english_box, source_unit);
+    choose(widgets.metric_box, target_unit);
+    widgets.english_value->setText(typed);
+    QCOMPARE(widgets.metric_value->text(), answer);
+    widgets.english_value->setText(after);
+    QCOMPARE(widgets.metric_value->text(), answer_after);
+    QCOMPARE(widgets.english_value->text(), after); // the typed field is left alone
+    QCOMPARE(display_lines(*window).size(), answer_after.isEmpty() ? 1 : 2);
+    // A unit change is no new input; the input's return writes the answer again.
+    choose(widgets.metric_box, target_unit);
+    QCOMPARE(widgets.metric_value->text(), answer_after);
+    widgets.english_value->setText(typed);
+    QCOMPARE(widgets.metric_value->text(), answer);
+    QCOMPARE(display_lines(*window).last(),
+             typed + " " + source_unit + " = " + answer + " " + target_unit);
+}
+
+void TestConversions::long_result_shows_its_start() {
+    Isolation isolation;
+    auto window = open_window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->precision_spin_box->setValue(8);
+    choose(window->m_distance_combo_box, "Kilometers");
+    choose(window->e_distance_combo_box, "Miles");
+    window->m_value_for_distance->setText("12345");
+    QLineEdit *answer = window->e_value_for_distance;
+    QCOMPARE(answer->text(), QStringLiteral("7670.82736814"));
+    QCOMPARE(answer->cursorPosition(), 0);
+    QCOMPARE(answer->toolTip(), QStringLiteral("7670.82736814"));
+    // A value that fits keeps the field's own tool tip.
+    window->m_value_for_distance->setText("1");
+    QCOMPARE(answer->toolTip(), QStringLiteral("Type in a number."));
 }
 
 void TestConversions::unknown_unit_blocks_the_panel() {

@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <memory>
@@ -51,6 +54,8 @@ class TestDisplayAndSettings : public QObject {
   private slots:
     void display_round_trip_keeps_every_character();
     void restored_text_is_plain_text();
+    void display_follows_its_newest_line();
+    void clearing_the_display_can_be_undone();
     void saves_up_to_the_limit_and_asks_beyond_it();
     void failed_save_refuses_close_and_keeps_old_file();
     void saving_off_never_touches_the_file();
@@ -99,6 +104,61 @@ void TestDisplayAndSettings::restored_text_is_plain_text() {
     velmora window;
     QVERIFY(window.close());
     QCOMPARE(file_bytes("data.txt"), saved);
+}
+
+void TestDisplayAndSettings::display_follows_its_newest_line() {
+    Isolation isolation;
+    saving_on();
+    QByteArray saved;
+    for (int i = 0; i < 200; ++i)
+        saved += "line " + QByteArray::number(i) + "\n";
+    write_file("data.txt", saved.chopped(1));
+    velmora window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QScrollBar *scroll = window.text_edit->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    QTRY_COMPARE(scroll->value(), scroll->maximum());
+
+    window.m_distance_combo_box->setEditText("Kilometers");
+    window.e_distance_combo_box->setEditText("Miles");
+    window.m_value_for_distance->setText("5");
+    QTRY_COMPARE(scroll->value(), scroll->maximum());
+    const QTextBlock last = window.text_edit->document()->lastBlock();
+    QCOMPARE(last.text(), QStringLiteral("5 Kilometers = 3.11 Miles"));
+    const QRect shown = window.text_edit->viewport()->rect();
+    QVERIFY(shown.contains(window.text_edit->cursorRect(QTextCursor(last)).center()));
+
+    // Scrolled up by the user, the view stays where it was put.
+    for (int click = 0; click < 3; ++click)
+        QTest::mouseClick(scroll, Qt::LeftButton, {}, QPoint(scroll->width() / 2, 3));
+    const int read_at = scroll->value();
+    QVERIFY(read_at < scroll->maximum());
+    window.m_value_for_distance->setText("6");
+    QCOMPARE(scroll->value(), read_at);
+}
+
+void TestDisplayAndSettings::clearing_the_display_can_be_undone() {
+    Isolation isolation;
+    saving_on();
+    QByteArray saved;
+    while (saved.size() < 10000)
+        saved += "12345 Kilometers = 7670.82736814 Miles\n";
+    saved.truncate(10000);
+    write_file("data.txt", saved);
+    velmora window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.text_edit->toPlainText().toUtf8(), saved);
+    QTest::mouseClick(window.text_edit_clear_button, Qt::LeftButton);
+    QVERIFY(window.text_edit->toPlainText().isEmpty());
+    QTest::keyClick(window.text_edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.text_edit->toPlainText().toUtf8(), saved);
+
+    // Cleared and closed: the user chose an empty file.
+    QTest::mouseClick(window.text_edit_clear_button, Qt::LeftButton);
+    QVERIFY(window.close());
+    QCOMPARE(file_bytes("data.txt"), QByteArray());
 }
 
 void TestDisplayAndSettings::saves_up_to_the_limit_and_asks_beyond_it() {

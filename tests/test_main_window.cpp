@@ -242,9 +242,13 @@ void TestMainWindow::window_is_fixed_with_its_texts() {
     }
     for (const char *name : {"copy_e_area", "copye_e_speed", "copy_m_volume"}) {
         auto *button = window.findChild<QPushButton *>(name);
-        QCOMPARE(button->toolTip(), QStringLiteral("Reset"));
+        QCOMPARE(button->toolTip(), QStringLiteral("Copy the value beside this button."));
         QVERIFY(button->text().isEmpty());
+        QVERIFY(!button->icon().isNull());
     }
+    QVERIFY(!window.text_edit_clear_button->icon().isNull());
+    QCOMPARE(window.text_edit_clear_button->toolTip(),
+             QStringLiteral("Clear the display (Ctrl+Z brings it back)."));
 }
 
 void TestMainWindow::precision_box_steps_but_ignores_typing() {

@@ -68,9 +68,6 @@ void TestValueEntry::read_value_data() {
     QTest::newRow("negative feet and inches") << "-5'6\"" << -66.0 << true;
     QTest::newRow("negative fraction") << "-3/4" << -0.75 << false;
     QTest::newRow("double minus") << "--5" << 0.0 << false;
-    // An empty denominator reads as 0 while the fraction is still being typed.
-    QTest::newRow("empty denominator") << "3/" << 0.0 << false;
-    QTest::newRow("empty denominator between slashes") << "3//4" << 0.0 << false;
 }
 
 void TestValueEntry::read_value() {
@@ -90,6 +87,9 @@ void TestValueEntry::unreadable_values_data() {
     QTest::newRow("overflow") << "1e999";
     QTest::newRow("mixed with zero denominator") << "1 1/0";
     QTest::newRow("inches with zero denominator") << "5'1/0\"";
+    // Still being typed: no value yet.
+    QTest::newRow("empty denominator") << "3/";
+    QTest::newRow("empty denominator between slashes") << "3//4";
 }
 
 void TestValueEntry::unreadable_values() {

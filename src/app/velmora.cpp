@@ -4,6 +4,7 @@
 #include "app/my_spin_box.h"
 #include "app/placed_widget.h"
 #include "app/settings_store.h"
+#include "app/theme_icon.h"
 #include "dialogs/settings.h"
 #include "resources/image_source_factory.h"
 #include "units/custom_units.h"
@@ -18,6 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -185,10 +187,15 @@ void velmora::create_widgets() {
          {m_value_for_volume, m_value_for_area, e_value_for_speed, e_value_for_temperature,
           e_value_for_mass, e_value_for_area, e_value_for_volume})
         field->setFrame(true);
+    const QIcon copy_icon = theme_icon::copy();
     for (QPushButton *button : {copy_e_area, copy_e_distance, copy_e_mass, copy_e_temperature,
                                 copye_e_speed, copy_e_volume, copy_m_area, copy_m_distance,
-                                copy_m_mass, copy_m_temperature, copy_m_speed, copy_m_volume})
+                                copy_m_mass, copy_m_temperature, copy_m_speed, copy_m_volume}) {
         button->setBackgroundRole(QPalette::Window);
+        button->setIcon(copy_icon);
+    }
+    text_edit_clear_button->setIcon(theme_icon::clear());
+    text_edit_clear_button->setIconSize(QSize(12, 12));
 }
 
 void velmora::languageChange() {
@@ -218,8 +225,9 @@ void velmora::languageChange() {
                                 copye_e_speed, copy_e_volume, copy_m_area, copy_m_distance,
                                 copy_m_mass, copy_m_temperature, copy_m_speed, copy_m_volume}) {
         button->setText(QString());
-        button->setToolTip(tr("Reset"));
+        button->setToolTip(tr("Copy the value beside this button."));
     }
+    text_edit_clear_button->setToolTip(tr("Clear the display (Ctrl+Z brings it back)."));
     Temperature_2->setText(tr("Temperature"));
     Mass_2->setText(tr("Mass"));
     Distance_2->setText(tr("Distance"));
@@ -267,7 +275,22 @@ void velmora::make_connections() {
     connect(precision_spin_box, &QSpinBox::valueChanged, this, &velmora::change_precision);
     connect(Quit_button, &QPushButton::clicked, this, &QWidget::close);
     connect(settings_button, &QPushButton::clicked, this, &velmora::show_settings);
-    connect(text_edit_clear_button, &QPushButton::clicked, text_edit, &QTextEdit::clear);
+    connect(text_edit_clear_button, &QPushButton::clicked, this, &velmora::clear_display);
+
+    QScrollBar *display_scroll = text_edit->verticalScrollBar();
+    // Only the user's own scrolling (the scroll bar, the wheel, keys in the display) decides
+    // whether the view follows; Qt moves the value itself while it lays the text out.
+    connect(display_scroll, &QScrollBar::actionTriggered, this, [this, display_scroll] {
+        display_follows_newest_ = display_scroll->sliderPosition() == display_scroll->maximum();
+    });
+    connect(display_scroll, &QScrollBar::valueChanged, this, [this, display_scroll](int value) {
+        if (text_edit->hasFocus())
+            display_follows_newest_ = value == display_scroll->maximum();
+    });
+    connect(display_scroll, &QScrollBar::rangeChanged, this, [this, display_scroll](int, int end) {
+        if (display_follows_newest_)
+            display_scroll->setValue(end);
+    });
 
     // Each panel converts when either field or either unit box changes, or a unit is chosen.
     for (const units::CategoryRow &row : units::category_table()) {
@@ -275,6 +298,9 @@ void velmora::make_connections() {
         const units::PanelWidgets widgets = panel(category);
         auto run = [this, category] { convert(category); };
         for (Side side : {Side::English, Side::Metric}) {
+            QLineEdit *field = widgets.value(side);
+            connect(field, &QLineEdit::textChanged, this,
+                    [this, field] { fit_value_tool_tip(field); });
             connect(widgets.value(side), &QLineEdit::textChanged, this, run);
             connect(widgets.box(side), &QComboBox::editTextChanged, this, run);
             connect(widgets.box(side), &QComboBox::textActivated, this, run);
@@ -347,6 +373,8 @@ void velmora::apply_later_run(settings_store &store, const QString *carried_disp
         text_edit->setPlainText(*carried_display);
     else if (store.read_bool(QStringLiteral("save_contents_check"), false))
         restore_display();
+    // The cursor at the newest line, which the display shows when it first appears.
+    text_edit->moveCursor(QTextCursor::End);
     if (!store.read_bool(QStringLiteral("two_way_check"), true))
         fixTwoWay();
     for (const units::UnitRow *row : units::units_in_key_order()) {
@@ -481,10 +509,25 @@ void velmora::show_about() {
                  QStringLiteral(VELMORA_MAKER_CONTACT)));
 }
 
+void velmora::fit_value_tool_tip(QLineEdit *field) {
+    const QString text = field->text();
+    const int room = field->width() -
+                     2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) -
+                     field->textMargins().left() - field->textMargins().right() - 4;
+    field->setToolTip(
+        field->fontMetrics().horizontalAdvance(text) > room ? text : tr("Type in a number."));
+}
+
+void velmora::clear_display() {
+    QTextCursor cursor(text_edit->document());
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    // Ready for Ctrl+Z at once.
+    text_edit->setFocus(Qt::OtherFocusReason);
+}
+
 void velmora::append_line(const QString &line) {
     // Inserted as text, not through QTextEdit::append, which would take "5<b>x" for markup.
-    QScrollBar *scroll = text_edit->verticalScrollBar();
-    const bool at_end = scroll->value() == scroll->maximum();
     QTextDocument *document = text_edit->document();
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
@@ -493,8 +536,6 @@ void velmora::append_line(const QString &line) {
     cursor.insertText(line, QTextCharFormat());
     // Qt keeps every undo step for ever; the history restarts with each line the program adds.
     document->clearUndoRedoStacks();
-    if (at_end)
-        scroll->setValue(scroll->maximum());
 }
 
 void velmora::convert(Category category) {

@@ -152,6 +152,12 @@ class velmora : public QWidget {
     QString display_text() const;
     bool save_display();
     void load_custom_units();
+    // Clears the display as one step that Ctrl+Z in the display undoes.
+    void clear_display();
+    // A value's whole text in its field's tool tip when the field is too narrow for it.
+    void fit_value_tool_tip(QLineEdit *field);
+    // The display keeps its newest line in view until the user scrolls up to read older ones.
+    bool display_follows_newest_ = true;
 
     std::vector<units::CustomUnit> custom_units_;
     QString update_host_;

@@ -251,8 +251,12 @@ class PanelCall {
         return PassEnd::next_pass;
     }
 
-    // The write re-enters this procedure through the field's change signal.
-    static void write(QLineEdit *field, const QString &text) { field->setText(text); }
+    // The write re-enters this procedure through the field's change signal. The field then
+    // shows the start of the number, which matters more than its last digits.
+    static void write(QLineEdit *field, const QString &text) {
+        field->setText(text);
+        field->setCursorPosition(0);
+    }
 
     Category category_;
     const PanelWidgets &panel_;

@@ -122,9 +122,10 @@ Reading read_parts(QStringView text) {
     }
     if (slash >= 0 && blank < 0) {
         const QStringView denominator = between(text, slash);
-        // An empty denominator means the user is still typing the fraction.
+        // An empty denominator means the user is still typing the fraction: no value yet (0
+        // would be a temperature).
         if (denominator.isEmpty())
-            return {};
+            return {std::numeric_limits<double>::quiet_NaN(), false};
         return {leading_number(text.left(slash)) / leading_number(denominator), false};
     }
     // One mark without the other: still being typed.
