@@ -59,7 +59,7 @@ class TestDisplayAndSettings : public QObject {
     void saves_up_to_the_limit_and_asks_beyond_it();
     void failed_save_refuses_close_and_keeps_old_file();
     void saving_off_never_touches_the_file();
-    void missing_file_is_reported_and_start_up_goes_on();
+    void unreadable_file_is_reported_and_start_up_goes_on();
     void settings_ok_writes_the_two_boxes();
     void settings_cancel_and_escape_write_nothing();
     void always_on_top_keeps_position_and_contents();
@@ -73,7 +73,7 @@ void TestDisplayAndSettings::display_round_trip_keeps_every_character() {
     ModalScript script;
     {
         auto first = std::make_unique<velmora>();
-        QCOMPARE(script.boxes.size(), 1); // no file yet
+        QCOMPARE(script.boxes.size(), 0); // no file yet: nothing to restore, nothing to say
         first->m_distance_combo_box->setEditText("Kilometers");
         first->e_distance_combo_box->setEditText("Miles");
         first->m_value_for_distance->setText("5");
@@ -86,7 +86,7 @@ void TestDisplayAndSettings::display_round_trip_keeps_every_character() {
     QCOMPARE(QString::fromUtf8(file_bytes("data.txt")), saved);
 
     auto second = std::make_unique<velmora>();
-    QCOMPARE(script.boxes.size(), 1);
+    QCOMPARE(script.boxes.size(), 0);
     QCOMPARE(second->text_edit->toPlainText(), QString(saved).replace(QChar(0xa0), ' '));
     second->m_distance_combo_box->setEditText("Kilometers");
     second->e_distance_combo_box->setEditText("Miles");
@@ -240,10 +240,18 @@ void TestDisplayAndSettings::saving_off_never_touches_the_file() {
     QCOMPARE(script.boxes.size(), 0);
 }
 
-void TestDisplayAndSettings::missing_file_is_reported_and_start_up_goes_on() {
+void TestDisplayAndSettings::unreadable_file_is_reported_and_start_up_goes_on() {
     Isolation isolation;
     saving_on();
     write_setting("kelvin_check", true);
+    {
+        // No file: nothing to restore, and no message.
+        ModalScript script;
+        velmora window;
+        QCOMPARE(script.boxes.size(), 0);
+    }
+    // A data.txt that exists but cannot be read (a folder here, as root reads any file).
+    QVERIFY(QDir().mkdir("data.txt"));
     ModalScript script;
     script.answer(QMessageBox::Ok);
     velmora window;

@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -27,9 +28,10 @@ std::unique_ptr<velmora> later_run_window() {
     return std::make_unique<velmora>();
 }
 
-QString read_file(const QString &path) {
+void write_file(const QString &path, const QByteArray &bytes) {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 } // namespace
@@ -40,6 +42,7 @@ class TestMainWindow : public QObject {
   private slots:
     void first_run_asks_and_writes_defaults();
     void first_run_yes_opens_help_page();
+    void interrupted_first_run_starts_over();
     void first_run_keeps_a_unit_already_hidden();
     void later_run_lists_follow_the_store_data();
     void later_run_lists_follow_the_store();
@@ -47,7 +50,7 @@ class TestMainWindow : public QObject {
     void precision_box_steps_but_ignores_typing();
     void clear_all_empties_fields_and_unit_texts();
     void copy_buttons_copy_whole_value_at_first_click();
-    void help_without_opener_says_so();
+    void help_finds_the_page_or_says_where_it_is();
     void about_box_names_the_program();
 };
 
@@ -92,7 +95,7 @@ void TestMainWindow::first_run_asks_and_writes_defaults() {
                           "Meter" + degree_three, "Milliliters", "Tablespoons", "Teaspoons"}));
     QCOMPARE(items(window.e_mass_combo_box), QStringList({"", "Ounces", "Pounds", "Tons"}));
     QVERIFY(window.text_edit->toPlainText().isEmpty());
-    QVERIFY(!QFile::exists(isolation.file("opener_arguments.txt")));
+    QVERIFY(opened_urls().isEmpty());
 
     // The second start is a later run: no question.
     ModalScript second;
@@ -103,14 +106,49 @@ void TestMainWindow::first_run_asks_and_writes_defaults() {
 
 void TestMainWindow::first_run_yes_opens_help_page() {
     Isolation isolation;
+    opened_urls().clear();
+    write_file(isolation.file("Velmora.html"), "<p>help</p>");
     ModalScript script;
     script.answer(QMessageBox::Yes);
     velmora window;
     QCOMPARE(script.boxes.size(), 1);
     // The first-run defaults are in the store before the help page is asked for.
     QCOMPARE(read_setting("two_way_check").toBool(), false);
-    QTRY_COMPARE(read_file(isolation.file("opener_arguments.txt")),
-                 QStringLiteral("Velmora.html\n"));
+    QCOMPARE(opened_urls(), QList<QUrl>{QUrl::fromLocalFile(isolation.file("Velmora.html"))});
+}
+
+void TestMainWindow::interrupted_first_run_starts_over() {
+    Isolation isolation;
+    {
+        ModalScript script;
+        script.answer(QMessageBox::NoButton); // closed without an answer
+        // While the question is open, nothing says the first run is over.
+        bool asked = false;
+        bool stored_as_over = true;
+        QTimer::singleShot(0, [&] {
+            asked = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr;
+            stored_as_over = has_setting("first_time");
+        });
+        velmora window;
+        QVERIFY(asked);
+        QVERIFY(!stored_as_over);
+    }
+    QCOMPARE(read_setting("first_time").toBool(), false);
+
+    // The process ended at the question: the store holds no unit keys and no first_time yet.
+    clear_store();
+    write_setting("installation_date", QDate::currentDate().toString(Qt::TextDate));
+    ModalScript script;
+    script.answer(QMessageBox::No);
+    velmora restarted;
+    QCOMPARE(script.boxes.size(), 1);
+    QCOMPARE(script.boxes[0].title, QStringLiteral("Notice"));
+    QCOMPARE(items(restarted.e_distance_combo_box),
+             QStringList({"", "Feet", "Inches", "Miles", "Yards"}));
+    ModalScript later_script;
+    velmora later;
+    QCOMPARE(later_script.boxes.size(), 0);
+    QCOMPARE(items(later.e_distance_combo_box), items(restarted.e_distance_combo_box));
 }
 
 void TestMainWindow::first_run_keeps_a_unit_already_hidden() {
@@ -322,26 +360,39 @@ void TestMainWindow::copy_buttons_copy_whole_value_at_first_click() {
     }
 }
 
-void TestMainWindow::help_without_opener_says_so() {
+void TestMainWindow::help_finds_the_page_or_says_where_it_is() {
     Isolation isolation;
     store_after_first_run();
+    opened_urls().clear();
     velmora window;
-    const QByteArray path = qgetenv("PATH");
-    QTemporaryDir empty;
-    qputenv("PATH", QFile::encodeName(empty.path()));
     ModalScript script;
-    script.answer(QMessageBox::Ok);
+    script.answer(QMessageBox::Ok).answer(QMessageBox::Ok);
+
+    // No page anywhere.
     QTest::mouseClick(window.Help_button, Qt::LeftButton);
-    qputenv("PATH", path);
     QCOMPARE(script.boxes.size(), 1);
     QCOMPARE(script.boxes[0].title, QStringLiteral("Error"));
     QCOMPARE(script.boxes[0].text, QStringLiteral("The file was not found"));
 
-    // With an opener, Help asks it for the help page.
+    // The installed page, then the working directory's page, which comes first.
+    const QString installed = QDir(installed_folder()).filePath("Velmora.html");
+    write_file(installed, "<p>installed</p>");
     QTest::mouseClick(window.Help_button, Qt::LeftButton);
-    QTRY_COMPARE(read_file(isolation.file("opener_arguments.txt")),
-                 QStringLiteral("Velmora.html\n"));
-    QCOMPARE(script.boxes.size(), 1);
+    write_file(isolation.file("Velmora.html"), "<p>here</p>");
+    QTest::mouseClick(window.Help_button, Qt::LeftButton);
+    QFile::remove(installed);
+    QCOMPARE(opened_urls(), QList<QUrl>({QUrl::fromLocalFile(installed),
+                                         QUrl::fromLocalFile(isolation.file("Velmora.html"))}));
+
+    // Nothing can open it: the user is told where the page is.
+    stop_recording_opened_urls();
+    QTest::mouseClick(window.Help_button, Qt::LeftButton);
+    record_opened_urls();
+    QCOMPARE(script.boxes.size(), 2);
+    QCOMPARE(script.boxes[1].title, QStringLiteral("Help"));
+    QVERIFY2(
+        script.boxes[1].text.endsWith(QDir::toNativeSeparators(isolation.file("Velmora.html"))),
+        qPrintable(script.boxes[1].text));
 }
 
 void TestMainWindow::about_box_names_the_program() {

@@ -1,6 +1,7 @@
 #include "app/velmora.h"
 
 #include "app/build_config.h"
+#include "app/data_folder.h"
 #include "app/my_spin_box.h"
 #include "app/placed_widget.h"
 #include "app/settings_store.h"
@@ -11,26 +12,25 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QUrl>
 
 using units::Category;
 using units::Side;
 
 namespace {
-
-// The program that opens the help page in the user's browser.
-const char help_opener[] = "xdg-open";
 
 QLineEdit *value_field(QWidget *parent, const char *name, int x, int y, int w) {
     auto *field = placed<QLineEdit>(parent, name, x, y, w, 22);
@@ -345,7 +345,6 @@ void velmora::initialise_from_settings(const QString *carried_display) {
 }
 
 bool velmora::apply_first_run(settings_store &store) {
-    store.write_bool(QStringLiteral("first_time"), false);
     store.write_text(QStringLiteral("installation_date"),
                      QDate::currentDate().toString(Qt::TextDate));
     const auto answer = QMessageBox::information(
@@ -365,6 +364,8 @@ bool velmora::apply_first_run(settings_store &store) {
             remove_unit(row->category, units::unit_name(*row));
         store.write_bool(key, row->shown_at_first_run);
     }
+    // Last: a first start interrupted before this point starts over with the question.
+    store.write_bool(QStringLiteral("first_time"), false);
     return answer == QMessageBox::Yes;
 }
 
@@ -488,13 +489,16 @@ void velmora::reparent_back() {
 }
 
 void velmora::showHelp() {
-    // The help page in the working directory; an installed copy falls back to its own.
-    QString page = QStringLiteral("Velmora.html");
-    const QString installed = QStringLiteral(VELMORA_HELP_DIR "/Velmora.html");
-    if (!QFile::exists(page) && QFile::exists(installed))
-        page = installed;
-    if (!QProcess::startDetached(QString::fromLatin1(help_opener), {page})) {
+    const QString page = data_folder::help_page();
+    if (page.isEmpty()) {
         QMessageBox::about(this, tr("Error"), tr("The file was not found"));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
+        QMessageBox::information(this, tr("Help"),
+                                 tr("No program could open the help page. You can open it in "
+                                    "your web browser yourself:\n%1")
+                                     .arg(QDir::toNativeSeparators(page)));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/velmora.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QMessageBox>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -19,6 +20,9 @@ QString velmora::display_text() const {
 }
 
 bool velmora::restore_display() {
+    // Nothing saved yet is nothing to restore.
+    if (!QFile::exists(display_file::file_name()))
+        return true;
     QString text;
     if (!display_file::load(text)) {
         QMessageBox::information(this, tr("Error"), tr("Could not open file for reading"));

@@ -1,8 +1,10 @@
 #include "test_support.h"
 
+#include "app/data_folder.h"
 #include "units/catalogue.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -42,9 +44,10 @@ void prepare_process() {
     QDir(root).mkpath(QStringLiteral("bin"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/user-config")));
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(root + QStringLiteral("/system-config")));
-    // Only the test's own programs: the help opener is never the desktop's real one.
     qputenv("PATH", QFile::encodeName(root + QStringLiteral("/bin")) + ":/usr/bin:/bin");
-    use_recording_opener(root + QStringLiteral("/bin"));
+    // Never an installed copy's help page.
+    QDir(root).mkpath(QStringLiteral("installed"));
+    data_folder::set_installed_folder(installed_folder());
     // The update check talks to 127.0.0.1 directly.
     qunsetenv("http_proxy");
     qunsetenv("HTTP_PROXY");
@@ -211,9 +214,28 @@ void write_script(const QString &directory, const QString &name, const QByteArra
                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
 }
 
-void use_recording_opener(const QString &directory) {
-    write_script(directory, QStringLiteral("xdg-open"),
-                 "printf '%s\\n' \"$@\" > opener_arguments.txt\n");
+QString installed_folder() {
+    return process_directory().path() + QStringLiteral("/installed");
+}
+
+UrlRecorder::UrlRecorder(QObject *parent) : QObject(parent) {}
+
+void UrlRecorder::open(const QUrl &url) {
+    opened_urls().append(url);
+}
+
+QList<QUrl> &opened_urls() {
+    static QList<QUrl> urls;
+    return urls;
+}
+
+void record_opened_urls() {
+    static UrlRecorder *recorder = new UrlRecorder(qApp);
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), recorder, "open");
+}
+
+void stop_recording_opened_urls() {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 } // namespace test_support

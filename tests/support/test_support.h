@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QVariant>
 
 #include <functional>
@@ -93,9 +94,22 @@ class ModalScript : public QObject {
 // Writes an executable script named `name` into `directory`.
 void write_script(const QString &directory, const QString &name, const QByteArray &body);
 
-// A help opener on PATH that records its arguments in opener_arguments.txt (in the working
-// directory it is started in), instead of starting a browser.
-void use_recording_opener(const QString &directory);
+// After the application object exists: file URLs the program asks the desktop to open are
+// recorded here instead of starting a browser.
+void record_opened_urls();
+class UrlRecorder : public QObject {
+    Q_OBJECT
+  public:
+    explicit UrlRecorder(QObject *parent);
+  public slots:
+    void open(const QUrl &url);
+};
+QList<QUrl> &opened_urls();
+// Stops recording, so that opening goes to the platform again (nothing opens offscreen).
+void stop_recording_opened_urls();
+
+// The installed copy's data folder the program sees: an empty folder unless a test says otherwise.
+QString installed_folder();
 
 // Fails the running test and closes any message box that no ModalScript is answering, so a
 // forgotten box fails fast instead of hanging the suite.
@@ -108,6 +122,7 @@ void watch_for_unanswered_boxes();
         test_support::prepare_process();                                                           \
         QApplication application(argc, argv);                                                      \
         test_support::watch_for_unanswered_boxes();                                                \
+        test_support::record_opened_urls();                                                        \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
