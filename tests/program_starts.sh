@@ -28,6 +28,11 @@ run_once() {
 }
 
 run_once first
+# Stopped at its first-run question, the program has not stored that the first run is over.
+if grep -q '^first_time=false' "$work/first/config/Peltrova/velmora.conf" 2>/dev/null; then
+    echo "a first start stopped at its question stored first_time=false" >&2
+    exit 1
+fi
 mkdir -p "$work/later/config/Peltrova"
 printf '[velmora]\nfirst_time=false\ntwo_way_check=false\ninstallation_date=Mon Jan 1 2024\n' \
     >"$work/later/config/Peltrova/velmora.conf"

@@ -3,7 +3,8 @@
 set -eu
 
 packages="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libsodium-dev
-libbenchmark-dev zlib1g-dev xvfb xauth xdg-utils fonts-dejavu-core"
+libbenchmark-dev zlib1g-dev xvfb xauth xdg-utils fonts-dejavu-core dpkg-dev file
+desktop-file-utils appstream"
 
 missing=""
 for package in $packages; do

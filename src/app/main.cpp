@@ -5,22 +5,33 @@
 #include <QCommandLineParser>
 #include <QMessageBox>
 
-int main(int argc, char **argv) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("velmora"));
+#include <cstdio>
 
+int main(int argc, char **argv) {
     QCommandLineParser options;
-    options.setApplicationDescription(
-        QApplication::translate("main", "Converts between English and metric units."));
-    options.addHelpOption();
+    options.setApplicationDescription(QStringLiteral("Converts between English and metric units."));
+    const QCommandLineOption help = options.addHelpOption();
     const QCommandLineOption in_data_folder(
         QStringLiteral("in-data-folder"),
-        QApplication::translate("main", "Work in the user's data folder (%1) instead of the "
-                                        "current folder, as the desktop menu starts Velmora.")
-            .arg(data_folder::user_folder()));
+        QStringLiteral("Work in the user's data folder, ${XDG_DATA_HOME:-~/.local/share}/velmora, "
+                       "instead of the current folder (the desktop menu starts Velmora so)."));
     options.addOption(in_data_folder);
-    options.process(application);
+    // Read before the application object exists, so that --help needs no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!options.parse(arguments)) {
+        std::fprintf(stderr, "velmora: %s\n", qPrintable(options.errorText()));
+        return 2;
+    }
+    if (options.isSet(help)) {
+        std::fputs(qPrintable(options.helpText().replace(QStringLiteral("<executable_name>"),
+                                                         QStringLiteral("velmora"))),
+                   stdout);
+        return 0;
+    }
 
+    QApplication application(argc, argv);
     if (options.isSet(in_data_folder)) {
         QString reason;
         if (!data_folder::enter_user_folder(reason))
