@@ -8,14 +8,19 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include <memory>
+
+#include <unistd.h>
 
 using namespace test_support;
 
@@ -58,6 +63,9 @@ class TestDisplayAndSettings : public QObject {
     void clearing_the_display_can_be_undone();
     void saves_up_to_the_limit_and_asks_beyond_it();
     void failed_save_refuses_close_and_keeps_old_file();
+    void full_disk_keeps_the_old_file();
+    void large_file_restores_its_newest_part();
+    void unchanged_display_leaves_the_file_alone();
     void saving_off_never_touches_the_file();
     void unreadable_file_is_reported_and_start_up_goes_on();
     void settings_ok_writes_the_two_boxes();
@@ -203,24 +211,128 @@ void TestDisplayAndSettings::failed_save_refuses_close_and_keeps_old_file() {
     // A directory where the file should be: it cannot be replaced, whoever runs the test.
     QVERIFY(QDir().mkdir("data.txt"));
     ModalScript script;
-    script.answer(QMessageBox::Ok).answer(QMessageBox::Ok).answer(QMessageBox::Ok);
+    script.answer(QMessageBox::Ok).answer(QMessageBox::Cancel).answer(QMessageBox::Discard);
     velmora window; // restoring fails too
     window.show();
     window.text_edit->setPlainText("keep me");
-    QVERIFY(!window.close());
+    QVERIFY(!window.close()); // Cancel: the window stays
     QVERIFY(window.isVisible());
     QCOMPARE(window.text_edit->toPlainText(), QStringLiteral("keep me"));
     QCOMPARE(script.boxes.size(), 2);
     QCOMPARE(script.boxes[0].text, QStringLiteral("Could not open file for reading"));
     QCOMPARE(script.boxes[1].title, QStringLiteral("Error"));
-    QVERIFY(script.boxes[1].text == QStringLiteral("Could not open file for writing") ||
-            script.boxes[1].text == QStringLiteral("Could not write to file"));
+    // The message names the file with its whole path, and the system's reason.
+    const QString path = QDir::toNativeSeparators(isolation.file("data.txt"));
+    QVERIFY2(script.boxes[1].text.startsWith("Could not write to file " + path + ":\n"),
+             qPrintable(script.boxes[1].text));
+    QVERIFY(script.boxes[1].text.section('\n', 1, 1).size() > 0);
     QVERIFY(QFileInfo("data.txt").isDir());
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).size(), 0); // no temporary left over
 
-    // Switching saving off lets the window close.
-    write_setting("save_contents_check", false);
+    // Quit without saving closes.
     QVERIFY(window.close());
+    QCOMPARE(script.boxes.size(), 3);
+}
+
+void TestDisplayAndSettings::full_disk_keeps_the_old_file() {
+#ifdef Q_OS_UNIX
+    if (geteuid() != 0)
+        QSKIP("mounting a small tmpfs needs root (CI runs as root)");
+#endif
+    Isolation isolation;
+    saving_on();
+    QTemporaryDir mount_point;
+    if (QProcess::execute("mount",
+                          {"-t", "tmpfs", "-o", "size=16k", "tmpfs", mount_point.path()}) != 0)
+        QSKIP("cannot mount a tmpfs here (no CAP_SYS_ADMIN)");
+    struct Unmount {
+        QString path;
+        ~Unmount() { QProcess::execute("umount", {"-l", path}); }
+    } unmount{mount_point.path()};
+
+    QByteArray old_bytes;
+    for (int i = 0; i < 100; ++i)
+        old_bytes += "line " + QByteArray::number(i) + " Kilometers = 3.11 Miles\n";
+    QVERIFY(QDir::setCurrent(mount_point.path()));
+    write_file("data.txt", old_bytes);
+    {
+        // Every free page taken.
+        QFile filler("filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(512, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    QCOMPARE(file_bytes("data.txt"), old_bytes);
+
+    ModalScript script;
+    script.answer(QMessageBox::Cancel).answer(QMessageBox::Discard);
+    velmora window;
+    window.show();
+    window.m_distance_combo_box->setEditText("Kilometers");
+    window.e_distance_combo_box->setEditText("Miles");
+    window.m_value_for_distance->setText("5");
+    QVERIFY(!window.close());
+    QCOMPARE(script.boxes.size(), 1);
+    QVERIFY2(script.boxes[0].text.contains(mount_point.path() + "/data.txt"),
+             qPrintable(script.boxes[0].text));
+    QVERIFY(window.close());
+    QCOMPARE(file_bytes("data.txt"), old_bytes);
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden),
+             QStringList({"data.txt", "filler"})); // no temporary left over
+    QDir::setCurrent(isolation.working_directory());
+}
+
+void TestDisplayAndSettings::large_file_restores_its_newest_part() {
+    Isolation isolation;
+    saving_on();
+    // 1 MiB without a line break, then a file with lines.
+    QByteArray bytes(1 << 20, 'a');
+    bytes.replace(bytes.size() - 5, 5, "tail!");
+    write_file("data.txt", bytes);
+    {
+        ModalScript script;
+        script.answer(QMessageBox::Ok);
+        velmora window;
+        QCOMPARE(script.boxes.size(), 1);
+        QVERIFY(script.boxes[0].text.contains("data.txt.old"));
+        const QString shown = window.text_edit->toPlainText();
+        QCOMPARE(shown.size(), 15000);
+        QVERIFY(shown.endsWith("tail!"));
+        QVERIFY(window.close()); // unchanged: untouched
+        QCOMPARE(file_bytes("data.txt"), bytes);
+        QVERIFY(!QFile::exists("data.txt.old"));
+    }
+
+    QByteArray lines;
+    for (int i = 0; lines.size() < 40000; ++i)
+        lines += "line " + QByteArray::number(i) + "\n";
+    lines.chop(1);
+    write_file("data.txt", lines);
+    ModalScript script;
+    script.answer(QMessageBox::Ok);
+    velmora window;
+    const QString shown = window.text_edit->toPlainText();
+    QVERIFY(shown.size() <= 15000);
+    QVERIFY(shown.startsWith("line ")); // cut at a line start
+    QVERIFY(lines.endsWith(shown.toUtf8()));
+    window.text_edit->setPlainText(shown.right(100)); // an edit: now it is saved
+    QVERIFY(window.close());
+    QCOMPARE(file_bytes("data.txt.old"), lines);
+    QCOMPARE(file_bytes("data.txt"), shown.right(100).toUtf8());
+}
+
+void TestDisplayAndSettings::unchanged_display_leaves_the_file_alone() {
+    Isolation isolation;
+    saving_on();
+    // Bytes Velmora would not write itself: a BOM, CR LF, invalid UTF-8.
+    const QByteArray bytes = "\xef\xbb\xbfone\r\ntwo \xff\xfe three\r\n";
+    write_file("data.txt", bytes);
+    {
+        velmora window;
+        QVERIFY(window.close());
+    }
+    QCOMPARE(file_bytes("data.txt"), bytes);
 }
 
 void TestDisplayAndSettings::saving_off_never_touches_the_file() {

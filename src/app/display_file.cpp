@@ -5,30 +5,99 @@
 
 namespace display_file {
 
+namespace {
+
+// Writes the whole of `bytes` to `name` through a temporary file that replaces it only when
+// everything is on disk. QSaveFile::commit() can report success after a buffered write failed
+// (a full disk), so every step is checked here.
+bool save_bytes(const QString &name, const QByteArray &bytes, QString &reason) {
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
+        reason = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit() || file.error() != QFileDevice::NoError) {
+        reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QString file_name() {
     return QStringLiteral("data.txt");
 }
 
-SaveResult save(const QString &text) {
-    QSaveFile file(file_name());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return SaveResult::cannot_open;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return SaveResult::cannot_write;
-    }
-    if (!file.commit())
-        return SaveResult::cannot_write;
-    return SaveResult::saved;
+QString old_copy_name() {
+    return QStringLiteral("data.txt.old");
 }
 
-bool load(QString &text) {
+bool save(const QString &text, QString &reason) {
+    return save_bytes(file_name(), text.toUtf8(), reason);
+}
+
+Loaded load() {
+    Loaded loaded;
     QFile file(file_name());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    loaded.exists = file.exists();
+    if (!loaded.exists)
+        return loaded;
+    if (!file.open(QIODevice::ReadOnly)) {
+        loaded.readable = false;
+        return loaded;
+    }
+    // A UTF-8 character takes at most 4 bytes: this many bytes hold the newest characters.
+    constexpr qint64 tail_bytes = qint64(max_characters) * 4;
+    const qint64 size = file.size();
+    const bool large = size > tail_bytes;
+    if (large && !file.seek(size - tail_bytes)) {
+        loaded.readable = false;
+        return loaded;
+    }
+    const QByteArray bytes = file.read(large ? tail_bytes : size);
+    if (file.error() != QFileDevice::NoError) {
+        loaded.readable = false;
+        return loaded;
+    }
+    QString text = QString::fromUtf8(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (!large && text.size() <= max_characters) {
+        loaded.text = text;
+        return loaded;
+    }
+    loaded.cut = true;
+    text = text.right(max_characters);
+    // Begin at a line start; a file without one is cut where the limit falls, past any
+    // character the cut split.
+    const qsizetype line_break = text.indexOf(QLatin1Char('\n'));
+    if (line_break >= 0 && line_break + 1 < text.size())
+        text = text.mid(line_break + 1);
+    else if (!text.isEmpty() &&
+             (text.front().isLowSurrogate() || text.front() == QChar::ReplacementCharacter))
+        text = text.mid(1);
+    loaded.text = text;
+    return loaded;
+}
+
+bool keep_old_copy(QString &reason) {
+    QFile file(file_name());
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = file.errorString();
         return false;
-    text = QString::fromUtf8(file.readAll());
-    return true;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        reason = file.errorString();
+        return false;
+    }
+    return save_bytes(old_copy_name(), bytes, reason);
 }
 
 } // namespace display_file

@@ -93,6 +93,9 @@ velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const
 velmora *velmora::replacing(velmora *previous) {
     const QString display = previous->display_text();
     auto *replacement = new velmora(nullptr, nullptr, {}, &display);
+    // The file still holds what the old window restored, unless it changed.
+    replacement->restored_text_ = previous->restored_text_;
+    replacement->restored_file_cut_ = previous->restored_file_cut_;
     replacement->setAttribute(Qt::WA_DeleteOnClose);
     return replacement;
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QCloseEvent;
@@ -158,6 +159,10 @@ class velmora : public QWidget {
     void fit_value_tool_tip(QLineEdit *field);
     // The display keeps its newest line in view until the user scrolls up to read older ones.
     bool display_follows_newest_ = true;
+    // The display as restored from its file, while the file still holds it.
+    std::optional<QString> restored_text_;
+    // The restored file was too large to show whole; it is kept aside before being replaced.
+    bool restored_file_cut_ = false;
 
     std::vector<units::CustomUnit> custom_units_;
     QString update_host_;

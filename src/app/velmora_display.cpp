@@ -5,8 +5,11 @@
 #include "app/velmora.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -20,20 +23,34 @@ QString velmora::display_text() const {
 }
 
 bool velmora::restore_display() {
+    const display_file::Loaded loaded = display_file::load();
     // Nothing saved yet is nothing to restore.
-    if (!QFile::exists(display_file::file_name()))
+    if (!loaded.exists)
         return true;
-    QString text;
-    if (!display_file::load(text)) {
+    if (!loaded.readable) {
         QMessageBox::information(this, tr("Error"), tr("Could not open file for reading"));
         return false;
     }
-    text_edit->setPlainText(text);
+    text_edit->setPlainText(loaded.text);
+    restored_text_ = display_text();
+    restored_file_cut_ = loaded.cut;
+    if (loaded.cut) {
+        QMessageBox::information(
+            this, tr("Display"),
+            tr("%1 is larger than the display keeps, so only its newest part is shown. The whole "
+               "file will be kept as %2 before the display is saved over it.")
+                .arg(QDir::toNativeSeparators(
+                         QFileInfo(display_file::file_name()).absoluteFilePath()),
+                     display_file::old_copy_name()));
+    }
     return true;
 }
 
 bool velmora::save_display() {
     const QString text = display_text();
+    // Unchanged since it was restored: the file stays exactly as it is.
+    if (restored_text_ && *restored_text_ == text)
+        return true;
     if (text.size() > display_file::max_characters) {
         const auto answer = QMessageBox::warning(
             this, tr("Maximum Limit"),
@@ -42,17 +59,30 @@ bool velmora::save_display() {
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         return answer == QMessageBox::Yes;
     }
-    switch (display_file::save(text)) {
-    case display_file::SaveResult::saved:
-        return true;
-    case display_file::SaveResult::cannot_open:
-        QMessageBox::information(this, tr("Error"), tr("Could not open file for writing"));
-        return false;
-    case display_file::SaveResult::cannot_write:
-        break;
+    QString reason;
+    bool saved = true;
+    // A file too large to restore whole is kept before it is first replaced.
+    if (restored_file_cut_) {
+        saved = display_file::keep_old_copy(reason);
+        if (saved)
+            restored_file_cut_ = false;
     }
-    QMessageBox::information(this, tr("Error"), tr("Could not write to file"));
-    return false;
+    if (saved)
+        saved = display_file::save(text, reason);
+    if (saved) {
+        restored_text_ = text;
+        return true;
+    }
+    const QString path =
+        QDir::toNativeSeparators(QFileInfo(display_file::file_name()).absoluteFilePath());
+    QMessageBox box(QMessageBox::Warning, tr("Error"),
+                    tr("Could not write to file %1:\n%2\n\nThe file keeps its earlier contents.")
+                        .arg(path, reason),
+                    QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Discard)->setText(tr("Quit without saving"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Discard;
 }
 
 void velmora::closeEvent(QCloseEvent *event) {
