@@ -67,6 +67,7 @@ class TestConversions : public QObject {
     void stale_answer_is_cleared_data();
     void stale_answer_is_cleared();
     void long_result_shows_its_start();
+    void comma_never_gives_a_wrong_result();
     void display_lines_are_plain_text();
     void precision_refresh_redoes_the_last_conversion();
     void distance_refresh_line_has_one_equals_sign();
@@ -310,6 +311,25 @@ void TestConversions::long_result_shows_its_start() {
     // A value that fits keeps the field's own tool tip.
     window->m_value_for_distance->setText("1");
     QCOMPARE(answer->toolTip(), QStringLiteral("Type in a number."));
+}
+
+void TestConversions::comma_never_gives_a_wrong_result() {
+    Isolation isolation;
+    const QLocale previous;
+    auto window = open_window();
+    choose(window->m_distance_combo_box, "Kilometers");
+    choose(window->e_distance_combo_box, "Miles");
+    QLocale::setDefault(QLocale("en_US"));
+    window->m_value_for_distance->setText("1,5");
+    QCOMPARE(window->e_value_for_distance->text(), QString());
+    window->m_value_for_distance->setText("2,000");
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("1242.74"));
+    QLocale::setDefault(QLocale("de_DE"));
+    window->m_value_for_distance->setText("1,5");
+    QLocale::setDefault(previous);
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("0.93"));
+    QCOMPARE(display_lines(*window),
+             QStringList({"2,000 Kilometers = 1242.74 Miles", "1,5 Kilometers = 0.93 Miles"}));
 }
 
 void TestConversions::unknown_unit_blocks_the_panel() {

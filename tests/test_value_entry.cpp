@@ -2,11 +2,13 @@
 
 #include "units/value_entry.h"
 
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QTest>
 
 #include <clocale>
 #include <cmath>
+#include <limits>
 
 using namespace units;
 
@@ -19,6 +21,8 @@ class TestValueEntry : public QObject {
     void unreadable_values_data();
     void unreadable_values();
     void leading_number_ignores_the_locale();
+    void comma_follows_the_users_locale_data();
+    void comma_follows_the_users_locale();
     void fixed_point_text_data();
     void fixed_point_text();
     void fixed_point_text_reads_back_as_rounded_value();
@@ -104,9 +108,54 @@ void TestValueEntry::leading_number_ignores_the_locale() {
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
         qInfo("no decimal-comma locale installed; checking the C locale only");
     QCOMPARE(leading_number(u"2.5"), 2.5);
-    QCOMPARE(leading_number(u"2,5"), 2.0);
     QCOMPARE(units::fixed_point_text(2.5, 1), QStringLiteral("2.5"));
     std::setlocale(LC_NUMERIC, saved.constData());
+}
+
+void TestValueEntry::comma_follows_the_users_locale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value"); // NaN: unreadable, no result at all
+
+    const double unreadable = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char *text;
+        double de, en;
+    } rows[] = {
+        {"1,5", 1.5, unreadable},
+        {"2,000", 2.0, 2000.0},
+        {"1,234,567.5", unreadable, 1234567.5},
+        {"12,34", 12.34, unreadable},
+        {",5", 0.5, unreadable}, // as ".5" where the comma is the decimal point
+        {"1,2345", 1.2345, unreadable},
+        {"1234,567", 1234.567, unreadable},
+        {"1.5", 1.5, 1.5}, // "." is always the decimal point
+        {"1.000,5", unreadable, unreadable},
+        {"1,5,3", unreadable, unreadable},
+        {"5, and more", 5.0, 5.0}, // a comma before no digit ends the number
+        {"-2,5 1/2", -3.0, unreadable},
+        {"1,000/4", 0.25, 250.0},
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("de %s", row.text) << "de_DE" << row.text << row.de;
+        QTest::addRow("en %s", row.text) << "en_US" << row.text << row.en;
+    }
+}
+
+void TestValueEntry::comma_follows_the_users_locale() {
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    const QLocale previous;
+    QLocale::setDefault(QLocale(locale));
+    const ValueReading reading = units::read_value(text);
+    QLocale::setDefault(previous);
+    if (std::isnan(value)) {
+        QVERIFY2(!reading.value, qPrintable(QString::number(reading.value.value_or(0))));
+    } else {
+        QVERIFY(reading.value);
+        QCOMPARE(*reading.value, value);
+    }
 }
 
 void TestValueEntry::fixed_point_text_data() {

@@ -1,5 +1,7 @@
 #include "units/value_entry.h"
 
+#include <QLocale>
+
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -21,53 +23,110 @@ bool is_digit(QChar c) {
     return c.unicode() >= '0' && c.unicode() <= '9';
 }
 
-// Longest prefix of the form [ws][sign]digits[.digits][(e|E)[sign]digits], copied as ASCII.
-// Returns false when the text does not start with a number.
-bool number_prefix(QStringView text, char *buffer, std::size_t capacity, std::size_t &length) {
+enum class Prefix { none, number, unreadable };
+
+// How the user's locale uses a comma between digits; asked only when a text has one.
+struct CommaUse {
+    bool decimal;
+    bool grouping;
+};
+
+CommaUse comma_use() {
+    const QLocale locale;
+    return {locale.decimalPoint() == QLatin1String(","),
+            locale.groupSeparator() == QLatin1String(",")};
+}
+
+// Copies the longest prefix of the form [ws][sign]digits[.digits][(e|E)[sign]digits] as ASCII.
+// "." is always the decimal point. A comma followed by a digit is read as the locale reads it:
+// a decimal comma, or a separator between groups of three digits; any other such comma makes
+// the text unreadable rather than ending the number early.
+Prefix number_prefix(QStringView text, char *buffer, std::size_t capacity) {
     qsizetype i = 0;
     const qsizetype n = text.size();
+    std::size_t length = 0;
+    auto put = [&](char c) {
+        if (length + 1 < capacity)
+            buffer[length] = c;
+        ++length;
+    };
+    auto digit_at = [&](qsizetype k) { return k < n && is_digit(text[k]); };
+    auto comma_before_digit = [&](qsizetype k) {
+        return k < n && text[k] == QLatin1Char(',') && digit_at(k + 1);
+    };
+    std::optional<CommaUse> commas;
+    auto use = [&] {
+        if (!commas)
+            commas = comma_use();
+        return *commas;
+    };
+
     while (i < n && is_space(text[i]))
         ++i;
-    const qsizetype start = i;
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-        ++i;
+        put(char(text[i++].unicode()));
     qsizetype digits = 0;
-    while (i < n && is_digit(text[i])) {
+    qsizetype group = 0; // digits since the start or the last group separator
+    bool grouped = false;
+    while (true) {
+        if (digit_at(i)) {
+            put(char(text[i++].unicode()));
+            ++digits;
+            ++group;
+            continue;
+        }
+        if (!comma_before_digit(i))
+            break;
+        if (use().decimal && !grouped)
+            break; // read below as the decimal point
+        // A group separator: after one to three digits first, then exactly three each time.
+        const bool three_follow =
+            digit_at(i + 1) && digit_at(i + 2) && digit_at(i + 3) && !digit_at(i + 4);
+        if (!use().grouping || group == 0 || group > 3 || (grouped && group != 3) || !three_follow)
+            return Prefix::unreadable;
+        grouped = true;
+        group = 0;
         ++i;
-        ++digits;
     }
-    if (i < n && text[i] == QLatin1Char('.')) {
+    if (grouped && group != 3)
+        return Prefix::unreadable;
+    const bool decimal_comma = comma_before_digit(i) && !grouped;
+    if (i < n && (text[i] == QLatin1Char('.') || decimal_comma)) {
         qsizetype j = i + 1;
         qsizetype fraction = 0;
-        while (j < n && is_digit(text[j])) {
+        while (digit_at(j)) {
             ++j;
             ++fraction;
         }
         if (digits + fraction > 0) {
+            put('.');
+            for (qsizetype k = i + 1; k < j; ++k)
+                put(char(text[k].unicode()));
             i = j;
             digits += fraction;
+            // "1.5,3", "1,5,3": a comma the reader cannot place.
+            if (comma_before_digit(i))
+                return Prefix::unreadable;
         }
     }
     if (digits == 0)
-        return false;
+        return Prefix::none;
     if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
         qsizetype j = i + 1;
         if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
             ++j;
-        if (j < n && is_digit(text[j])) {
-            while (j < n && is_digit(text[j]))
-                ++j;
-            i = j;
+        if (digit_at(j)) {
+            put(char(text[i].unicode()));
+            for (qsizetype k = i + 1; k < j; ++k)
+                put(char(text[k].unicode()));
+            while (digit_at(j))
+                put(char(text[j++].unicode()));
         }
     }
-    const qsizetype count = i - start;
-    if (static_cast<std::size_t>(count) >= capacity)
-        return false;
-    for (qsizetype k = 0; k < count; ++k)
-        buffer[k] = static_cast<char>(text[start + k].unicode());
-    buffer[count] = '\0';
-    length = static_cast<std::size_t>(count);
-    return true;
+    if (length >= capacity)
+        return Prefix::none;
+    buffer[length] = '\0';
+    return Prefix::number;
 }
 
 // strtod in the C locale: exact rounding, and overflow gives infinity.
@@ -160,16 +219,20 @@ Reading read_unsigned(QStringView text) {
 
 double leading_number(QStringView text) {
     char buffer[512];
-    std::size_t length = 0;
-    if (!number_prefix(text, buffer, sizeof buffer, length))
+    switch (number_prefix(text, buffer, sizeof buffer)) {
+    case Prefix::none:
         return 0;
+    case Prefix::unreadable:
+        return std::numeric_limits<double>::quiet_NaN();
+    case Prefix::number:
+        break;
+    }
     return parse_c_number(buffer);
 }
 
 bool starts_with_number(QStringView text) {
     char buffer[512];
-    std::size_t length = 0;
-    return number_prefix(text, buffer, sizeof buffer, length);
+    return number_prefix(text, buffer, sizeof buffer) != Prefix::none;
 }
 
 ValueReading read_value(QStringView text) {

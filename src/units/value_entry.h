@@ -15,7 +15,9 @@ inline constexpr QChar foot_mark = QLatin1Char('\'');
 inline constexpr QChar inch_mark = QLatin1Char('"');
 
 // The number at the start of the text (after white space), the rest ignored; 0 when the text does
-// not start with a number. "." is the decimal point whatever the locale.
+// not start with a number. "." is always the decimal point; a comma between digits is read by the
+// user's locale (QLocale()): a decimal comma ("1,5"), or a separator between groups of three
+// ("2,000"). Any other comma before a digit makes the number unreadable: NaN.
 double leading_number(QStringView text);
 
 // Whether the text (after white space) starts with a number at all.
