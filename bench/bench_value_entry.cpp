@@ -2,6 +2,8 @@
 
 #include "units/value_entry.h"
 
+#include "units/custom_units.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -20,8 +22,19 @@ void format(benchmark::State &state) {
     }
 }
 
+// Custom-unit records with a factor of n nines: reading grows with n only linearly.
+void custom_records_long_factor(benchmark::State &state) {
+    const QString stored = QStringLiteral("areaFoo929AcresareaBig90.") +
+                           QString(int(state.range(0)), QLatin1Char('9')) +
+                           QStringLiteral("9Acres");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(units::read_custom_records(stored));
+    state.SetComplexityN(state.range(0));
+}
+
 } // namespace
 
+BENCHMARK(custom_records_long_factor)->Range(1000, 32000)->Complexity();
 BENCHMARK_CAPTURE(read, plain_number, u"5");
 BENCHMARK_CAPTURE(read, decimal_exponent, u"1.2345e3");
 BENCHMARK_CAPTURE(read, trailing_text, u"12abc");

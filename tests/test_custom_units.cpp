@@ -92,6 +92,17 @@ void TestCustomUnits::garbled_value_keeps_what_came_before() {
     for (const char *garbled : {"", "9", "area", "area99", "Foo", "temperatureHot92Celsius"})
         QVERIFY(units::read_custom_units(garbled).empty());
 
+    // A factor of 20 000 nines (once accepted) is beyond any the dialog writes: that record
+    // and what follows stay unread, and those before it are read.
+    const QString long_factor = "areaFoo929AcresareaBig90." + QString(20000, '9') + "9Acres";
+    const units::CustomRecords records = units::read_custom_records(long_factor);
+    QCOMPARE(int(records.records.size()), 1);
+    QVERIFY(records.unreadable_rest.startsWith("areaBig9"));
+    // The longest factor the dialog takes is read back.
+    const QString longest = "0." + QString(30, '5');
+    QCOMPARE(units::read_custom_units("areaFoo9" + longest + "9Acres")[0].factor,
+             longest.toDouble());
+
     // A window is still built from any of them, with the readable units in its lists.
     Isolation isolation;
     store_after_first_run();
@@ -186,6 +197,9 @@ void TestCustomUnits::bad_input_is_refused_data() {
                                      << "1e999"
                                      << "Feet"
                                      << "number";
+    QTest::newRow("factor of 33 characters") << "Pace"
+                                             << "0." + QString(31, QLatin1Char('5')) << "Feet"
+                                             << "number";
     QTest::newRow("no unit chosen") << "Pace"
                                     << "2"
                                     << ""

@@ -64,8 +64,11 @@ QStringList custom_base_choices(Category category) {
 }
 
 std::optional<double> custom_factor(const QString &text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() > max_factor_length)
+        return std::nullopt;
     bool ok = false;
-    const double factor = QLocale::c().toDouble(text.trimmed(), &ok);
+    const double factor = QLocale::c().toDouble(trimmed, &ok);
     if (!ok || !std::isfinite(factor) || factor <= 0)
         return std::nullopt;
     return factor;
@@ -94,7 +97,10 @@ CustomRecords read_custom_records(const QString &stored) {
         QStringList choices = custom_base_choices(*category);
         std::sort(choices.begin(), choices.end(),
                   [](const QString &a, const QString &b) { return a.size() > b.size(); });
-        for (qsizetype nine = stored.indexOf(QLatin1Char('9'), first_nine + 1); nine >= 0 && !found;
+        // A factor is never longer than the dialog allows: only the nines within reach count.
+        const qsizetype last_nine = first_nine + 1 + max_factor_length;
+        for (qsizetype nine = stored.indexOf(QLatin1Char('9'), first_nine + 1);
+             nine >= 0 && nine <= last_nine && !found;
              nine = stored.indexOf(QLatin1Char('9'), nine + 1)) {
             const std::optional<double> factor =
                 custom_factor(stored.mid(first_nine + 1, nine - first_nine - 1));

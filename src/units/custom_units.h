@@ -42,7 +42,12 @@ QString with_record(const QString &stored, const QString &record);
 // The stored value without the records of that category and name; `removed` counts them.
 QString without_unit(const QString &stored, Category category, const QString &name, int &removed);
 
-// The factor as typed, when it is a positive finite number ("2", "0.5", "1e9").
+// The longest factor the dialog takes; records are read with a bound of their own, so that
+// reading stays linear in the length of the stored value.
+inline constexpr int max_factor_length = 32;
+
+// The factor as typed, when it is a positive finite number ("2", "0.5", "1e9") of at most
+// max_factor_length characters.
 std::optional<double> custom_factor(const QString &text);
 
 } // namespace units
