@@ -5,9 +5,13 @@
 #include "test_support.h"
 #include "update/update_signature.h"
 
+#include <QCryptographicHash>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <memory>
 
@@ -49,10 +53,39 @@ struct UpdateRig {
         server.serve(setup_path, {200, program, false, false});
         server.serve(signature_path, {200, signature, false, false});
     }
-    QByteArray sign(const QByteArray &program) const {
-        return update_signature::sign(program, secret_key);
+    // The .sig file for a program: a signed manifest naming the file, a version, size and hash.
+    QByteArray sign(const QByteArray &program, const QString &version = "1.1",
+                    const QString &file = "velmora_two.exe") const {
+        return sign_with(secret_key, program, version, file);
+    }
+    static QByteArray sign_with(const QByteArray &key, const QByteArray &program,
+                                const QString &version = "1.1",
+                                const QString &file = "velmora_two.exe") {
+        update_signature::Manifest manifest;
+        manifest.file = file;
+        manifest.version = version;
+        manifest.size = program.size();
+        manifest.sha256 = QCryptographicHash::hash(program, QCryptographicHash::Sha256);
+        return update_signature::sign_manifest(manifest, key);
     }
 };
+
+// The process's resident memory, and its peak since the last reset, in KiB.
+qint64 memory_kib(const char *field) {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+bool reset_peak_memory() {
+    QFile clear_refs("/proc/self/clear_refs");
+    return clear_refs.open(QIODevice::WriteOnly) && clear_refs.write("5") == 1;
+}
 
 } // namespace
 
@@ -70,6 +103,12 @@ class TestUpdateCheck : public QObject {
     void signed_setup_program_is_started();
     void unverified_download_is_never_started_data();
     void unverified_download_is_never_started();
+    void error_page_is_never_written();
+    void drip_feed_is_given_up_by_the_deadline();
+    void endless_setup_program_is_refused_in_bounded_memory();
+    void quitting_during_a_download_leaves_nothing();
+    void closing_the_window_at_the_question_ends_the_check();
+    void setup_program_that_cannot_start_is_reported();
 };
 
 void TestUpdateCheck::checks_at_most_every_thirty_days_data() {
@@ -203,11 +242,28 @@ void TestUpdateCheck::unverified_download_is_never_started_data() {
     QTest::addColumn<bool>("wrong_key");
     QTest::addColumn<bool>("cut_short");
     const QByteArray tampered = QByteArray(setup_program).replace("started", "tampered");
-    QTest::newRow("tampered") << tampered << 200 << false << false;
-    QTest::newRow("signed by someone else") << setup_program << 200 << true << false;
-    QTest::newRow("no signature") << setup_program << 404 << false << false;
-    QTest::newRow("truncated") << setup_program.left(20) << 200 << false << false;
-    QTest::newRow("broken off") << setup_program << 200 << false << true;
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("says");
+    const QString newer = "1.1";
+    const QString file = "velmora_two.exe";
+    const QString unsigned_ = "not signed";
+    QTest::newRow("tampered") << tampered << 200 << false << false << newer << file << unsigned_;
+    QTest::newRow("signed by someone else")
+        << setup_program << 200 << true << false << newer << file << unsigned_;
+    QTest::newRow("no signature") << setup_program << 404 << false << false << newer << file
+                                  << unsigned_;
+    QTest::newRow("truncated") << setup_program.left(20) << 200 << false << false << newer << file
+                               << unsigned_;
+    QTest::newRow("broken off") << setup_program << 200 << false << true << newer << file
+                                << "could not be downloaded";
+    // Genuine, signed releases that must not be installed now.
+    QTest::newRow("older release")
+        << setup_program << 200 << false << false << "0.9" << file << "not newer";
+    QTest::newRow("this release") << setup_program << 200 << false << false << "1.0" << file
+                                  << "not newer";
+    QTest::newRow("manifest for another file")
+        << setup_program << 200 << false << false << newer << "velmora_three.exe" << unsigned_;
 }
 
 void TestUpdateCheck::unverified_download_is_never_started() {
@@ -215,15 +271,18 @@ void TestUpdateCheck::unverified_download_is_never_started() {
     QFETCH(int, signature_status);
     QFETCH(bool, wrong_key);
     QFETCH(bool, cut_short);
+    QFETCH(QString, version);
+    QFETCH(QString, file);
+    QFETCH(QString, says);
     Isolation isolation;
     UpdateRig rig(days_ago(40));
     rig.announce();
-    QByteArray signature = rig.sign(setup_program);
+    QByteArray signature = rig.sign(setup_program, version, file);
     if (wrong_key) {
         QByteArray other_public;
         QByteArray other_secret;
         update_signature::generate_key_pair(other_public, other_secret);
-        signature = update_signature::sign(setup_program, other_secret);
+        signature = UpdateRig::sign_with(other_secret, setup_program);
     }
     rig.server.serve(setup_path, {200, served, cut_short, false});
     rig.server.serve(signature_path, {signature_status, signature, false, false});
@@ -232,9 +291,130 @@ void TestUpdateCheck::unverified_download_is_never_started() {
     rig.window->check_for_updates();
     QTRY_COMPARE(script.boxes.size(), 2);
     QCOMPARE(script.boxes[1].title, QStringLiteral("Update"));
-    QVERIFY(!script.boxes[1].text.isEmpty());
-    QTest::qWait(300);
+    QVERIFY2(script.boxes[1].text.contains(says), qPrintable(script.boxes[1].text));
     QVERIFY(!QFile::exists("setup_ran.txt"));
+    QVERIFY(!QFile::exists("velmora_two.exe"));
+}
+
+void TestUpdateCheck::error_page_is_never_written() {
+    Isolation isolation;
+    UpdateRig rig(days_ago(31));
+    rig.server.serve(version_path, {404, QByteArray(50000, 'e'), false, false});
+    QSignalSpy finished(&rig.window->version_http, &http_transfer::done);
+    ModalScript script;
+    rig.window->check_for_updates();
+    QVERIFY(finished.wait());
+    QCOMPARE(finished.first().first().toBool(), true);
+    QVERIFY(!QFile::exists("one_two.txt"));
+    QCOMPARE(script.boxes.size(), 0);
+}
+
+void TestUpdateCheck::drip_feed_is_given_up_by_the_deadline() {
+    Isolation isolation;
+    UpdateRig rig(days_ago(31));
+    // One byte every 50 ms never stalls, but would take minutes.
+    rig.server.serve(version_path, {200, QByteArray(3500, 'v'), false, false, 50});
+    rig.window->set_update_deadlines(1000, 1000);
+    QSignalSpy finished(&rig.window->version_http, &http_transfer::done);
+    ModalScript script;
+    QElapsedTimer clock;
+    clock.start();
+    rig.window->check_for_updates();
+    QVERIFY(finished.wait(10000));
+    qInfo("given up after %lld ms", clock.elapsed());
+    QCOMPARE(finished.first().first().toBool(), true);
+    QVERIFY(!QFile::exists("one_two.txt"));
+    QCOMPARE(script.boxes.size(), 0);
+}
+
+void TestUpdateCheck::endless_setup_program_is_refused_in_bounded_memory() {
+    Isolation isolation;
+    UpdateRig rig(days_ago(40));
+    rig.announce();
+    rig.server.serve(setup_path, {200, {}, false, false, 0, true});
+    constexpr qint64 limit = qint64(64) * 1024 * 1024;
+    rig.window->set_update_size_limit(limit);
+    const bool measured = reset_peak_memory();
+    const qint64 before = memory_kib("VmRSS:");
+    QSignalSpy finished(&rig.window->update_http, &http_transfer::done);
+    ModalScript script;
+    script.answer(QMessageBox::Yes).answer(QMessageBox::Ok);
+    rig.window->check_for_updates();
+    QVERIFY(finished.wait(60000));
+    const qint64 peak = memory_kib("VmHWM:");
+    QTRY_COMPARE(script.boxes.size(), 2);
+    QVERIFY(script.boxes[1].text.contains("could not be downloaded"));
+    QVERIFY(rig.window->update_http.limit_reached());
+    QVERIFY(rig.window->update_http.bytes_received() <= limit);
+    QVERIFY(rig.server.endless_bytes_sent >= limit);
+    QVERIFY(!QFile::exists("velmora_two.exe"));
+    qInfo("%lld MiB sent; resident memory %lld KiB before, peak %lld KiB",
+          rig.server.endless_bytes_sent >> 20, before, peak);
+#if defined(__SANITIZE_ADDRESS__)
+    Q_UNUSED(measured);
+    qInfo("AddressSanitizer keeps freed memory aside: the peak is not measured here");
+#else
+    if (measured && before > 0 && peak > 0)
+        QVERIFY2(peak - before < 16 * 1024, "memory grew with the download");
+#endif
+}
+
+void TestUpdateCheck::quitting_during_a_download_leaves_nothing() {
+    Isolation isolation;
+    UpdateRig rig(days_ago(40));
+    rig.announce();
+    rig.server.serve(setup_path, {200, QByteArray(5000, 's'), false, false, 5});
+    ModalScript script;
+    script.answer(QMessageBox::Yes);
+    rig.window->check_for_updates();
+    QTRY_VERIFY(rig.window->update_http.bytes_received() > 100);
+    QVERIFY(QFile::exists("velmora_two.exe"));
+    rig.window.reset(); // the window closes, the program ends
+    QVERIFY(!QFile::exists("velmora_two.exe"));
+    QVERIFY(QFile::exists("one_two.txt")); // complete, and kept
+}
+
+void TestUpdateCheck::closing_the_window_at_the_question_ends_the_check() {
+    Isolation isolation;
+    store_after_first_run();
+    write_setting("installation_date", days_ago(40));
+    http_test_server server;
+    server.serve(version_path, {200, QByteArray(3500, 'v'), false, false});
+    QPointer<velmora> window = new velmora();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->set_update_server("127.0.0.1", server.port());
+    window->show();
+    // When the question is up, the window is closed under it, as a logout would.
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) && window) {
+            closer.stop();
+            window->close();
+        }
+    });
+    closer.start(20);
+    window->check_for_updates();
+    QTRY_VERIFY(!window);
+    QTest::qWait(100);
+    QCOMPARE(server.requests, QStringList{version_path});
+    QVERIFY(!QFile::exists("velmora_two.exe"));
+}
+
+void TestUpdateCheck::setup_program_that_cannot_start_is_reported() {
+    Isolation isolation;
+    UpdateRig rig(days_ago(40));
+    rig.announce();
+    // Signed and newer, but no program the system can run.
+    const QByteArray not_a_program("\x7f"
+                                   "ELF broken",
+                                   10);
+    rig.publish(not_a_program, rig.sign(not_a_program));
+    ModalScript script;
+    script.answer(QMessageBox::Yes).answer(QMessageBox::Ok);
+    rig.window->check_for_updates();
+    QTRY_COMPARE(script.boxes.size(), 2);
+    QVERIFY2(script.boxes[1].text.contains("could not be started"),
+             qPrintable(script.boxes[1].text));
     QVERIFY(!QFile::exists("velmora_two.exe"));
 }
 

@@ -108,7 +108,9 @@ void velmora::retire() {
         deleteLater();
 }
 
-velmora::~velmora() = default;
+velmora::~velmora() {
+    abandon_updates();
+}
 
 void velmora::create_widgets() {
     textLabel1_3 = placed<QLabel>(this, "textLabel1_3", 0, 580, 260, 20);

@@ -103,6 +103,11 @@ class velmora : public QWidget {
     // the build's update host and public key.
     void set_update_server(const QString &host, quint16 port);
     void set_update_public_key(const QByteArray &public_key);
+    // The largest setup program taken (128 MiB unless set).
+    void set_update_size_limit(qint64 bytes);
+    // How long each transfer may take in all: the version file, and the setup program with its
+    // signature (one minute and ten minutes unless set).
+    void set_update_deadlines(int version_ms, int setup_ms);
 
     // A new window built afresh in place of `previous`, carrying on with its display.
     static velmora *replacing(velmora *previous);
@@ -169,6 +174,11 @@ class velmora : public QWidget {
     quint16 update_port_;
     void signature_done(bool error);
     void reject_update(const QString &reason);
+    // Stops the update transfers and deletes what they had written.
+    void abandon_updates();
+    qint64 update_size_limit_ = 0;
+    int version_deadline_ms_ = 60 * 1000;
+    int setup_deadline_ms_ = 10 * 60 * 1000;
 
     // The setup program's detached signature, fetched after the program itself.
     http_transfer signature_http_;

@@ -4,7 +4,15 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+
+namespace {
+// What the reply may hold before it is read: memory stays small whatever the server sends.
+constexpr qint64 read_buffer_bytes = 64 * 1024;
+} // namespace
 
 http_transfer::http_transfer(QObject *parent) : QObject(parent) {}
 
@@ -44,14 +52,38 @@ void http_transfer::get(const QString &host, quint16 port, const QString &path,
     if (!manager_)
         manager_ = new QNetworkAccessManager(this);
     reply_ = manager_->get(request);
+    reply_->setReadBufferSize(read_buffer_bytes);
     connect(reply_, &QNetworkReply::readyRead, this, &http_transfer::read_available);
     connect(reply_, &QNetworkReply::finished, this, &http_transfer::finish);
+
+    if (!deadline_) {
+        deadline_ = new QTimer(this);
+        deadline_->setSingleShot(true);
+        connect(deadline_, &QTimer::timeout, this, &http_transfer::abort);
+    }
+    deadline_->start(deadline_ms_);
+}
+
+void http_transfer::abort() {
+    if (!reply_)
+        return;
+    failed_ = true;
+    reply_->abort();
 }
 
 void http_transfer::read_available() {
-    if (!reply_ || limit_reached_)
+    if (!reply_ || limit_reached_ || failed_)
         return;
-    QByteArray chunk = reply_->read(max_bytes_ - bytes_received_);
+    // An error page is not the file asked for: none of it is written.
+    const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < 200 || status > 299) {
+        failed_ = true;
+        reply_->abort();
+        return;
+    }
+    // No more than is there: read(n) would set aside n bytes whatever arrived.
+    const qint64 wanted = std::min(reply_->bytesAvailable(), max_bytes_ - bytes_received_);
+    const QByteArray chunk = reply_->read(wanted);
     bytes_received_ += chunk.size();
     if (destination_ && destination_->isOpen() && destination_->write(chunk) != chunk.size())
         failed_ = true;
@@ -65,6 +97,8 @@ void http_transfer::read_available() {
 void http_transfer::finish() {
     if (!reply_)
         return;
+    if (deadline_)
+        deadline_->stop();
     QNetworkReply *reply = reply_;
     if (!failed_)
         read_available();

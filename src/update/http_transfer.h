@@ -5,13 +5,15 @@
 #include <QString>
 
 class QIODevice;
+class QTimer;
 class QNetworkAccessManager;
 class QNetworkReply;
 
 // Fetches one path from an HTTP server into a device and reports once, through done(error).
-// Redirects are not followed. A transfer that receives nothing for the stall timeout, or that
-// gets a status other than 2xx, counts as failed. At its byte limit it stops reading and keeps
-// what it has; limit_reached() then tells the caller.
+// Redirects are not followed. A transfer that receives nothing for the stall timeout, that is not
+// over by its deadline, or that gets a status other than 2xx, counts as failed; only a 2xx body
+// reaches the device. The body streams through a small read buffer. At its byte limit it stops
+// reading and keeps what it has; limit_reached() then tells the caller.
 class http_transfer : public QObject {
     Q_OBJECT
 
@@ -25,7 +27,12 @@ class http_transfer : public QObject {
 
     qint64 bytes_received() const { return bytes_received_; }
     bool limit_reached() const { return limit_reached_; }
+    bool running() const { return !reply_.isNull(); }
     void set_stall_timeout(int milliseconds) { stall_timeout_ms_ = milliseconds; }
+    // The whole transfer, from request to last byte.
+    void set_deadline(int milliseconds) { deadline_ms_ = milliseconds; }
+    // Stops a running transfer; done(true) follows.
+    void abort();
 
   signals:
     void done(bool error);
@@ -42,4 +49,6 @@ class http_transfer : public QObject {
     bool failed_ = false;
     bool limit_reached_ = false;
     int stall_timeout_ms_ = 30000;
+    int deadline_ms_ = 60000;
+    QTimer *deadline_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "update/update_signature.h"
 
 #include <QFile>
+#include <QVersionNumber>
 
 #include <sodium.h>
 
@@ -15,6 +16,7 @@ bool sodium_ready() {
 
 // Setup programs larger than this are not read into memory.
 constexpr qint64 largest_setup_program = qint64(512) * 1024 * 1024;
+constexpr qsizetype largest_manifest = 4096;
 
 } // namespace
 
@@ -54,6 +56,96 @@ QByteArray sign(const QByteArray &message, const QByteArray &secret_key) {
                          static_cast<unsigned long long>(message.size()),
                          reinterpret_cast<const unsigned char *>(secret_key.constData()));
     return signature;
+}
+
+QByteArray manifest_text(const Manifest &manifest) {
+    return "velmora-release 1\nfile " + manifest.file.toUtf8() + "\nversion " +
+           manifest.version.toUtf8() + "\nsize " + QByteArray::number(manifest.size) + "\nsha256 " +
+           manifest.sha256.toHex() + "\n";
+}
+
+std::optional<Manifest> parse_manifest(const QByteArray &text) {
+    const QList<QByteArray> lines = text.split('\n');
+    if (lines.isEmpty() || lines.first() != "velmora-release 1")
+        return std::nullopt;
+    Manifest manifest;
+    bool size_ok = false;
+    for (const QByteArray &line : lines.mid(1)) {
+        const qsizetype blank = line.indexOf(' ');
+        if (blank < 0)
+            continue;
+        const QByteArray key = line.left(blank);
+        const QByteArray value = line.mid(blank + 1);
+        if (key == "file")
+            manifest.file = QString::fromUtf8(value);
+        else if (key == "version")
+            manifest.version = QString::fromUtf8(value);
+        else if (key == "size")
+            manifest.size = value.toLongLong(&size_ok);
+        else if (key == "sha256")
+            manifest.sha256 = QByteArray::fromHex(value);
+    }
+    if (manifest.file.isEmpty() || manifest.version.isEmpty() || !size_ok || manifest.size < 0 ||
+        manifest.sha256.size() != crypto_hash_sha256_BYTES)
+        return std::nullopt;
+    return manifest;
+}
+
+std::optional<Manifest> describe_file(const QString &path) {
+    QFile file(path);
+    if (!sodium_ready() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    crypto_hash_sha256_state state;
+    crypto_hash_sha256_init(&state);
+    Manifest manifest;
+    manifest.size = 0;
+    // In pieces: the whole program is never in memory at once.
+    QByteArray piece(64 * 1024, Qt::Uninitialized);
+    while (true) {
+        const qint64 read = file.read(piece.data(), piece.size());
+        if (read < 0)
+            return std::nullopt;
+        if (read == 0)
+            break;
+        crypto_hash_sha256_update(&state,
+                                  reinterpret_cast<const unsigned char *>(piece.constData()),
+                                  static_cast<unsigned long long>(read));
+        manifest.size += read;
+    }
+    manifest.sha256.resize(crypto_hash_sha256_BYTES);
+    crypto_hash_sha256_final(&state, reinterpret_cast<unsigned char *>(manifest.sha256.data()));
+    return manifest;
+}
+
+QByteArray sign_manifest(const Manifest &manifest, const QByteArray &secret_key) {
+    const QByteArray text = manifest_text(manifest);
+    const QByteArray signature = sign(text, secret_key);
+    return signature.isEmpty() ? QByteArray() : signature + text;
+}
+
+Verdict check_release(const QString &path, const QString &file_name, const QString &current_version,
+                      const QByteArray &signed_manifest, const QByteArray &public_key,
+                      Manifest *manifest_out) {
+    if (signed_manifest.size() <= signature_bytes ||
+        signed_manifest.size() > signature_bytes + largest_manifest)
+        return Verdict::bad_signature;
+    const QByteArray text = signed_manifest.mid(signature_bytes);
+    if (!verify(text, signed_manifest.left(signature_bytes), public_key))
+        return Verdict::bad_signature;
+    const std::optional<Manifest> manifest = parse_manifest(text);
+    if (!manifest)
+        return Verdict::bad_signature;
+    if (manifest_out)
+        *manifest_out = *manifest;
+    if (manifest->file != file_name)
+        return Verdict::other_file;
+    const QVersionNumber offered = QVersionNumber::fromString(manifest->version);
+    if (offered.isNull() || offered <= QVersionNumber::fromString(current_version))
+        return Verdict::not_newer;
+    const std::optional<Manifest> on_disk = describe_file(path);
+    if (!on_disk || on_disk->size != manifest->size || on_disk->sha256 != manifest->sha256)
+        return Verdict::wrong_content;
+    return Verdict::accepted;
 }
 
 } // namespace update_signature

@@ -17,6 +17,10 @@ class http_test_server : public QObject {
         bool cut_short = false;
         // Send the headers and part of the body, then nothing more: a stalled server.
         bool stall = false;
+        // Send the body one byte at a time, this many milliseconds apart.
+        int drip_ms = 0;
+        // Announce 8 GiB and keep sending until the client hangs up.
+        bool endless = false;
     };
 
     http_test_server();
@@ -24,6 +28,8 @@ class http_test_server : public QObject {
     void serve(const QString &path, const Response &response) { routes_.insert(path, response); }
     void stop() { server_.close(); }
     QStringList requests;
+    // Body bytes sent by endless responses.
+    qint64 endless_bytes_sent = 0;
 
   private:
     void answer(class QTcpSocket *socket);

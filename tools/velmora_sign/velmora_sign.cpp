@@ -1,12 +1,17 @@
 // Signs Velmora setup programs for the update server.
 //
-//   velmora_sign keygen <secret-key-file>     make a key pair; prints the public key
-//   velmora_sign sign <secret-key-file> <file> write <file>.sig beside the file
-//   velmora_sign verify <public-key> <file>    check <file>.sig
+//   velmora_sign keygen <secret-key-file>               make a key pair; prints the public key
+//   velmora_sign sign <secret-key-file> <file> <version> write <file>.sig beside the file
+//   velmora_sign verify <public-key> <file>              check <file>.sig
+//
+// The .sig file signs a manifest (the file's name, the version it installs, its size and
+// SHA-256), so that an older release cannot be offered again as an update.
 
 #include "update/update_signature.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 #include <cstdio>
 
@@ -14,7 +19,7 @@ namespace {
 
 int usage() {
     std::fprintf(stderr, "usage: velmora_sign keygen <secret-key-file>\n"
-                         "       velmora_sign sign <secret-key-file> <file>\n"
+                         "       velmora_sign sign <secret-key-file> <file> <version>\n"
                          "       velmora_sign verify <public-key-hex> <file>\n");
     return 2;
 }
@@ -49,33 +54,46 @@ int keygen(const QString &secret_path) {
     return 0;
 }
 
-int sign(const QString &secret_path, const QString &path) {
+int sign(const QString &secret_path, const QString &path, const QString &version) {
     QByteArray secret_hex;
-    QByteArray content;
-    if (!read_file(secret_path, secret_hex) || !read_file(path, content)) {
-        std::fprintf(stderr, "velmora_sign: cannot read the key or the file\n");
+    if (!read_file(secret_path, secret_hex)) {
+        std::fprintf(stderr, "velmora_sign: cannot read the key %s\n", qPrintable(secret_path));
         return 1;
     }
-    const QByteArray signature =
-        update_signature::sign(content, QByteArray::fromHex(secret_hex.trimmed()));
-    QFile out(path + QStringLiteral(".sig"));
-    if (signature.isEmpty() || !out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        out.write(signature) != signature.size()) {
+    std::optional<update_signature::Manifest> manifest = update_signature::describe_file(path);
+    if (!manifest) {
+        std::fprintf(stderr, "velmora_sign: cannot read %s\n", qPrintable(path));
+        return 1;
+    }
+    manifest->file = QFileInfo(path).fileName();
+    manifest->version = version;
+    const QByteArray signed_manifest =
+        update_signature::sign_manifest(*manifest, QByteArray::fromHex(secret_hex.trimmed()));
+    QSaveFile out(path + QStringLiteral(".sig"));
+    if (signed_manifest.isEmpty() || !out.open(QIODevice::WriteOnly) ||
+        out.write(signed_manifest) != signed_manifest.size() || !out.flush() || !out.commit()) {
         std::fprintf(stderr, "velmora_sign: signing failed\n");
         return 1;
     }
+    std::fputs(update_signature::manifest_text(*manifest).constData(), stdout);
     return 0;
 }
 
 int verify(const QByteArray &public_hex, const QString &path) {
-    QByteArray signature;
-    if (!read_file(path + QStringLiteral(".sig"), signature)) {
+    QByteArray signed_manifest;
+    if (!read_file(path + QStringLiteral(".sig"), signed_manifest)) {
         std::fprintf(stderr, "velmora_sign: no signature beside %s\n", qPrintable(path));
         return 1;
     }
-    const bool good =
-        update_signature::verify_file(path, signature, QByteArray::fromHex(public_hex));
-    std::printf("%s\n", good ? "good signature" : "BAD signature");
+    update_signature::Manifest manifest;
+    // Any version is newer than "0": this checks the signature, the name, the size and the hash.
+    const auto verdict = update_signature::check_release(
+        path, QFileInfo(path).fileName(), QStringLiteral("0"), signed_manifest,
+        QByteArray::fromHex(public_hex), &manifest);
+    const bool good = verdict == update_signature::Verdict::accepted;
+    if (good)
+        std::fputs(update_signature::manifest_text(manifest).constData(), stdout);
+    std::printf("%s\n", good ? "good signature" : "BAD signature or wrong file");
     return good ? 0 : 1;
 }
 
@@ -84,8 +102,9 @@ int verify(const QByteArray &public_hex, const QString &path) {
 int main(int argc, char **argv) {
     if (argc == 3 && qstrcmp(argv[1], "keygen") == 0)
         return keygen(QString::fromLocal8Bit(argv[2]));
-    if (argc == 4 && qstrcmp(argv[1], "sign") == 0)
-        return sign(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc == 5 && qstrcmp(argv[1], "sign") == 0)
+        return sign(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                    QString::fromLocal8Bit(argv[4]));
     if (argc == 4 && qstrcmp(argv[1], "verify") == 0)
         return verify(QByteArray(argv[2]), QString::fromLocal8Bit(argv[3]));
     return usage();
