@@ -1,7 +1,13 @@
 #include "app/settings_store.h"
 
+#include "app/text_settings_format.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
 settings_store::settings_store()
-    : store_(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Peltrova"),
+    : store_(text_settings_format::format(), QSettings::UserScope, QStringLiteral("Peltrova"),
              QStringLiteral("velmora")) {
     store_.beginGroup(QStringLiteral("velmora"));
 }
@@ -11,7 +17,17 @@ settings_store::~settings_store() {
 }
 
 bool settings_store::read_bool(const QString &key, bool fallback) const {
-    return store_.value(key, fallback).toBool();
+    const QVariant value = store_.value(key);
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    // The file holds text: only the words a boolean is written as count, anything else (an
+    // unreadable value) is as if the key were missing.
+    const QString text = value.toString().trimmed().toLower();
+    if (text == QLatin1String("true") || text == QLatin1String("1"))
+        return true;
+    if (text == QLatin1String("false") || text == QLatin1String("0"))
+        return false;
+    return fallback;
 }
 
 QString settings_store::read_text(const QString &key, const QString &fallback) const {
@@ -24,4 +40,25 @@ void settings_store::write_bool(const QString &key, bool value) {
 
 void settings_store::write_text(const QString &key, const QString &value) {
     store_.setValue(key, value);
+}
+
+bool settings_store::can_keep(QString &reason) {
+    if (store_.isWritable()) {
+        store_.sync();
+        if (store_.status() == QSettings::NoError)
+            return true;
+    }
+    const QFileInfo file(store_.fileName());
+    const QFileInfo folder(file.absolutePath());
+    const QString path = QDir::toNativeSeparators(file.absoluteFilePath());
+    if (folder.exists() && !folder.isDir())
+        reason = QCoreApplication::translate("settings_store", "%1: %2 is a file, not a folder.")
+                     .arg(path, QDir::toNativeSeparators(folder.absoluteFilePath()));
+    else if (file.exists() && !file.isWritable())
+        reason =
+            QCoreApplication::translate("settings_store", "%1: the file is read-only.").arg(path);
+    else
+        reason = QCoreApplication::translate("settings_store", "%1: the file cannot be written.")
+                     .arg(path);
+    return false;
 }

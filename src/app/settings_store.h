@@ -20,6 +20,10 @@ class settings_store {
     void write_bool(const QString &key, bool value);
     void write_text(const QString &key, const QString &value);
 
+    // Whether what is written can be kept: the file can be written, and nothing failed so far
+    // (after writing everything out now). Otherwise `reason` names the file and the fault.
+    bool can_keep(QString &reason);
+
   private:
     QSettings store_;
 };

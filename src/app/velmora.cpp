@@ -338,25 +338,47 @@ void velmora::initialise_from_settings(const QString *carried_display) {
     bool tutorial_wanted = false;
     {
         settings_store store;
+        QString reason;
+        const bool kept = store.can_keep(reason);
+        if (!kept)
+            tell_settings_not_kept(reason);
         if (!store.read_bool(QStringLiteral("first_time"), true)) {
             apply_later_run(store, carried_display);
             return;
         }
-        tutorial_wanted = apply_first_run(store);
+        // A store that keeps nothing would bring the question back at every start.
+        tutorial_wanted = apply_first_run(store, kept);
+        if (kept && !store.can_keep(reason))
+            tell_settings_not_kept(reason);
     }
     // Opened once the first-run defaults are stored.
     if (tutorial_wanted)
         showHelp();
 }
 
-bool velmora::apply_first_run(settings_store &store) {
+void velmora::tell_settings_not_kept(const QString &reason) {
+    // Once per run, however many windows are built.
+    static bool told = false;
+    if (told)
+        return;
+    told = true;
+    QMessageBox::warning(this, tr("Settings"),
+                         tr("Velmora cannot keep its settings:\n%1\n\nThe options you choose "
+                            "now are lost when Velmora closes.")
+                             .arg(reason));
+}
+
+bool velmora::apply_first_run(settings_store &store, bool ask) {
     store.write_text(QStringLiteral("installation_date"),
                      QDate::currentDate().toString(Qt::TextDate));
-    const auto answer = QMessageBox::information(
-        this, tr("Notice"),
-        tr("It looks like this is the first time you are\n starting this program. You are "
-           "strongly\n encouraged to view a short tutorial. Do\n you want to do it now?\n"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const auto answer =
+        !ask ? QMessageBox::No
+             : QMessageBox::information(
+                   this, tr("Notice"),
+                   tr("It looks like this is the first time you are\n starting this program. You "
+                      "are strongly\n encouraged to view a short tutorial. Do\n you want to do "
+                      "it now?\n"),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (store.read_bool(QStringLiteral("two_way_check"), true)) {
         fixTwoWay();
         store.write_bool(QStringLiteral("two_way_check"), false);

@@ -149,8 +149,9 @@ class velmora : public QWidget {
     void create_widgets();
     void make_connections();
     void initialise_from_settings(const QString *carried_display);
-    // Returns whether the user asked for the tutorial.
-    bool apply_first_run(settings_store &store);
+    // Returns whether the user asked for the tutorial; `ask` false: the defaults alone.
+    bool apply_first_run(settings_store &store, bool ask);
+    void tell_settings_not_kept(const QString &reason);
     void apply_later_run(settings_store &store, const QString *carried_display);
     void convert(units::Category category);
     void remove_unit(units::Category category, const QString &unit);

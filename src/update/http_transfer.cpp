@@ -110,5 +110,9 @@ void http_transfer::finish() {
         failed_ = true;
     reply_ = nullptr;
     reply->deleteLater();
-    emit done(failed_);
+    // Reported from the event loop, not from inside the reply's own signals: the receiver may
+    // open message boxes, and the window owning this transfer may be gone when they return.
+    const bool failed = failed_;
+    QMetaObject::invokeMethod(
+        this, [this, failed] { emit done(failed); }, Qt::QueuedConnection);
 }

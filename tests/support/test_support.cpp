@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include "app/data_folder.h"
+#include "app/text_settings_format.h"
 #include "units/catalogue.h"
 
 #include <QComboBox>
@@ -19,8 +20,8 @@ namespace {
 
 QSettings user_store() {
     // Same identity as the program's store, read and written directly.
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Peltrova"),
-                     QStringLiteral("velmora"));
+    return QSettings(text_settings_format::format(), QSettings::UserScope,
+                     QStringLiteral("Peltrova"), QStringLiteral("velmora"));
 }
 
 QString group_key(const QString &key) {

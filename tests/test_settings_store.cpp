@@ -1,0 +1,176 @@
+// The settings file: plain text values only, compatible with stores Qt wrote, and a store that
+// cannot be written told to the user once.
+
+#include "app/settings_store.h"
+#include "app/text_settings_format.h"
+#include "app/velmora.h"
+#include "test_support.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QStandardPaths>
+
+using namespace test_support;
+
+namespace {
+
+QString store_path() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Peltrova/velmora.conf");
+}
+
+void write_store_file(const QByteArray &bytes, QIODevice::OpenMode mode = QIODevice::Truncate) {
+    QDir().mkpath(QFileInfo(store_path()).absolutePath());
+    QFile file(store_path());
+    QVERIFY(file.open(QIODevice::WriteOnly | mode));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A later run with every unit shown, and these lines added to the [velmora] section.
+void store_with_lines(const QByteArray &lines) {
+    store_everything_visible();
+    write_store_file(lines, QIODevice::Append);
+}
+
+// Texts that need every kind of escape in the file.
+const QStringList awkward_texts = {
+    QStringLiteral("plain"),
+    QString::fromUtf8("Meters\u00b2 and Yard\u00b3"),
+    QStringLiteral("a, b; c = d"),
+    QStringLiteral("  blanks around  "),
+    QStringLiteral("quote \" and back\\slash"),
+    QStringLiteral("@Variant(not a variant)"),
+    QStringLiteral("@@twice"),
+    QStringLiteral("two\nlines\tand a tab"),
+    QStringLiteral("areaFoo929Acresvolume Tub91.59Barrels(oil) "),
+    QString(),
+};
+
+} // namespace
+
+class TestSettingsStore : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void serialized_types_are_never_decoded();
+    void random_serialized_values_start_normally();
+    void stores_written_by_qt_read_the_same();
+    void qt_reads_what_velmora_writes();
+    void store_that_cannot_be_written_is_told_once();
+};
+
+void TestSettingsStore::serialized_types_are_never_decoded() {
+    Isolation isolation;
+    // Decoded, this value asks for a string of 4 GiB characters.
+    store_with_lines("junk=@Variant(\\0\\0\\0\\xb7\\xff\\xff\\xff\\xff)\n"
+                     "save_contents_check=@Variant(\\0\\0\\0\\x1\\x1)\n");
+    ModalScript script;
+    velmora window;
+    QCOMPARE(script.boxes.size(), 0);
+    QVERIFY(window.e_distance_combo_box->count() > 1);
+    // The value is the text it is: no object was built from it.
+    QCOMPARE(settings_store().read_text("junk", QString()),
+             QString::fromLatin1("@Variant(\0\0\0\xb7\xff\xff\xff\xff)", 18));
+    // A serialized true is not a yes.
+    QCOMPARE(settings_store().read_bool("save_contents_check", false), false);
+}
+
+void TestSettingsStore::random_serialized_values_start_normally() {
+    QRandomGenerator random(300);
+    for (int run = 0; run < 30; ++run) {
+        Isolation isolation;
+        QByteArray value = "@Variant(";
+        const int length = random.bounded(0, 24);
+        for (int i = 0; i < length; ++i)
+            value += "\\x" + QByteArray::number(random.bounded(256), 16);
+        value += ")";
+        store_with_lines("new_units=" + value + "\nkelvin_check=" + value + "\n");
+        ModalScript script;
+        velmora window;
+        QCOMPARE(script.boxes.size(), 0);
+        QVERIFY(window.e_distance_combo_box->count() > 1);
+    }
+}
+
+void TestSettingsStore::stores_written_by_qt_read_the_same() {
+    Isolation isolation;
+    {
+        QSettings qt_store(store_path(), QSettings::IniFormat);
+        qt_store.beginGroup("velmora");
+        qt_store.setValue("first_time", false);
+        qt_store.setValue("on_top_check", true);
+        for (int i = 0; i < awkward_texts.size(); ++i)
+            qt_store.setValue(QStringLiteral("text_%1").arg(i), awkward_texts[i]);
+        qt_store.endGroup();
+        qt_store.sync();
+        QCOMPARE(qt_store.status(), QSettings::NoError);
+    }
+    settings_store store;
+    QCOMPARE(store.read_bool("first_time", true), false);
+    QCOMPARE(store.read_bool("on_top_check", false), true);
+    for (int i = 0; i < awkward_texts.size(); ++i)
+        QCOMPARE(store.read_text(QStringLiteral("text_%1").arg(i), "missing"), awkward_texts[i]);
+}
+
+void TestSettingsStore::qt_reads_what_velmora_writes() {
+    Isolation isolation;
+    {
+        settings_store store;
+        store.write_bool("first_time", false);
+        store.write_bool("two_way_check", true);
+        for (int i = 0; i < awkward_texts.size(); ++i)
+            store.write_text(QStringLiteral("text_%1").arg(i), awkward_texts[i]);
+    }
+    QFile file(store_path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY2(bytes.startsWith("[velmora]\n"), bytes.constData());
+    QVERIFY(bytes.contains("\nfirst_time=false\n"));
+    // Read back by Qt's own INI reader, the same values.
+    QSettings qt_store(store_path(), QSettings::IniFormat);
+    qt_store.beginGroup("velmora");
+    QCOMPARE(qt_store.value("first_time").toBool(), false);
+    QCOMPARE(qt_store.value("two_way_check").toBool(), true);
+    for (int i = 0; i < awkward_texts.size(); ++i)
+        QCOMPARE(qt_store.value(QStringLiteral("text_%1").arg(i)).toString(), awkward_texts[i]);
+}
+
+void TestSettingsStore::store_that_cannot_be_written_is_told_once() {
+    Isolation isolation;
+    // The store's folder is a file: nothing can be written, not even by root.
+    const QString folder = QFileInfo(store_path()).absolutePath();
+    QDir(folder).removeRecursively();
+    {
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    struct Restore {
+        QString folder;
+        ~Restore() {
+            QFile::remove(folder);
+            QDir().mkpath(folder);
+        }
+    } restore{folder};
+
+    ModalScript script;
+    script.answer(QMessageBox::Ok);
+    velmora window;
+    // Told, with the path and the reason; and no first-run question that would return forever.
+    QCOMPARE(script.boxes.size(), 1);
+    QCOMPARE(script.boxes[0].title, QStringLiteral("Settings"));
+    QVERIFY2(script.boxes[0].text.contains(QDir::toNativeSeparators(store_path())),
+             qPrintable(script.boxes[0].text));
+    QVERIFY(script.boxes[0].text.contains("is a file, not a folder"));
+    // The first-run defaults still shape the window.
+    QCOMPARE(items(window.e_distance_combo_box),
+             QStringList({"", "Feet", "Inches", "Miles", "Yards"}));
+    velmora second; // once per run
+    QCOMPARE(script.boxes.size(), 1);
+}
+
+VELMORA_TEST_MAIN(TestSettingsStore)
+#include "test_settings_store.moc"
