@@ -44,6 +44,7 @@ class TestCustomUnits : public QObject {
     void delete_removes_every_record_of_the_name();
     void custom_unit_converts_both_ways_after_rebuild();
     void opened_from_settings();
+    void enter_in_a_field_adds_the_unit();
 };
 
 void TestCustomUnits::records_read_back_data() {
@@ -296,6 +297,26 @@ void TestCustomUnits::opened_from_settings() {
     });
     options.custom_units_button->click();
     QCOMPARE(script.steps_left(), 0);
+}
+
+void TestCustomUnits::enter_in_a_field_adds_the_unit() {
+    Isolation isolation;
+    store_after_first_run();
+    custom_units dialog;
+    dialog.show();
+    dialog.toolBox1->setCurrentWidget(dialog.mass_page);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    ModalScript script;
+    script.answer(QMessageBox::Ok);
+    fill(dialog.new_mass_name, dialog.new_mass_factor, dialog.old_mass_name, "Sack", "50",
+         "Kilograms");
+    QTest::keyClick(dialog.new_mass_factor, Qt::Key_Return);
+    QCOMPARE(stored_units(), QStringLiteral("massSack9509Kilograms"));
+    QVERIFY(dialog.isVisible()); // Enter added; it did not close the dialog
+    QCOMPARE(script.boxes.size(), 1);
+    // Escape closes it, as Close does.
+    QTest::keyClick(dialog.new_mass_name, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
 }
 
 VELMORA_TEST_MAIN(TestCustomUnits)

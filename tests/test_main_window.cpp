@@ -52,6 +52,8 @@ class TestMainWindow : public QObject {
     void copy_buttons_copy_whole_value_at_first_click();
     void help_finds_the_page_or_says_where_it_is();
     void about_box_names_the_program();
+    void keyboard_walks_the_window_row_by_row();
+    void keys_clear_quit_and_help();
 };
 
 void TestMainWindow::first_run_asks_and_writes_defaults() {
@@ -408,6 +410,88 @@ void TestMainWindow::about_box_names_the_program() {
     QVERIFY(script.boxes[0].text.contains(
         QStringLiteral("Velmora is a unit converter designed specially for non-technical users.  "
                        "For more free programs like this visit")));
+}
+
+void TestMainWindow::keyboard_walks_the_window_row_by_row() {
+    Isolation isolation;
+    store_everything_visible();
+    velmora window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QStringList expected;
+    for (const char *word : {"area", "distance", "mass", "temperature", "speed", "volume"}) {
+        expected << QStringLiteral("e_value_for_%1").arg(word)
+                 << QStringLiteral("e_%1_combo_box").arg(word)
+                 << QStringLiteral("m_value_for_%1").arg(word)
+                 << QStringLiteral("m_%1_combo_box").arg(word);
+    }
+    expected << "precision_spin_box"
+             << "text_edit"
+             << "About_button"
+             << "Help_button"
+             << "settings_button"
+             << "Quit_button"
+             << "e_value_for_area";
+    window.e_value_for_area->setFocus();
+    QStringList walked{window.focusWidget()->objectName()};
+    for (int step = 1; step < expected.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        // An editable combo box's line edit stands for its box.
+        if (focus && !focus->objectName().size() && focus->parentWidget())
+            focus = focus->parentWidget();
+        walked << (focus ? focus->objectName() : QStringLiteral("<none>"));
+    }
+    QCOMPARE(walked, expected);
+    // Shift+Tab from the display reaches the last panel's metric unit at once.
+    window.text_edit->setFocus();
+    QTest::keyClick(window.text_edit, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(window.text_edit->toPlainText().isEmpty()); // no tab typed
+    QWidget *back = QApplication::focusWidget();
+    QCOMPARE(back->objectName().isEmpty() ? back->parentWidget()->objectName() : back->objectName(),
+             QStringLiteral("precision_spin_box"));
+
+    // Every field, list and copy button has a name a screen reader can say.
+    QCOMPARE(window.m_value_for_distance->accessibleName(),
+             QStringLiteral("Distance, metric value"));
+    QCOMPARE(window.e_speed_combo_box->accessibleName(), QStringLiteral("Speed, English unit"));
+    QCOMPARE(window.copy_m_distance->accessibleName(),
+             QStringLiteral("Copy the Distance metric value"));
+    QCOMPARE(window.copye_e_speed->accessibleName(),
+             QStringLiteral("Copy the Speed English value"));
+    for (QWidget *control : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QLineEdit *>(control) || qobject_cast<QComboBox *>(control) ||
+            qobject_cast<QPushButton *>(control))
+            QVERIFY2(!control->accessibleName().isEmpty() ||
+                         !qobject_cast<QPushButton *>(control)->text().isEmpty(),
+                     qPrintable(control->objectName()));
+    }
+}
+
+void TestMainWindow::keys_clear_quit_and_help() {
+    Isolation isolation;
+    store_everything_visible();
+    opened_urls().clear();
+    write_file(isolation.file("Velmora.html"), "<p>help</p>");
+    velmora window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.m_distance_combo_box->setEditText("Kilometers");
+    window.e_distance_combo_box->setEditText("Miles");
+    window.m_value_for_distance->setFocus();
+    QTest::keyClicks(window.m_value_for_distance, "5");
+    QCOMPARE(window.e_value_for_distance->text(), QStringLiteral("3.11"));
+    // Escape: the keyboard's way to start afresh, as a click on the background.
+    QTest::keyClick(window.m_value_for_distance, Qt::Key_Escape);
+    QVERIFY(window.m_value_for_distance->text().isEmpty());
+    QVERIFY(window.e_value_for_distance->text().isEmpty());
+    QVERIFY(window.m_distance_combo_box->currentText().isEmpty());
+    QCOMPARE(window.text_edit->toPlainText(), QStringLiteral("5 Kilometers = 3.11 Miles"));
+
+    QTest::keyClick(window.m_value_for_distance, Qt::Key_F1);
+    QCOMPARE(opened_urls(), QList<QUrl>{QUrl::fromLocalFile(isolation.file("Velmora.html"))});
+    QTest::keyClick(window.m_value_for_distance, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!window.isVisible());
 }
 
 VELMORA_TEST_MAIN(TestMainWindow)

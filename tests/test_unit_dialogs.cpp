@@ -6,8 +6,11 @@
 #include "dialogs/visible_units.h"
 #include "test_support.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -91,6 +94,9 @@ class TestUnitDialogs : public QObject {
     void two_way_on_and_off();
     void replacement_keeps_lines_on_top_and_one_window();
     void cancel_changes_nothing();
+    void rebuilt_window_keeps_its_place_under_the_open_dialog_data();
+    void rebuilt_window_keeps_its_place_under_the_open_dialog();
+    void enter_in_settings_presses_ok();
     void find_unit_completes_names();
 };
 
@@ -280,6 +286,66 @@ void TestUnitDialogs::cancel_changes_nothing() {
     QCOMPARE(window->e_value_for_area->text(), QStringLiteral("3"));
 }
 
+void TestUnitDialogs::rebuilt_window_keeps_its_place_under_the_open_dialog_data() {
+    QTest::addColumn<bool>("on_top");
+    QTest::newRow("normal") << false;
+    QTest::newRow("always on top") << true;
+}
+
+void TestUnitDialogs::rebuilt_window_keeps_its_place_under_the_open_dialog() {
+    QFETCH(bool, on_top);
+    Isolation isolation;
+    velmora *window = open_window();
+    write_setting("on_top_check", on_top);
+    window->reparent_me();
+    window->move(123, 45);
+    QTRY_COMPARE(window->pos(), QPoint(123, 45));
+    bool settings_active_over_new_window = false;
+    QPoint new_position;
+    ModalScript script;
+    script
+        .on_dialog("settings",
+                   [](QWidget *dialog) {
+                       qobject_cast<settings *>(dialog)->visible_units_button->click();
+                   })
+        .on_dialog("visible_units",
+                   [](QWidget *dialog) {
+                       dialog->move(400, 300); // somewhere else entirely
+                       qobject_cast<visible_units *>(dialog)->ok->click();
+                   })
+        .on_dialog("settings", [&](QWidget *dialog) {
+            velmora *current = qobject_cast<settings *>(dialog)->main_window;
+            new_position = current->pos();
+            settings_active_over_new_window =
+                QApplication::activeWindow() == dialog && dialog->isVisible() &&
+                dialog->windowHandle()->transientParent() == current->windowHandle();
+            qobject_cast<settings *>(dialog)->ok_button->click();
+        });
+    QTest::mouseClick(window->settings_button, Qt::LeftButton);
+    QCOMPARE(script.steps_left(), 0);
+    QVERIFY(settings_active_over_new_window);
+    QCOMPARE(new_position, QPoint(123, 45));
+}
+
+void TestUnitDialogs::enter_in_settings_presses_ok() {
+    Isolation isolation;
+    velmora *window = open_window();
+    write_setting("save_contents_check", false);
+    ModalScript script;
+    script.on_dialog("settings", [](QWidget *dialog) {
+        auto *options = qobject_cast<settings *>(dialog);
+        QVERIFY(options->ok_button->isDefault());
+        options->save_contents_check->setFocus();
+        options->save_contents_check->setChecked(true);
+        QTest::keyClick(options->save_contents_check, Qt::Key_Return);
+    });
+    QTest::mouseClick(window->settings_button, Qt::LeftButton);
+    QCOMPARE(script.steps_left(), 0);
+    // OK, not Visible Units: the option is stored and no other dialog opened.
+    QCOMPARE(read_setting("save_contents_check").toBool(), true);
+    QCOMPARE(main_windows(), QList<velmora *>{window});
+}
+
 void TestUnitDialogs::find_unit_completes_names() {
     Isolation isolation;
     store_after_first_run();
@@ -374,16 +440,44 @@ void TestUnitDialogs::find_unit_completes_names() {
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     dialog.units_box->setFocus();
+    QCompleter *completer = dialog.units_box->completer();
+    auto offered = [completer] {
+        QStringList entries;
+        for (int row = 0; row < completer->completionModel()->rowCount(); ++row)
+            entries << completer->completionModel()->index(row, 0).data().toString();
+        return entries;
+    };
+    // Choosing the one match puts it in the edit text.
     QTest::keyClicks(dialog.units_box, "Kn");
+    QTRY_VERIFY(completer->popup()->isVisible());
+    QCOMPARE(offered(), QStringList{"Knots[SPEED]"});
+    QVERIFY(dialog.no_match_label->isHidden());
+    QTest::keyClick(completer->popup(), Qt::Key_Down);
+    QTest::keyClick(completer->popup(), Qt::Key_Return);
     QCOMPARE(dialog.units_box->currentText(), QStringLiteral("Knots[SPEED]"));
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(300, 150), QPointF(300, 150),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&dialog, &press);
     QVERIFY(dialog.units_box->currentText().isEmpty());
-    QTest::keyClicks(dialog.units_box, "Ounces");
-    QCOMPARE(dialog.units_box->currentText(), QStringLiteral("Ounces [MASS]"));
+
+    // Anywhere in the name, in any case: every match is offered.
+    QTest::keyClicks(dialog.units_box, "HOUR");
+    QCOMPARE(offered(),
+             QStringList({"Centimeters/hour [SPEED]", "Feet/hour[SPEED]", "Kilometers/hour[SPEED]",
+                          "Meters/hour[SPEED]", "Miles/hour[SPEED]"}));
+    QApplication::sendEvent(&dialog, &press);
+    QTest::keyClicks(dialog.units_box, "oun");
+    QCOMPARE(offered(),
+             QStringList({"Ounces [MASS]", "Ounces [VOLUME]", "Ounces(Troy) [MASS]",
+                          "Ounces(UK) [VOLUME]", "Pounds [MASS]", "Pounds(Troy) [MASS]"}));
+    QApplication::sendEvent(&dialog, &press);
+    QTest::keyClicks(dialog.units_box, "litre");
+    QVERIFY(dialog.no_match_label->isVisible());
+    QCOMPARE(dialog.no_match_label->text(), QStringLiteral("No unit matches."));
     QTest::keyClick(dialog.units_box, Qt::Key_Return);
     QCOMPARE(dialog.units_box->count(), 82);
+    QApplication::sendEvent(&dialog, &press);
+    QVERIFY(dialog.no_match_label->isHidden());
     QTest::mouseClick(dialog.pushButton18_2, Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
 }

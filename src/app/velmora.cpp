@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -83,6 +84,7 @@ velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const
     setWindowIcon(image_source_factory::pixmap(QStringLiteral("icon1.png")));
 
     create_widgets();
+    set_up_keyboard();
     languageChange();
     resize(QSize(600, 600).expandedTo(minimumSizeHint()));
     load_custom_units();
@@ -203,6 +205,36 @@ void velmora::create_widgets() {
     text_edit_clear_button->setIconSize(QSize(12, 12));
 }
 
+void velmora::set_up_keyboard() {
+    // Row by row as the panels stand on screen, left to right, then the precision, the display
+    // and the buttons along the bottom. The copy and clear buttons work with the mouse; the
+    // keyboard copies with Ctrl+C and clears with Ctrl+A, Delete.
+    QList<QWidget *> order;
+    for (Category category : {Category::Area, Category::Distance, Category::Mass,
+                              Category::Temperature, Category::Speed, Category::Volume}) {
+        const units::PanelWidgets widgets = panel(category);
+        order << widgets.english_value << widgets.english_box << widgets.metric_value
+              << widgets.metric_box;
+    }
+    order << precision_spin_box << text_edit << About_button << Help_button << settings_button
+          << Quit_button;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    for (QPushButton *button : findChildren<QPushButton *>(Qt::FindDirectChildrenOnly)) {
+        if (!order.contains(button))
+            button->setFocusPolicy(Qt::NoFocus);
+    }
+    // Tab leaves the display instead of typing a tab into it.
+    text_edit->setTabChangesFocus(true);
+
+    auto *clear_key = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(clear_key, &QShortcut::activated, this, &velmora::clear_all);
+    auto *quit_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit_key, &QShortcut::activated, this, &QWidget::close);
+    auto *help_key = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help_key, &QShortcut::activated, this, &velmora::showHelp);
+}
+
 void velmora::languageChange() {
     setWindowTitle(tr("Velmora"));
     setToolTip(QString());
@@ -256,6 +288,25 @@ void velmora::languageChange() {
         }
     }
     text_edit->setPlainText(QString());
+
+    // What a screen reader says for the controls without a caption of their own.
+    for (const units::CategoryRow &row : units::category_table()) {
+        const units::PanelWidgets widgets = panel(row.category);
+        const QString title = tr(row.title);
+        widgets.english_value->setAccessibleName(tr("%1, English value").arg(title));
+        widgets.metric_value->setAccessibleName(tr("%1, metric value").arg(title));
+        widgets.english_box->setAccessibleName(tr("%1, English unit").arg(title));
+        widgets.metric_box->setAccessibleName(tr("%1, metric unit").arg(title));
+    }
+    for (const auto &[button, field] : copy_buttons()) {
+        const bool english = field->objectName().startsWith(QLatin1Char('e'));
+        const QString title = field->accessibleName().section(QLatin1Char(','), 0, 0);
+        button->setAccessibleName(english ? tr("Copy the %1 English value").arg(title)
+                                          : tr("Copy the %1 metric value").arg(title));
+    }
+    text_edit->setAccessibleName(tr("Conversions"));
+    text_edit_clear_button->setAccessibleName(tr("Clear the display"));
+    precision_spin_box->setAccessibleName(tr("Precision"));
 }
 
 void velmora::make_connections() {
@@ -264,15 +315,7 @@ void velmora::make_connections() {
     connect(About_button, &QPushButton::clicked, this, &velmora::show_about);
 
     // Every copy button selects its whole field first, so the first click copies the value.
-    const std::pair<QPushButton *, QLineEdit *> copies[] = {
-        {copy_e_area, e_value_for_area},         {copy_e_distance, e_value_for_distance},
-        {copy_e_mass, e_value_for_mass},         {copy_e_temperature, e_value_for_temperature},
-        {copy_e_volume, e_value_for_volume},     {copy_m_area, m_value_for_area},
-        {copy_m_distance, m_value_for_distance}, {copy_m_mass, m_value_for_mass},
-        {copy_m_speed, m_value_for_speed},       {copy_m_temperature, m_value_for_temperature},
-        {copy_m_volume, m_value_for_volume},     {copye_e_speed, e_value_for_speed},
-    };
-    for (const auto &[button, field] : copies) {
+    for (const auto &[button, field] : copy_buttons()) {
         connect(button, &QPushButton::clicked, field, &QLineEdit::selectAll);
         connect(button, &QPushButton::clicked, field, &QLineEdit::copy);
     }
@@ -312,6 +355,17 @@ void velmora::make_connections() {
         }
     }
     connect(Help_button, &QPushButton::clicked, this, &velmora::showHelp);
+}
+
+std::vector<std::pair<QPushButton *, QLineEdit *>> velmora::copy_buttons() const {
+    return {
+        {copy_e_area, e_value_for_area},         {copy_e_distance, e_value_for_distance},
+        {copy_e_mass, e_value_for_mass},         {copy_e_temperature, e_value_for_temperature},
+        {copy_e_volume, e_value_for_volume},     {copy_m_area, m_value_for_area},
+        {copy_m_distance, m_value_for_distance}, {copy_m_mass, m_value_for_mass},
+        {copy_m_speed, m_value_for_speed},       {copy_m_temperature, m_value_for_temperature},
+        {copy_m_volume, m_value_for_volume},     {copye_e_speed, e_value_for_speed},
+    };
 }
 
 units::PanelWidgets velmora::panel(Category category) const {

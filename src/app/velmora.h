@@ -147,6 +147,9 @@ class velmora : public QWidget {
   private:
     velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const QString *display);
     void create_widgets();
+    void set_up_keyboard();
+    // Each copy button with the field it copies.
+    std::vector<std::pair<QPushButton *, QLineEdit *>> copy_buttons() const;
     void make_connections();
     void initialise_from_settings(const QString *carried_display);
     // Returns whether the user asked for the tutorial; `ask` false: the defaults alone.

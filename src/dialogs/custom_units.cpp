@@ -106,6 +106,14 @@ custom_units::custom_units(QWidget *parent, const char *name, bool modal, Qt::Wi
     connect(delete_volume, &QPushButton::clicked, this, &custom_units::delete_volume_f);
     // Close closes the dialog, like the window's own close control.
     connect(pushButton18_2, &QPushButton::clicked, this, &QWidget::close);
+    // Enter in a page's fields adds that page's unit; it never closes the dialog.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(false);
+    for (const units::CategoryRow &row : units::category_table()) {
+        const Page widgets = page(row.category);
+        for (QLineEdit *field : {widgets.name, widgets.factor})
+            connect(field, &QLineEdit::returnPressed, widgets.add, &QPushButton::click);
+    }
 }
 
 void custom_units::languageChange() {

@@ -6,6 +6,7 @@
 #include "units/catalogue.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -21,6 +22,20 @@ find_unit::find_unit(QWidget *parent, const char *name, bool modal, Qt::WindowFl
     units_box = placed<QComboBox>(this, "units_box", 160, 30, 420, 20);
     units_box->setEditable(true);
     units_box->setInsertPolicy(QComboBox::NoInsert);
+    // "hour" finds every unit per hour, "oun" every kind of ounce, in any letter case.
+    units_box->completer()->setFilterMode(Qt::MatchContains);
+    units_box->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    units_box->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    units_box->completer()->setMaxVisibleItems(12);
+    no_match_label = placed<QLabel>(this, "no_match_label", 160, 56, 420, 20);
+    no_match_label->hide();
+    connect(units_box, &QComboBox::editTextChanged, this, [this](const QString &text) {
+        const QString typed = text.trimmed();
+        bool found = typed.isEmpty();
+        for (int i = 1; !found && i < units_box->count(); ++i)
+            found = units_box->itemText(i).contains(typed, Qt::CaseInsensitive);
+        no_match_label->setVisible(!found);
+    });
 
     languageChange();
     // A wide font: the label takes what it needs and the list starts after it.
@@ -28,6 +43,7 @@ find_unit::find_unit(QWidget *parent, const char *name, bool modal, Qt::WindowFl
     if (textLabel1->geometry().right() + 1 > units_box->x()) {
         const int left = textLabel1->geometry().right() + 5;
         units_box->setGeometry(left, 30, 580 - left, 20);
+        no_match_label->setGeometry(left, 56, 580 - left, 20);
     }
     resize(QSize(600, 229).expandedTo(minimumSizeHint()));
     connect(pushButton18_2, &QPushButton::clicked, this, &QWidget::close);
@@ -37,6 +53,7 @@ void find_unit::languageChange() {
     setWindowTitle(tr("Find Unit"));
     textLabel1->setText(tr("Enter the name of the unit:"));
     pushButton18_2->setText(tr("Close"));
+    no_match_label->setText(tr("No unit matches."));
     units_box->clear();
     units_box->addItem(QString());
     for (const QString &label : units::find_labels())

@@ -19,6 +19,8 @@ class find_unit : public QDialog {
     QLabel *textLabel1;
     QPushButton *pushButton18_2;
     QComboBox *units_box;
+    // Says so when no unit's name holds what was typed.
+    QLabel *no_match_label;
 
   public slots:
     void mousePressEvent(QMouseEvent *event) override;

@@ -41,6 +41,12 @@ settings::settings(QWidget *parent, const char *name, bool modal, Qt::WindowFlag
     ok_button = placed<QPushButton>(this, "ok_button", 180, 180, 70, 25);
     custom_units_button = placed<QPushButton>(this, "custom_units_button", 20, 170, 100, 20);
 
+    // Enter means OK, as in any dialog; the other buttons only answer their own click or Space.
+    for (QPushButton *button :
+         {visible_units_button, find_unit_button, cancel_button, custom_units_button})
+        button->setAutoDefault(false);
+    ok_button->setDefault(true);
+
     languageChange();
     for (QCheckBox *option : {on_top_check, save_contents_check})
         fit_text::rightwards(option, 334);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -162,11 +163,23 @@ void visible_units::accept() {
     velmora *previous = opener ? opener->main_window : nullptr;
     // The new window carries on with the display of the one it replaces.
     auto *replacement = previous ? velmora::replacing(previous) : new velmora();
-    replacement->move(pos());
+    // In the old window's place, not where this dialog happens to be.
+    if (previous)
+        replacement->move(previous->pos());
     replacement->show();
     replacement->reparent_me();
-    if (previous)
+    // The dialogs that were open over the old window stay over the new one, on top or not.
+    if (previous) {
+        for (QDialog *dialog : previous->findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
+            if (!dialog->isVisible())
+                continue;
+            if (dialog->windowHandle() && replacement->windowHandle())
+                dialog->windowHandle()->setTransientParent(replacement->windowHandle());
+            dialog->raise();
+            dialog->activateWindow();
+        }
         previous->retire();
+    }
     if (opener)
         opener->main_window = replacement;
 
