@@ -45,6 +45,7 @@ class TestCustomUnits : public QObject {
     void custom_unit_converts_both_ways_after_rebuild();
     void opened_from_settings();
     void enter_in_a_field_adds_the_unit();
+    void main_window_follows_at_once();
 };
 
 void TestCustomUnits::records_read_back_data() {
@@ -117,15 +118,22 @@ void TestCustomUnits::area_add_writes_the_record() {
     store_after_first_run();
     custom_units dialog;
     ModalScript script;
+    script.answer(QMessageBox::Ok).answer(QMessageBox::Ok).answer(QMessageBox::Ok);
     fill(dialog.new_area_name, dialog.new_area_factor, dialog.old_area_name, "Foo", "2", "Acres");
     dialog.add_area->click();
     QCOMPARE(stored_units(), QStringLiteral("areaFoo929Acres"));
+    // Offered as the unit lists spell it; stored as records have always been written.
     fill(dialog.new_area_name, dialog.new_area_factor, dialog.old_area_name, "Bar", "0.5",
-         "Centimeters^2");
+         QString::fromUtf8("Centimeters\u00b2"));
     dialog.add_area->click();
     QCOMPARE(stored_units(),
              QStringLiteral("areaFoo929Acresarea Bar90.59Centimeters^2").remove(' '));
-    QCOMPARE(script.boxes.size(), 0); // the area page adds silently
+    // The area page confirms as every page does.
+    QCOMPARE(script.boxes.size(), 2);
+    QCOMPARE(script.boxes[0].title, QStringLiteral("Custom Units"));
+    QCOMPARE(script.boxes[0].text, QStringLiteral("\"Foo\" was added to the Area lists."));
+    QCOMPARE(items(dialog.findChild<QComboBox *>("existing_area_units")),
+             QStringList({"Foo", "Bar"}));
 
     write_setting("new_units", "null");
     dialog.add_area->click();
@@ -139,7 +147,9 @@ void TestCustomUnits::other_pages_store_and_say_so() {
     custom_units dialog;
     QCOMPARE(dialog.toolBox1->count(), 6);
     QCOMPARE(dialog.toolBox1->itemText(4), QStringLiteral("Speed"));
-    QCOMPARE(items(dialog.old_volume_name).at(2), QStringLiteral("Barrels(oil) "));
+    QCOMPARE(items(dialog.old_volume_name).at(2), QStringLiteral("Barrels(oil)"));
+    QCOMPARE(dialog.old_volume_name->itemData(2).toString(), QStringLiteral("Barrels(oil) "));
+    QVERIFY(items(dialog.old_area_name).contains(QString::fromUtf8("Meters\u00b2")));
     ModalScript script;
     script.answer(QMessageBox::Ok).answer(QMessageBox::Ok);
     fill(dialog.new_speed_name, dialog.new_speed_factor, dialog.old_speed_name, "Walk", "1.4",
@@ -147,10 +157,8 @@ void TestCustomUnits::other_pages_store_and_say_so() {
     dialog.add_speed->click();
     QCOMPARE(stored_units(), QStringLiteral("speedWalk91.49Meters/sec"));
     QCOMPARE(script.boxes.size(), 1);
-    QCOMPARE(script.boxes[0].title, QStringLiteral("     "));
-    QCOMPARE(
-        script.boxes[0].text,
-        QStringLiteral("Please restart the application in order for the changes to take effect"));
+    QCOMPARE(script.boxes[0].title, QStringLiteral("Custom Units"));
+    QCOMPARE(script.boxes[0].text, QStringLiteral("\"Walk\" was added to the Speed lists."));
 
     // A temperature cannot be a multiple of another: refused, with a reason.
     fill(dialog.new_temperature_name, dialog.new_temperature_factor, dialog.old_temperature_name,
@@ -237,7 +245,8 @@ void TestCustomUnits::delete_removes_every_record_of_the_name() {
     dialog.delete_distance->click();
     QCOMPARE(stored_units(), QStringLiteral("areaStep929Acres"));
     QCOMPARE(script.boxes.size(), 1);
-    QCOMPARE(script.boxes[0].title, QStringLiteral("     "));
+    QCOMPARE(script.boxes[0].title, QStringLiteral("Custom Units"));
+    QCOMPARE(script.boxes[0].text, QStringLiteral("\"Step\" was deleted from the Distance lists."));
     dialog.delete_distance->click(); // none left: says so, changes nothing
     QCOMPARE(script.boxes.size(), 2);
     QVERIFY(script.boxes[1].text.contains("no custom unit"));
@@ -317,6 +326,51 @@ void TestCustomUnits::enter_in_a_field_adds_the_unit() {
     // Escape closes it, as Close does.
     QTest::keyClick(dialog.new_mass_name, Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());
+}
+
+void TestCustomUnits::main_window_follows_at_once() {
+    Isolation isolation;
+    store_everything_visible();
+    write_setting("new_units", "distanceStep90.79Meters");
+    velmora window;
+    window.show();
+    window.e_distance_combo_box->setEditText("Step");
+    window.m_distance_combo_box->setEditText("Meters");
+    window.e_value_for_distance->setText("10");
+    QCOMPARE(window.m_value_for_distance->text(), QStringLiteral("7.00"));
+    ModalScript script;
+    script.on_dialog("settings", [](QWidget *dialog) {
+        qobject_cast<settings *>(dialog)->custom_units_button->click();
+    });
+    script.on_dialog("custom_units", [](QWidget *dialog) {
+        auto *units = qobject_cast<custom_units *>(dialog);
+        fill(units->new_distance_name, units->new_distance_factor, units->old_distance_name,
+             "Chain", "66", "Feet");
+        units->add_distance->click();
+        // Listed on its page; choosing it there fills the name to delete.
+        auto *existing = units->findChild<QComboBox *>("existing_distance_units");
+        QCOMPARE(items(existing), QStringList({"Step", "Chain"}));
+        existing->setCurrentIndex(0);
+        emit existing->textActivated(existing->currentText());
+        QCOMPARE(units->new_distance_name->text(), QStringLiteral("Step"));
+        units->delete_distance->click();
+        units->pushButton18_2->click();
+    });
+    script.answer(QMessageBox::Ok).answer(QMessageBox::Ok); // added, deleted
+    script.on_dialog("settings", [](QWidget *dialog) { dialog->close(); });
+    QTest::mouseClick(window.settings_button, Qt::LeftButton);
+    QCOMPARE(script.steps_left(), 0);
+    QCOMPARE(script.boxes.size(), 2);
+
+    QVERIFY(items(window.e_distance_combo_box).contains("Chain"));
+    QVERIFY(items(window.m_distance_combo_box).contains("Chain"));
+    QVERIFY(!items(window.e_distance_combo_box).contains("Step"));
+    // What is typed and chosen stays as it was.
+    QCOMPARE(window.e_distance_combo_box->currentText(), QStringLiteral("Step"));
+    QCOMPARE(window.e_value_for_distance->text(), QStringLiteral("10"));
+    QCOMPARE(window.m_value_for_distance->text(), QStringLiteral("7.00"));
+    window.e_distance_combo_box->setEditText("Chain");
+    QCOMPARE(window.m_value_for_distance->text(), QStringLiteral("201.17"));
 }
 
 VELMORA_TEST_MAIN(TestCustomUnits)

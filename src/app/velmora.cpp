@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -682,6 +683,36 @@ void velmora::load_custom_units() {
         for (QComboBox *box : {widgets.english_box, widgets.metric_box}) {
             if (box->findText(unit.name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
                 box->addItem(unit.name);
+        }
+    }
+}
+
+void velmora::reload_custom_units() {
+    // Every box keeps its text (and so its chosen unit) while its items change underneath.
+    std::vector<std::pair<QComboBox *, QString>> chosen;
+    for (const units::CategoryRow &row : units::category_table()) {
+        const units::PanelWidgets widgets = panel(row.category);
+        for (QComboBox *box : {widgets.english_box, widgets.metric_box})
+            chosen.emplace_back(box, box->currentText());
+    }
+    {
+        std::vector<QSignalBlocker> quiet;
+        for (const auto &entry : chosen)
+            quiet.emplace_back(entry.first);
+        for (const units::CustomUnit &unit : custom_units_) {
+            const units::PanelWidgets widgets = panel(unit.category);
+            const QStringList catalogue = units::unit_names(unit.category);
+            for (QComboBox *box : {widgets.english_box, widgets.metric_box}) {
+                const int index =
+                    box->findText(unit.name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+                if (index > 0 && !catalogue.contains(unit.name))
+                    box->removeItem(index);
+            }
+        }
+        load_custom_units();
+        for (const auto &[box, text] : chosen) {
+            if (box->currentText() != text)
+                box->setEditText(text);
         }
     }
 }

@@ -109,6 +109,9 @@ class velmora : public QWidget {
     // signature (one minute and ten minutes unless set).
     void set_update_deadlines(int version_ms, int setup_ms);
 
+    // Takes the stored custom units into the unit lists now, keeping what is typed and chosen.
+    void reload_custom_units();
+
     // A new window built afresh in place of `previous`, carrying on with its display.
     static velmora *replacing(velmora *previous);
     // Hides a replaced window; it is destroyed once the dialogs running inside it return.

@@ -27,6 +27,14 @@ struct PageLayout {
 
 const QString new_units_key = QStringLiteral("new_units");
 
+Category category_of(const QByteArray &word) {
+    for (const units::CategoryRow &row : units::category_table()) {
+        if (word == row.word)
+            return row.category;
+    }
+    return Category::Area;
+}
+
 } // namespace
 
 custom_units::custom_units(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
@@ -53,10 +61,14 @@ custom_units::custom_units(QWidget *parent, const char *name, bool modal, Qt::Wi
         new_name = placed<QLineEdit>(page, ("new_" + w + "_name").constData(), at.left + 90,
                                      at.name_y, 110, 20);
         factor_text = placed<QLabel>(page, factor_label, at.left, at.factor_y, 70, 20);
+        // Wide enough for a factor of twelve digits; the unit list follows it.
         new_factor = placed<QLineEdit>(page, ("new_" + w + "_factor").constData(), at.left + 70,
-                                       at.factor_y, 30, 20);
-        old_name = placed<QComboBox>(page, ("old_" + w + "_name").constData(), at.left + 120,
-                                     at.factor_y, 160, 20);
+                                       at.factor_y, 95, 20);
+        old_name = placed<QComboBox>(page, ("old_" + w + "_name").constData(), at.left + 170,
+                                     at.factor_y, 368 - (at.left + 170), 20);
+        auto *existing = placed<QComboBox>(page, ("existing_" + w + "_units").constData(), at.left,
+                                           at.buttons_y, 120, 20);
+        existing_units_[std::size_t(category_of(w))] = existing;
         add_button = placed<QPushButton>(page, ("add_" + w).constData(), at.left + 130,
                                          at.buttons_y, 70, 20);
         delete_button = placed<QPushButton>(page, ("delete_" + w).constData(), at.left + 210,
@@ -113,7 +125,11 @@ custom_units::custom_units(QWidget *parent, const char *name, bool modal, Qt::Wi
         const Page widgets = page(row.category);
         for (QLineEdit *field : {widgets.name, widgets.factor})
             connect(field, &QLineEdit::returnPressed, widgets.add, &QPushButton::click);
+        QComboBox *existing = widgets.existing;
+        QLineEdit *name = widgets.name;
+        connect(existing, &QComboBox::textActivated, name, &QLineEdit::setText);
     }
+    list_existing_units();
 }
 
 void custom_units::languageChange() {
@@ -127,24 +143,36 @@ void custom_units::languageChange() {
         widgets.remove->setText(tr("Delete"));
         widgets.base->clear();
         widgets.base->addItem(QString());
+        // Spelled as in the unit lists; the record keeps the stored spelling.
         for (const QString &choice : units::custom_base_choices(row.category))
-            widgets.base->addItem(tr(choice.toUtf8().constData()));
+            widgets.base->addItem(tr(units::custom_base_label(choice).toUtf8().constData()),
+                                  choice);
         widgets.base->setCurrentIndex(0);
+        widgets.existing->setPlaceholderText(tr("Your units"));
+        widgets.existing->setToolTip(tr("The units you added here; choose one to delete it."));
     }
 }
 
 custom_units::Page custom_units::page(Category category) const {
     switch (category) {
     case Category::Area:
-        return {category,        area_page,     textLabel2_7, textLabel2_2_6, new_area_name,
-                new_area_factor, old_area_name, add_area,     delete_area};
+        return {category,      area_page,
+                textLabel2_7,  textLabel2_2_6,
+                new_area_name, new_area_factor,
+                old_area_name, add_area,
+                delete_area,   existing_units_[std::size_t(category)]};
     case Category::Distance:
-        return {category,          distance_page,     textLabel2_6,
-                textLabel2_2_5,    new_distance_name, new_distance_factor,
-                old_distance_name, add_distance,      delete_distance};
+        return {category,          distance_page,
+                textLabel2_6,      textLabel2_2_5,
+                new_distance_name, new_distance_factor,
+                old_distance_name, add_distance,
+                delete_distance,   existing_units_[std::size_t(category)]};
     case Category::Mass:
-        return {category,        mass_page,     textLabel2_5, textLabel2_2_4, new_mass_name,
-                new_mass_factor, old_mass_name, add_mass,     delete_mass};
+        return {category,      mass_page,
+                textLabel2_5,  textLabel2_2_4,
+                new_mass_name, new_mass_factor,
+                old_mass_name, add_mass,
+                delete_mass,   existing_units_[std::size_t(category)]};
     case Category::Temperature:
         return {category,
                 temperature_page,
@@ -154,26 +182,41 @@ custom_units::Page custom_units::page(Category category) const {
                 new_temperature_factor,
                 old_temperature_name,
                 add_temperature,
-                delete_temperature};
+                delete_temperature,
+                existing_units_[std::size_t(category)]};
     case Category::Speed:
-        return {category,         speed_page,     textLabel2_3, textLabel2_2_2, new_speed_name,
-                new_speed_factor, old_speed_name, add_speed,    delete_speed};
+        return {category,       speed_page,
+                textLabel2_3,   textLabel2_2_2,
+                new_speed_name, new_speed_factor,
+                old_speed_name, add_speed,
+                delete_speed,   existing_units_[std::size_t(category)]};
     case Category::Volume:
         break;
     }
-    return {category,          volume_page,     textLabel2, textLabel2_2, new_volume_name,
-            new_volume_factor, old_volume_name, add_volume, delete_volume};
+    return {category,        volume_page,
+            textLabel2,      textLabel2_2,
+            new_volume_name, new_volume_factor,
+            old_volume_name, add_volume,
+            delete_volume,   existing_units_[std::size_t(category)]};
 }
 
 void custom_units::tell(const QString &text) {
     QMessageBox::information(this, tr("Custom Units"), text);
 }
 
-void custom_units::restart_notice() {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("     "),
-                    tr("Please restart the application in order for the changes to take effect"),
-                    QMessageBox::Ok, this);
-    box.exec();
+void custom_units::list_existing_units() {
+    const std::vector<units::CustomUnit> custom = units::read_custom_units(
+        settings_store().read_text(new_units_key, QString::fromLatin1(units::no_custom_units)));
+    for (const units::CategoryRow &row : units::category_table()) {
+        QComboBox *existing = page(row.category).existing;
+        existing->clear();
+        for (const units::CustomUnit &unit : custom) {
+            if (unit.category == row.category && existing->findText(unit.name) < 0)
+                existing->addItem(unit.name);
+        }
+        existing->setCurrentIndex(-1);
+        existing->setEnabled(existing->count() > 0);
+    }
 }
 
 void custom_units::add(Category category) {
@@ -185,7 +228,7 @@ void custom_units::add(Category category) {
     }
     const QString name = widgets.name->text();
     const QString factor_text = widgets.factor->text().trimmed();
-    const QString base = widgets.base->currentText();
+    const QString base = widgets.base->currentData().toString();
     settings_store store;
     const QString stored =
         store.read_text(new_units_key, QString::fromLatin1(units::no_custom_units));
@@ -212,9 +255,10 @@ void custom_units::add(Category category) {
     store.write_text(
         new_units_key,
         units::with_record(stored, units::custom_record(category, name, factor_text, base)));
-    // The area page has always added its units without a word.
-    if (category != Category::Area)
-        restart_notice();
+    list_existing_units();
+    emit custom_units_changed();
+    tell(
+        tr("\"%1\" was added to the %2 lists.").arg(name, tr(units::category_row(category).title)));
 }
 
 void custom_units::remove(Category category) {
@@ -229,7 +273,10 @@ void custom_units::remove(Category category) {
         return;
     }
     store.write_text(new_units_key, kept);
-    restart_notice();
+    list_existing_units();
+    emit custom_units_changed();
+    tell(tr("\"%1\" was deleted from the %2 lists.")
+             .arg(name, tr(units::category_row(category).title)));
 }
 
 void custom_units::add_area_f() {

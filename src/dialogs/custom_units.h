@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <array>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -71,6 +73,10 @@ class custom_units : public QDialog {
     QPushButton *add_volume;
     QPushButton *delete_volume;
 
+  signals:
+    // A unit was added or deleted: the main window's lists follow at once.
+    void custom_units_changed();
+
   public slots:
     virtual void add_area_f();
     virtual void add_distance_f();
@@ -100,10 +106,13 @@ class custom_units : public QDialog {
         QComboBox *base;
         QPushButton *add;
         QPushButton *remove;
+        QComboBox *existing; // the category's custom units; choosing one fills the name
     };
     Page page(units::Category category) const;
     void add(units::Category category);
     void remove(units::Category category);
     void tell(const QString &text);
-    void restart_notice();
+    // Lists each page's custom units, as stored now.
+    void list_existing_units();
+    std::array<QComboBox *, units::category_count> existing_units_{};
 };

@@ -121,6 +121,11 @@ void settings::show_visible_units() {
 
 void settings::show_custom_units() {
     custom_units dialog(this);
+    // Whichever window is current when a unit changes takes it into its lists.
+    connect(&dialog, &custom_units::custom_units_changed, this, [this] {
+        if (main_window)
+            main_window->reload_custom_units();
+    });
     dialog.exec();
 }
 

@@ -41,6 +41,10 @@ bool record_boundary(const QString &stored, qsizetype position) {
 
 } // namespace
 
+QString custom_base_label(const QString &choice) {
+    return catalogue_name(choice);
+}
+
 QStringList custom_base_choices(Category category) {
     switch (category) {
     case Category::Area:

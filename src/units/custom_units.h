@@ -18,6 +18,8 @@ inline constexpr char no_custom_units[] = "null";
 
 // The texts the custom-units dialog offers for the existing unit, per category (as stored).
 QStringList custom_base_choices(Category category);
+// A stored choice as the unit lists spell it: "Meters^2" is "Meters²".
+QString custom_base_label(const QString &choice);
 
 struct CustomRecord {
     CustomUnit unit;
