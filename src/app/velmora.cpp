@@ -6,10 +6,12 @@
 #include "app/placed_widget.h"
 #include "app/settings_store.h"
 #include "app/theme_icon.h"
+#include "dialogs/fit_text.h"
 #include "dialogs/settings.h"
 #include "resources/image_source_factory.h"
 #include "units/custom_units.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDate>
 #include <QDesktopServices>
@@ -87,6 +89,7 @@ velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const
     create_widgets();
     set_up_keyboard();
     languageChange();
+    fit_captions();
     resize(QSize(600, 600).expandedTo(minimumSizeHint()));
     load_custom_units();
     make_connections();
@@ -204,6 +207,37 @@ void velmora::create_widgets() {
     }
     text_edit_clear_button->setIcon(theme_icon::clear());
     text_edit_clear_button->setIconSize(QSize(12, 12));
+}
+
+void velmora::fit_captions() {
+    // At the default font everything stands where it always has; a larger desktop font widens
+    // a caption into the free space beside it instead of cutting it off.
+    for (QLabel *title :
+         {Area_2, Distance_2, Mass_2, Temperature_2, Velocity_2, Velocity_2_2, Precision_2})
+        fit_text::rightwards(title, 360);
+    fit_text::rightwards(textLabel1_3, 600);
+    fit_text::rightwards(About_button, 320);
+    // Help, Settings and Quit stay right-aligned, 6 pixels apart.
+    int right = Quit_button->geometry().right() + 1;
+    for (QPushButton *button : {Quit_button, settings_button, Help_button}) {
+        const int width = std::max(80, fit_text::needed_width(button));
+        button->setGeometry(right - width, button->y(), width, button->height());
+        right -= width + 6;
+    }
+    for (const units::CategoryRow &row : units::category_table()) {
+        const units::PanelWidgets widgets = panel(row.category);
+        for (QComboBox *box : {widgets.english_box, widgets.metric_box})
+            fit_unit_list(box);
+    }
+}
+
+void velmora::fit_unit_list(QComboBox *box) {
+    // The open list as wide as its longest unit, whatever the closed box's width.
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    box->view()->setMinimumWidth(widest +
+                                 2 * box->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 void velmora::set_up_keyboard() {
@@ -351,6 +385,15 @@ void velmora::make_connections() {
             connect(field, &QLineEdit::textChanged, this,
                     [this, field] { fit_value_tool_tip(field); });
             connect(widgets.value(side), &QLineEdit::textChanged, this, run);
+            QComboBox *box = widgets.box(side);
+            connect(box, &QComboBox::editTextChanged, this, [this, box](const QString &text) {
+                // The whole unit in the tool tip when the closed box is too narrow for it.
+                const bool cut = box->lineEdit() && box->fontMetrics().horizontalAdvance(text) >
+                                                        box->lineEdit()->width() - 4;
+                box->setToolTip(cut ? text
+                                    : tr("Type the name of the unit here or choose it from the "
+                                         "list."));
+            });
             connect(widgets.box(side), &QComboBox::editTextChanged, this, run);
             connect(widgets.box(side), &QComboBox::textActivated, this, run);
         }
@@ -683,6 +726,7 @@ void velmora::load_custom_units() {
         for (QComboBox *box : {widgets.english_box, widgets.metric_box}) {
             if (box->findText(unit.name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
                 box->addItem(unit.name);
+            fit_unit_list(box);
         }
     }
 }

@@ -6,12 +6,16 @@
 #include "resources/image_source_factory.h"
 #include "units/custom_units.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QToolBox>
+
+#include <initializer_list>
 
 using units::Category;
 
@@ -96,13 +100,7 @@ custom_units::custom_units(QWidget *parent, const char *name, bool modal, Qt::Wi
               add_volume, delete_volume, "Volume");
 
     languageChange();
-    // Labels lead their fields: a wide font moves their start to the left, not the fields.
-    for (const units::CategoryRow &row : units::category_table()) {
-        const Page widgets = page(row.category);
-        fit_text::leftwards(widgets.name_label, 4);
-        fit_text::leftwards(widgets.factor_label, 4);
-    }
-    resize(QSize(373, 346).expandedTo(minimumSizeHint()));
+    fit_to_font();
 
     connect(add_area, &QPushButton::clicked, this, &custom_units::add_area_f);
     connect(delete_area, &QPushButton::clicked, this, &custom_units::delete_area_f);
@@ -130,6 +128,49 @@ custom_units::custom_units(QWidget *parent, const char *name, bool modal, Qt::Wi
         connect(existing, &QComboBox::textActivated, name, &QLineEdit::setText);
     }
     list_existing_units();
+}
+
+void custom_units::fit_to_font() {
+    // At the default font everything stands where it always has. A larger font first moves a
+    // label's start to the left; what still does not fit moves the fields after it to the
+    // right, and the tool box and the dialog grow until every page shows all of its controls.
+    int page_width = 0;
+    int page_height = 0;
+    for (const units::CategoryRow &row : units::category_table()) {
+        const Page widgets = page(row.category);
+        const auto shift = [](QLabel *label, std::initializer_list<QWidget *> after) {
+            fit_text::leftwards(label, 4);
+            const int missing = label->sizeHint().width() - label->width();
+            if (missing <= 0)
+                return;
+            label->resize(label->sizeHint().width(), label->height());
+            for (QWidget *widget : after)
+                widget->move(widget->x() + missing, widget->y());
+        };
+        shift(widgets.name_label, {widgets.name});
+        shift(widgets.factor_label, {widgets.factor, widgets.base});
+        for (QPushButton *button : {widgets.add, widgets.remove})
+            fit_text::rightwards(button);
+        if (widgets.remove->geometry().intersects(widgets.add->geometry()))
+            widgets.remove->move(widgets.add->geometry().right() + 10, widgets.remove->y());
+        for (QWidget *child : widgets.page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            page_width = std::max(page_width, child->geometry().right() + 8);
+            page_height = std::max(page_height, child->geometry().bottom() + 8);
+        }
+    }
+    // The six item headers stand above the open page.
+    int headers = 0;
+    for (QAbstractButton *header : toolBox1->findChildren<QAbstractButton *>(
+             QStringLiteral("qt_toolbox_toolboxbutton"), Qt::FindDirectChildrenOnly))
+        headers += header->sizeHint().height() + toolBox1->layout()->spacing();
+    const int box_height = std::max(300, headers + page_height);
+    const int box_width = std::max(380, page_width);
+    toolBox1->resize(box_width, box_height);
+    fit_text::rightwards(pushButton18_2);
+    pushButton18_2->move(std::max(290, box_width - 10 - pushButton18_2->width()),
+                         std::max(310, box_height + 10));
+    resize(QSize(373, 346).expandedTo(minimumSizeHint()));
+    fit_text::contain_children(this);
 }
 
 void custom_units::languageChange() {

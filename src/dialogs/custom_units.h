@@ -112,6 +112,7 @@ class custom_units : public QDialog {
     void add(units::Category category);
     void remove(units::Category category);
     void tell(const QString &text);
+    void fit_to_font();
     // Lists each page's custom units, as stored now.
     void list_existing_units();
     std::array<QComboBox *, units::category_count> existing_units_{};

@@ -56,8 +56,12 @@ settings::settings(QWidget *parent, const char *name, bool modal, Qt::WindowFlag
     inch_fraction_label->move(after_check, inch_fraction_label->y());
     fit_text::rightwards(inch_fraction_label, 334);
     inch_fraction->move(inch_fraction_label->geometry().right() + 5, inch_fraction->y());
-    fit_text::rightwards(inch_fraction, 334);
+    fit_text::rightwards(inch_fraction);
+    // The unit-dialog buttons widen into the space before OK; the dialog grows if it must.
+    for (QPushButton *button : {visible_units_button, find_unit_button, custom_units_button})
+        fit_text::rightwards(button, 175);
     resize(QSize(344, 218).expandedTo(minimumSizeHint()));
+    fit_text::contain_children(this);
 
     connect(find_unit_button, &QPushButton::clicked, this, &settings::show_find_unit);
     connect(visible_units_button, &QPushButton::clicked, this, &settings::show_visible_units);

@@ -73,26 +73,48 @@ visible_units::visible_units(QWidget *parent, const char *name, bool modal, Qt::
     cancel = placed<QPushButton>(this, "cancel", 480, 310, 70, 25);
 
     languageChange();
-    // Columns 110 pixels apart, or as far apart as the widest caption needs when the desktop's
-    // font is wide (three columns still fit the page).
+    // At the default font everything stands where it always has. A larger font widens the
+    // category buttons, spaces the columns as far apart as the widest caption needs, and grows
+    // the dialog by what that takes, instead of cutting captions off.
+    int buttons_right = 102;
+    for (QPushButton *button : {pushButton23, pushButton23_3, pushButton23_5, pushButton23_4,
+                                pushButton23_6, pushButton23_2}) {
+        fit_text::rightwards(button);
+        buttons_right = std::max(buttons_right, button->geometry().right() + 1);
+    }
+    int widest = 0;
+    for (QCheckBox *check : unit_checks)
+        widest = std::max(widest, check->sizeHint().width());
+    const int pitch = std::max(110, widest + 6);
+    const int stack_x = std::max(120, buttons_right + 18);
+    const int stack_width = std::max(440, 10 + 3 * pitch);
+    units_stack->setGeometry(stack_x, 20, stack_width, 220);
     for (int page_id = 0; page_id < units_stack->count(); ++page_id) {
-        const QList<QCheckBox *> checks = units_stack->widget(page_id)->findChildren<QCheckBox *>();
-        int widest = 0;
-        for (QCheckBox *check : checks)
-            widest = std::max(widest, check->sizeHint().width());
-        const int pitch = std::clamp(widest + 6, 110, (units_stack->width() - 10) / 3);
         int position = 0;
-        for (QCheckBox *check : checks) {
+        for (QCheckBox *check : units_stack->widget(page_id)->findChildren<QCheckBox *>()) {
             const int column = position++ / 7;
             check->move(10 + pitch * column, check->y());
             fit_text::rightwards(check, 10 + pitch * (column + 1) - 4);
         }
     }
-    fit_text::rightwards(two_way_check, 554);
+    const int grow = stack_x + stack_width - (120 + 440);
+    ok->move(ok->x() + grow, ok->y());
+    cancel->move(cancel->x() + grow, cancel->y());
+    fit_text::rightwards(two_way_check, 554 + grow);
     // The explanation wraps onto a second line rather than being cut off.
     textLabel1_3_2->setWordWrap(true);
-    textLabel1_3_2->setGeometry(40, 270, 500, std::max(20, textLabel1_3_2->heightForWidth(500)));
-    resize(QSize(564, 345).expandedTo(minimumSizeHint()));
+    const int explanation_width = 500 + grow;
+    textLabel1_3_2->setGeometry(40, 270, explanation_width,
+                                std::max(20, textLabel1_3_2->heightForWidth(explanation_width)));
+    const int below_explanation = textLabel1_3_2->geometry().bottom() + 8;
+    if (ok->y() < below_explanation) {
+        ok->move(ok->x(), below_explanation);
+        cancel->move(cancel->x(), below_explanation);
+    }
+    fit_text::rightwards(ok);
+    fit_text::rightwards(cancel);
+    resize(QSize(564 + grow, 345).expandedTo(minimumSizeHint()));
+    fit_text::contain_children(this);
 
     connect(pushButton23, &QPushButton::clicked, this, &visible_units::show_area);
     connect(pushButton23_3, &QPushButton::clicked, this, &visible_units::show_distance);

@@ -1,0 +1,133 @@
+// With a larger desktop font every caption is shown whole and every control stays reachable.
+
+#include "app/velmora.h"
+#include "dialogs/custom_units.h"
+#include "dialogs/find_unit.h"
+#include "dialogs/settings.h"
+#include "dialogs/visible_units.h"
+#include "test_support.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolBox>
+
+using namespace test_support;
+
+namespace {
+
+// Captions whose text needs more room than their widget has.
+QStringList cut_captions(QWidget *window) {
+    QStringList cut;
+    auto check = [&](QWidget *widget, const QString &text) {
+        // A push button's size hint is at least 80 pixels whatever its text: its text counts.
+        const int needed = qobject_cast<QPushButton *>(widget)
+                               ? widget->fontMetrics().horizontalAdvance(text) + 8
+                               : widget->sizeHint().width();
+        if (!text.isEmpty() && needed > widget->width())
+            cut << QStringLiteral("%1 \"%2\" (%3 < %4)")
+                       .arg(widget->objectName(), text)
+                       .arg(widget->width())
+                       .arg(needed);
+    };
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->wordWrap() && label->pixmap().isNull())
+            check(label, label->text());
+    }
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!button->objectName().startsWith(QLatin1String("qt_")))
+            check(button, button->text());
+    }
+    return cut;
+}
+
+} // namespace
+
+class TestLargerFonts : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase_data();
+    void init();
+    void cleanup() { QApplication::setFont(default_font_); }
+    void main_window_shows_every_caption();
+    void dialogs_show_every_caption();
+    void custom_units_buttons_stay_reachable();
+
+  private:
+    QFont default_font_ = QApplication::font();
+};
+
+void TestLargerFonts::initTestCase_data() {
+    QTest::addColumn<double>("scale");
+    QTest::newRow("default") << 1.0;
+    QTest::newRow("120 dpi") << 1.25;
+    QTest::newRow("144 dpi") << 1.5;
+}
+
+void TestLargerFonts::init() {
+    QFETCH_GLOBAL(double, scale);
+    QFont font = default_font_;
+    font.setPointSizeF(default_font_.pointSizeF() * scale);
+    QApplication::setFont(font);
+}
+
+void TestLargerFonts::main_window_shows_every_caption() {
+    Isolation isolation;
+    store_everything_visible();
+    velmora window;
+    QCOMPARE(window.size(), QSize(600, 600));
+    const QStringList cut = cut_captions(&window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+    for (QWidget *child : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(window.rect().contains(child->geometry()), qPrintable(child->objectName()));
+    // Every open unit list is wide enough for its longest unit.
+    for (QComboBox *box : window.findChildren<QComboBox *>(Qt::FindDirectChildrenOnly)) {
+        int widest = 0;
+        for (int i = 0; i < box->count(); ++i)
+            widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+        QVERIFY2(box->view()->minimumWidth() >= widest, qPrintable(box->objectName()));
+    }
+}
+
+void TestLargerFonts::dialogs_show_every_caption() {
+    Isolation isolation;
+    store_everything_visible();
+    settings options;
+    visible_units units(&options);
+    find_unit finder(&options);
+    custom_units custom(&options);
+    for (QDialog *dialog : std::initializer_list<QDialog *>{&options, &units, &finder, &custom}) {
+        const QStringList cut = cut_captions(dialog);
+        QVERIFY2(cut.isEmpty(), qPrintable(dialog->objectName() + ": " + cut.join("; ")));
+        for (QWidget *child : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow())
+                QVERIFY2(dialog->rect().contains(child->geometry()),
+                         qPrintable(dialog->objectName() + " " + child->objectName()));
+        }
+    }
+}
+
+void TestLargerFonts::custom_units_buttons_stay_reachable() {
+    Isolation isolation;
+    store_after_first_run();
+    custom_units dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (int index = 0; index < dialog.toolBox1->count(); ++index) {
+        dialog.toolBox1->setCurrentIndex(index);
+        QWidget *page = dialog.toolBox1->widget(index);
+        QTRY_VERIFY(page->isVisible());
+        for (QPushButton *button : page->findChildren<QPushButton *>()) {
+            // Inside the page as shown, and so inside the dialog.
+            const QRect shown = page->visibleRegion().boundingRect();
+            QVERIFY2(shown.contains(button->geometry()),
+                     qPrintable(page->objectName() + " " + button->objectName()));
+        }
+    }
+}
+
+VELMORA_TEST_MAIN(TestLargerFonts)
+#include "test_larger_fonts.moc"
