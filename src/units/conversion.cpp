@@ -66,6 +66,69 @@ Side other(Side side) {
     return side == Side::English ? Side::Metric : Side::English;
 }
 
+} // namespace
+
+bool cross_after_source(Category category, Side source_side) {
+    return category == Category::Distance && source_side == Side::English;
+}
+
+double cross_factor(Category category, Side source_side) {
+    const CategoryRow &row = category_row(category);
+    return source_side == Side::Metric ? row.metric_to_english : row.english_to_metric;
+}
+
+std::optional<Step> from_source(Category category, Side source_side, const QString &unit,
+                                double value, const std::vector<CustomUnit> &custom) {
+    if (category == Category::Temperature) {
+        const TemperatureScale *scale = temperature_scale(unit);
+        if (!scale)
+            return std::nullopt;
+        return Step{scale->to_celsius(value), QString::fromLatin1(scale->name)};
+    }
+    const std::optional<UnitFactors> factors =
+        lookup(category, source_side, Role::Source, unit, custom);
+    if (!factors)
+        return std::nullopt;
+    double v = value * factors->to_ref;
+    if (!cross_after_source(category, source_side))
+        v *= cross_factor(category, source_side);
+    return Step{v, factors->label};
+}
+
+std::optional<Step> into_target(Category category, Side target_side, const QString &unit,
+                                double value, const std::vector<CustomUnit> &custom) {
+    if (category == Category::Temperature) {
+        const TemperatureScale *scale = temperature_scale(unit);
+        if (!scale)
+            return std::nullopt;
+        return Step{scale->from_celsius(value), QString::fromLatin1(scale->name)};
+    }
+    const std::optional<UnitFactors> factors =
+        lookup(category, target_side, Role::Target, unit, custom);
+    if (!factors)
+        return std::nullopt;
+    return Step{value * factors->from_ref, factors->label};
+}
+
+std::optional<double> convert(Category category, Side source_side, const QString &source_unit,
+                              const QString &target_unit, double value,
+                              const std::vector<CustomUnit> &custom) {
+    const std::optional<Step> source =
+        from_source(category, source_side, source_unit, value, custom);
+    if (!source)
+        return std::nullopt;
+    double v = source->value;
+    if (cross_after_source(category, source_side))
+        v *= cross_factor(category, source_side);
+    const std::optional<Step> target =
+        into_target(category, other(source_side), target_unit, v, custom);
+    if (!target)
+        return std::nullopt;
+    return target->value;
+}
+
+namespace {
+
 enum class PassEnd { next_pass, end_call };
 
 // One call of a panel's conversion: the metric-to-English pass, then the English-to-metric pass.
@@ -133,10 +196,9 @@ class PanelCall {
         state_.last_written.answer_from[int(category_)] = source_side;
     }
 
-    std::optional<UnitFactors> find(Side side, Role role) const {
+    const std::vector<CustomUnit> &custom() const {
         static const std::vector<CustomUnit> none;
-        return lookup(category_, side, role, panel_.box(side)->currentText(),
-                      settings_.custom_units ? *settings_.custom_units : none);
+        return settings_.custom_units ? *settings_.custom_units : none;
     }
 
     PassEnd pass(Side source_side) {
@@ -150,38 +212,25 @@ class PanelCall {
 
         double v = *reading.value;
         QString line = source_text;
-        const CategoryRow &row = category_row(category_);
-        const double cross =
-            source_side == Side::Metric ? row.metric_to_english : row.english_to_metric;
 
         const bool in_inches = distance_ && reading.feet_inches_read;
         if (in_inches) {
             // Feet and inches are read in inches whatever the source box says. Into an empty
-            // panel, the source box is cleared so that it does not claim another unit.
-            // A Feet or Inches box keeps its unit: it is right, and the next plain number typed
-            // there still converts.
+            // panel, a box that would claim another unit is cleared. A Feet or Inches box keeps
+            // its unit: it is right, and the next plain number typed there still converts.
             QComboBox *source_box = panel_.box(source_side);
             const QString source_unit = source_box->currentText();
             if (leading_number(target->text()) == 0 && leading_number(source_unit) == 0 &&
                 source_unit != QLatin1String("Feet") && source_unit != QLatin1String("Inches"))
                 source_box->clearEditText();
             line = source_text + QStringLiteral(" = ");
-        } else if (temperature_) {
-            const TemperatureScale *scale =
-                temperature_scale(panel_.box(source_side)->currentText());
-            if (!scale)
-                return PassEnd::end_call;
-            v = scale->to_celsius(v);
-            line += source_label(QString::fromLatin1(scale->name));
         } else {
-            const std::optional<UnitFactors> unit = find(source_side, Role::Source);
-            if (!unit)
+            const std::optional<Step> source = from_source(
+                category_, source_side, panel_.box(source_side)->currentText(), v, custom());
+            if (!source)
                 return PassEnd::end_call;
-            v *= unit->to_ref;
-            line += source_label(unit->label);
-            // Distance works in inches from here on; the English side is in inches already.
-            if (!distance_ || source_side == Side::Metric)
-                v *= cross;
+            v = source->value;
+            line += source_label(source->label);
         }
 
         // Feet and inches go into an empty field, or replace the feet and inches written there.
@@ -205,19 +254,13 @@ class PanelCall {
             }
             return PassEnd::end_call;
         }
-        if (distance_ && source_side == Side::English)
-            v *= cross;
+        if (cross_after_source(category_, source_side))
+            v *= cross_factor(category_, source_side);
 
-        if (temperature_) {
-            const TemperatureScale *scale =
-                temperature_scale(panel_.box(target_side)->currentText());
-            if (!scale)
-                return PassEnd::end_call;
-            v = scale->from_celsius(v);
-            target_label_ = target_label(QString::fromLatin1(scale->name));
-        } else if (const std::optional<UnitFactors> unit = find(target_side, Role::Target)) {
-            v *= unit->from_ref;
-            target_label_ = target_label(unit->label);
+        if (const std::optional<Step> result = into_target(
+                category_, target_side, panel_.box(target_side)->currentText(), v, custom())) {
+            v = result->value;
+            target_label_ = target_label(result->label);
         } else if (!(distance_ && state_.is_refreshing)) {
             return PassEnd::end_call;
         }

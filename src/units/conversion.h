@@ -21,6 +21,33 @@ namespace units {
 
 // Values last written into each field, as they read back; the start values mean "nothing
 // written yet", so a field reading its start value is never taken as a source.
+// The arithmetic of a conversion, without widgets: the source unit's factor (or temperature
+// formula) to the category's reference, the cross factor to the other side, and the target
+// unit's factor. The panels convert through these steps, one multiplication at a time in this
+// order. The target is always on the other side of the panel.
+struct Step {
+    double value;
+    QString label; // the unit's display-line label
+};
+
+// Into the reference: temperatures to Celsius; linear units times their factor and the cross
+// factor, except that an English distance stays in inches (the panel may write feet and inches
+// from there; cross_after_source() then completes the step).
+std::optional<Step> from_source(Category category, Side source_side, const QString &unit,
+                                double value, const std::vector<CustomUnit> &custom = {});
+// Whether the cross factor is still to apply after from_source(), and the factor.
+bool cross_after_source(Category category, Side source_side);
+double cross_factor(Category category, Side source_side);
+// Out of the reference into the target unit.
+std::optional<Step> into_target(Category category, Side target_side, const QString &unit,
+                                double value, const std::vector<CustomUnit> &custom = {});
+
+// The whole conversion of `value` from a unit in one box into a unit in the other; nothing when
+// either text is no unit of the category.
+std::optional<double> convert(Category category, Side source_side, const QString &source_unit,
+                              const QString &target_unit, double value,
+                              const std::vector<CustomUnit> &custom = {});
+
 struct LastWritten {
     double e_distance = -1;
     double m_distance = -1;
