@@ -1,30 +1,57 @@
 #!/bin/sh
 # Starts the built program with a fresh settings store and working directory, on a real X display
-# when xvfb-run is there (offscreen otherwise), once on a first run and once on a later run. It must
-# still be running when it is stopped a few seconds later.
+# when xvfb-run is there (offscreen otherwise), once on a first run and once on a later run. Each
+# time it must come up (its event loop writes the settings store) and still be running when it is
+# then stopped.
 set -u
 program=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Waits up to 30 s for a condition, checking every 0.05 s.
+wait_for() {
+    tries=600
+    while [ "$tries" -gt 0 ]; do
+        if eval "$1"; then
+            return 0
+        fi
+        sleep 0.05
+        tries=$((tries - 1))
+    done
+    return 1
+}
+
 run_once() {
     label=$1
-    mkdir -p "$work/$label/config" "$work/$label/run"
+    mkdir -p "$work/$label/config/Peltrova" "$work/$label/run"
+    store="$work/$label/config/Peltrova/velmora.conf"
+    before=$(cat "$store" 2>/dev/null)
     cd "$work/$label/run" || exit 1
     if command -v xvfb-run >/dev/null 2>&1; then
         XDG_CONFIG_HOME="$work/$label/config" XDG_CONFIG_DIRS="$work/$label/none" \
-            xvfb-run -a timeout -s TERM 4 "$program" >"$work/$label.log" 2>&1
+            xvfb-run -a "$program" >"$work/$label.log" 2>&1 &
     else
         XDG_CONFIG_HOME="$work/$label/config" XDG_CONFIG_DIRS="$work/$label/none" \
-            QT_QPA_PLATFORM=offscreen timeout -s TERM 4 "$program" >"$work/$label.log" 2>&1
+            QT_QPA_PLATFORM=offscreen "$program" >"$work/$label.log" 2>&1 &
     fi
-    status=$?
-    # 124: still running when the time was up, as it should be.
-    if [ "$status" -ne 124 ]; then
-        echo "velmora ($label) ended by itself with status $status:" >&2
+    runner=$!
+    # Up: the first run stores its date, a later run the date of its update check.
+    if ! wait_for "[ -s '$store' ] && [ \"\$(cat '$store')\" != \"\$before\" ]"; then
+        echo "velmora ($label) did not come up:" >&2
+        cat "$work/$label.log" >&2
+        kill "$runner" 2>/dev/null
+        exit 1
+    fi
+    if ! kill -0 "$runner" 2>/dev/null; then
+        echo "velmora ($label) ended by itself:" >&2
         cat "$work/$label.log" >&2
         exit 1
     fi
+    # Stopped as a logout would stop it; xvfb-run passes the signal on.
+    pkill -TERM -P "$runner" 2>/dev/null
+    kill -TERM "$runner" 2>/dev/null
+    wait "$runner" 2>/dev/null
+    true
 }
 
 run_once first

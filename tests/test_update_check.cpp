@@ -135,7 +135,8 @@ void TestUpdateCheck::checks_at_most_every_thirty_days() {
         QCOMPARE(read_setting("installation_date").toString(), days_ago(0));
         QTRY_VERIFY(QFile::exists("one_two.txt"));
     } else {
-        QTest::qWait(200);
+        // Decided at once: no transfer was started.
+        QVERIFY(!rig.window->version_http.running());
         QVERIFY(rig.server.requests.isEmpty());
         if (stored.isNull())
             QVERIFY(!has_setting("installation_date"));
@@ -167,6 +168,7 @@ void TestUpdateCheck::version_size_decides() {
     rig.server.serve(version_path, {status, QByteArray(size, 'v'), false, false});
     ModalScript script;
     script.answer(QMessageBox::No);
+    QSignalSpy finished(&rig.window->version_http, &http_transfer::done);
     rig.window->check_for_updates();
     QTRY_COMPARE(rig.server.requests.size(), 1);
     if (asks) {
@@ -176,7 +178,8 @@ void TestUpdateCheck::version_size_decides() {
                  QStringLiteral("A new version of the program is currently available.\nDo you "
                                 "want to download it?\n"));
     } else {
-        QTest::qWait(300);
+        // The window decides as the transfer reports, before the spy hears of it.
+        QVERIFY(finished.wait());
         QCOMPARE(script.boxes.size(), 0);
     }
     // Never more on disk than it takes to decide.
@@ -188,9 +191,11 @@ void TestUpdateCheck::refused_connection_says_nothing() {
     UpdateRig rig(days_ago(31));
     rig.server.stop();
     ModalScript script;
+    QSignalSpy finished(&rig.window->version_http, &http_transfer::done);
     rig.window->check_for_updates();
     QCOMPARE(read_setting("installation_date").toString(), days_ago(0));
-    QTest::qWait(500);
+    QVERIFY(finished.wait());
+    QCOMPARE(finished.first().first().toBool(), true);
     QCOMPARE(script.boxes.size(), 0);
 }
 
@@ -205,7 +210,6 @@ void TestUpdateCheck::stalled_server_is_given_up() {
     rig.window->check_for_updates();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
     QCOMPARE(finished.first().first().toBool(), true);
-    QTest::qWait(100);
     QCOMPARE(script.boxes.size(), 0);
 }
 
@@ -218,7 +222,8 @@ void TestUpdateCheck::no_downloads_nothing() {
     script.answer(QMessageBox::No);
     rig.window->check_for_updates();
     QTRY_COMPARE(script.boxes.size(), 1);
-    QTest::qWait(300);
+    QTRY_VERIFY(!QApplication::activeModalWidget()); // answered: the check is over
+    QVERIFY(!rig.window->update_http.running());
     QCOMPARE(rig.server.requests, QStringList{version_path});
     QVERIFY(!QFile::exists("velmora_two.exe"));
 }
@@ -395,7 +400,6 @@ void TestUpdateCheck::closing_the_window_at_the_question_ends_the_check() {
     closer.start(20);
     window->check_for_updates();
     QTRY_VERIFY(!window);
-    QTest::qWait(100);
     QCOMPARE(server.requests, QStringList{version_path});
     QVERIFY(!QFile::exists("velmora_two.exe"));
 }

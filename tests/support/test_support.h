@@ -124,5 +124,7 @@ void watch_for_unanswered_boxes();
         test_support::watch_for_unanswered_boxes();                                                \
         test_support::record_opened_urls();                                                        \
         TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
+        const int result = QTest::qExec(&test, argc, argv);                                        \
+        test_support::stop_recording_opened_urls();                                                \
+        return result;                                                                             \
     }
