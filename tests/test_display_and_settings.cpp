@@ -61,6 +61,7 @@ class TestDisplayAndSettings : public QObject {
     void restored_text_is_plain_text();
     void display_follows_its_newest_line();
     void clearing_the_display_can_be_undone();
+    void undo_history_restarts_with_each_line();
     void saves_up_to_the_limit_and_asks_beyond_it();
     void failed_save_refuses_close_and_keeps_old_file();
     void full_disk_keeps_the_old_file();
@@ -167,6 +168,28 @@ void TestDisplayAndSettings::clearing_the_display_can_be_undone() {
     QTest::mouseClick(window.text_edit_clear_button, Qt::LeftButton);
     QVERIFY(window.close());
     QCOMPARE(file_bytes("data.txt"), QByteArray());
+}
+
+void TestDisplayAndSettings::undo_history_restarts_with_each_line() {
+    Isolation isolation;
+    store_everything_visible();
+    velmora window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.text_edit->setFocus();
+    QTest::keyClicks(window.text_edit, "my note");
+    QVERIFY(window.text_edit->document()->isUndoAvailable());
+    window.m_distance_combo_box->setEditText("Kilometers");
+    window.e_distance_combo_box->setEditText("Miles");
+    // Many conversions: the history never grows with them, so memory stays bounded.
+    for (int i = 1; i <= 200; ++i)
+        window.m_value_for_distance->setText(QString::number(i));
+    QVERIFY(!window.text_edit->document()->isUndoAvailable());
+    QCOMPARE(window.text_edit->document()->availableUndoSteps(), 0);
+    // Ctrl+Z cannot take back what the program logged.
+    const QString logged = window.text_edit->toPlainText();
+    QTest::keyClick(window.text_edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.text_edit->toPlainText(), logged);
 }
 
 void TestDisplayAndSettings::saves_up_to_the_limit_and_asks_beyond_it() {
