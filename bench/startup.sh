@@ -1,7 +1,8 @@
 #!/bin/sh
 # Whole-program start-up: process start until the main window has been shown (offscreen), for
 # Velmora and for the bare-window floor, as medians of many runs, side by side with their ratio.
-# Usage: bench/startup.sh <build directory> [runs]
+# Usage: bench/startup.sh <build directory> [runs [other build directories...]]
+# Give the build of an earlier commit as another directory to compare the two in one run.
 set -eu
 build=$1
 runs=${2:-40}
@@ -27,6 +28,25 @@ median_ms() {
     done | sort -n | awk '{ t[NR] = $1 } END { printf "%.1f", t[int((NR + 1) / 2)] / 1000 }'
 }
 
-velmora_ms=$(median_ms "$build/bench/startup_velmora")
-bare_ms=$(median_ms "$build/bench/startup_bare_window")
-echo "start-up median over $runs runs (ms): velmora $velmora_ms  bare window $bare_ms  ratio $(echo "$velmora_ms $bare_ms" | awk '{ printf "%.2f", $1 / $2 }')"
+# Peak resident memory of one start, in MiB (median), when GNU time is there.
+median_peak_mib() {
+    program=$1
+    [ -x /usr/bin/time ] || { echo "n/a"; return; }
+    i=0
+    while [ "$i" -lt 15 ]; do
+        /usr/bin/time -f '%M' "$program" 2>&1 >/dev/null | tail -n 1
+        i=$((i + 1))
+    done | sort -n | awk '{ t[NR] = $1 } END { printf "%.1f", t[int((NR + 1) / 2)] / 1024 }'
+}
+
+# Each build given: Velmora and its bare-window floor, measured one after the other in this run.
+shift 2 2>/dev/null || shift 1
+for dir in "$build" "$@"; do
+    velmora_ms=$(median_ms "$dir/bench/startup_velmora")
+    bare_ms=$(median_ms "$dir/bench/startup_bare_window")
+    velmora_mib=$(median_peak_mib "$dir/bench/startup_velmora")
+    bare_mib=$(median_peak_mib "$dir/bench/startup_bare_window")
+    echo "$dir: start-up median over $runs runs (ms): velmora $velmora_ms  bare window $bare_ms" \
+        " ratio $(echo "$velmora_ms $bare_ms" | awk '{ printf "%.2f", $1 / $2 }')" \
+        " peak memory (MiB): velmora $velmora_mib  bare window $bare_mib"
+done

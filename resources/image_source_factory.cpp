@@ -4,6 +4,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+
 namespace {
 
 image_source_factory *registered = nullptr;
@@ -45,6 +47,35 @@ QImage decompress(const embedded_image &entry) {
 
 } // namespace
 
+image_source_factory::image_source_factory() {
+    std::vector<const embedded_image *> entries;
+    for (const embedded_image *entry = embedded_images; entry->data; ++entry)
+        entries.push_back(entry);
+    results_.resize(entries.size());
+    for (std::promise<QImage> &result : results_)
+        pictures_.push_back(result.get_future().share());
+    // The window icon and the smaller pictures first: the window asks for them first.
+    std::vector<std::size_t> order(entries.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&entries](std::size_t a, std::size_t b) {
+        return qint64(entries[a]->width) * entries[a]->height <
+               qint64(entries[b]->width) * entries[b]->height;
+    });
+    worker_ = std::thread([this, entries, order] {
+        for (std::size_t index : order) {
+            // A program that ends at once (--help) does not wait for pictures it never shows.
+            results_[index].set_value(stopping_ ? QImage() : decompress(*entries[index]));
+        }
+    });
+}
+
+image_source_factory::~image_source_factory() {
+    stopping_ = true;
+    if (worker_.joinable())
+        worker_.join();
+}
+
 image_source_factory *image_source_factory::instance() {
     if (!registered)
         registered = new image_source_factory;
@@ -60,10 +91,12 @@ QImage image_source_factory::image(const QString &name) {
     const auto known = decoded_.constFind(name);
     if (known != decoded_.constEnd())
         return *known;
-    for (const embedded_image *entry = embedded_images; entry->data && !name.isNull(); ++entry) {
+    std::size_t index = 0;
+    for (const embedded_image *entry = embedded_images; entry->data && !name.isNull();
+         ++entry, ++index) {
         if (name != QString::fromUtf8(entry->name))
             continue;
-        const QImage picture = decompress(*entry);
+        const QImage picture = pictures_[index].get();
         if (!picture.isNull()) {
             ++decoded_count_;
             decoded_.insert(name, picture);

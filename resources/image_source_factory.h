@@ -5,10 +5,22 @@
 #include <QPixmap>
 #include <QString>
 
-// Serves the pictures compiled into the program by name. A picture is decompressed at its first
-// lookup and kept; names are compared exactly.
+#include <atomic>
+#include <future>
+#include <thread>
+#include <vector>
+
+// Serves the pictures compiled into the program by name; names are compared exactly. The
+// pictures are decompressed once, on a worker thread started when the source is registered
+// (before main() runs), so that start-up builds the window meanwhile; a lookup waits only for
+// the picture it asks for, and keeps it.
 class image_source_factory {
   public:
+    image_source_factory();
+    ~image_source_factory();
+    image_source_factory(const image_source_factory &) = delete;
+    image_source_factory &operator=(const image_source_factory &) = delete;
+
     // The one instance, registered while the program starts.
     static image_source_factory *instance();
 
@@ -23,4 +35,9 @@ class image_source_factory {
   private:
     QHash<QString, QImage> decoded_;
     int decoded_count_ = 0;
+    // One result per table entry, filled by the worker.
+    std::vector<std::promise<QImage>> results_;
+    std::vector<std::shared_future<QImage>> pictures_;
+    std::atomic<bool> stopping_{false};
+    std::thread worker_;
 };

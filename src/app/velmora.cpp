@@ -59,10 +59,12 @@ QComboBox *unit_list(QWidget *parent, const char *name, int x, int y) {
     return box;
 }
 
+// The picture itself is set once the window's widgets are made (see show_pictures), so that
+// they are built while the pictures are still being decompressed.
 QLabel *picture(QWidget *parent, const char *name, const char *picture_name, int x, int y, int w,
                 int h) {
     auto *label = placed<QLabel>(parent, name, x, y, w, h);
-    label->setPixmap(image_source_factory::pixmap(QString::fromLatin1(picture_name)));
+    label->setProperty("picture", QByteArray(picture_name));
     label->setScaledContents(true);
     return label;
 }
@@ -84,7 +86,6 @@ velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const
     setMaximumSize(600, 600);
     setBaseSize(600, 570);
     setMouseTracking(true);
-    setWindowIcon(image_source_factory::pixmap(QStringLiteral("icon1.png")));
 
     create_widgets();
     set_up_keyboard();
@@ -93,7 +94,15 @@ velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const
     resize(QSize(600, 600).expandedTo(minimumSizeHint()));
     load_custom_units();
     make_connections();
+    show_pictures();
     initialise_from_settings(display);
+}
+
+void velmora::show_pictures() {
+    setWindowIcon(image_source_factory::pixmap(QStringLiteral("icon1.png")));
+    for (QLabel *label : {pixmapLabel1, pixmapLabel2, pixmapLabel3, pixmapLabel4})
+        label->setPixmap(image_source_factory::pixmap(
+            QString::fromLatin1(label->property("picture").toByteArray())));
 }
 
 velmora *velmora::replacing(velmora *previous) {

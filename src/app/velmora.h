@@ -151,6 +151,7 @@ class velmora : public QWidget {
     velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const QString *display);
     void create_widgets();
     void set_up_keyboard();
+    void show_pictures();
     // Widens captions and lists that a larger desktop font would cut off.
     void fit_captions();
     void fit_unit_list(QComboBox *box);
