@@ -390,6 +390,7 @@ void TestUpdateCheck::closing_the_window_at_the_question_ends_the_check() {
     window->set_update_server("127.0.0.1", server.port());
     window->show();
     // When the question is up, the window is closed under it, as a logout would.
+    BoxesAnsweredByTest closing_instead;
     QTimer closer;
     connect(&closer, &QTimer::timeout, this, [&] {
         if (qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) && window) {

@@ -207,10 +207,23 @@ void velmora::create_widgets() {
          {m_value_for_volume, m_value_for_area, e_value_for_speed, e_value_for_temperature,
           e_value_for_mass, e_value_for_area, e_value_for_volume})
         field->setFrame(true);
+    panels_ = {{
+        {Category::Area, Area_2, e_value_for_area, e_area_combo_box, copy_e_area, m_value_for_area,
+         m_area_combo_box, copy_m_area},
+        {Category::Distance, Distance_2, e_value_for_distance, e_distance_combo_box,
+         copy_e_distance, m_value_for_distance, m_distance_combo_box, copy_m_distance},
+        {Category::Mass, Mass_2, e_value_for_mass, e_mass_combo_box, copy_e_mass, m_value_for_mass,
+         m_mass_combo_box, copy_m_mass},
+        {Category::Temperature, Temperature_2, e_value_for_temperature, e_temperature_combo_box,
+         copy_e_temperature, m_value_for_temperature, m_temperature_combo_box, copy_m_temperature},
+        {Category::Speed, Velocity_2, e_value_for_speed, e_speed_combo_box, copye_e_speed,
+         m_value_for_speed, m_speed_combo_box, copy_m_speed},
+        {Category::Volume, Velocity_2_2, e_value_for_volume, e_volume_combo_box, copy_e_volume,
+         m_value_for_volume, m_volume_combo_box, copy_m_volume},
+    }};
+
     const QIcon copy_icon = theme_icon::copy();
-    for (QPushButton *button : {copy_e_area, copy_e_distance, copy_e_mass, copy_e_temperature,
-                                copye_e_speed, copy_e_volume, copy_m_area, copy_m_distance,
-                                copy_m_mass, copy_m_temperature, copy_m_speed, copy_m_volume}) {
+    for (const auto &[button, field] : copy_buttons()) {
         button->setBackgroundRole(QPalette::Window);
         button->setIcon(copy_icon);
     }
@@ -221,9 +234,9 @@ void velmora::create_widgets() {
 void velmora::fit_captions() {
     // At the default font everything stands where it always has; a larger desktop font widens
     // a caption into the free space beside it instead of cutting it off.
-    for (QLabel *title :
-         {Area_2, Distance_2, Mass_2, Temperature_2, Velocity_2, Velocity_2_2, Precision_2})
-        fit_text::rightwards(title, 360);
+    for (const Panel &each : panels_)
+        fit_text::rightwards(each.title, 360);
+    fit_text::rightwards(Precision_2, 360);
     fit_text::rightwards(textLabel1_3, 600);
     fit_text::rightwards(About_button, 320);
     // Help, Settings and Quit stay right-aligned, 6 pixels apart.
@@ -254,12 +267,8 @@ void velmora::set_up_keyboard() {
     // and the buttons along the bottom. The copy and clear buttons work with the mouse; the
     // keyboard copies with Ctrl+C and clears with Ctrl+A, Delete.
     QList<QWidget *> order;
-    for (Category category : {Category::Area, Category::Distance, Category::Mass,
-                              Category::Temperature, Category::Speed, Category::Volume}) {
-        const units::PanelWidgets widgets = panel(category);
-        order << widgets.english_value << widgets.english_box << widgets.metric_value
-              << widgets.metric_box;
-    }
+    for (const Panel &each : panels_)
+        order << each.english_value << each.english_box << each.metric_value << each.metric_box;
     order << precision_spin_box << text_edit << About_button << Help_button << settings_button
           << Quit_button;
     for (qsizetype i = 1; i < order.size(); ++i)
@@ -295,16 +304,9 @@ void velmora::languageChange() {
     Quit_button->setToolTip(tr("Leave the program."));
     text_edit_clear_button->setText(QString());
 
-    for (QLineEdit *field :
-         {m_value_for_volume, m_value_for_speed, m_value_for_temperature, m_value_for_mass,
-          m_value_for_distance, m_value_for_area, e_value_for_speed, e_value_for_temperature,
-          e_value_for_mass, e_value_for_distance, e_value_for_area, e_value_for_volume}) {
+    for (const auto &[button, field] : copy_buttons()) {
         field->setText(QString());
         field->setToolTip(tr("Type in a number."));
-    }
-    for (QPushButton *button : {copy_e_area, copy_e_distance, copy_e_mass, copy_e_temperature,
-                                copye_e_speed, copy_e_volume, copy_m_area, copy_m_distance,
-                                copy_m_mass, copy_m_temperature, copy_m_speed, copy_m_volume}) {
         button->setText(QString());
         button->setToolTip(tr("Copy the value beside this button."));
     }
@@ -411,34 +413,20 @@ void velmora::make_connections() {
 }
 
 std::vector<std::pair<QPushButton *, QLineEdit *>> velmora::copy_buttons() const {
-    return {
-        {copy_e_area, e_value_for_area},         {copy_e_distance, e_value_for_distance},
-        {copy_e_mass, e_value_for_mass},         {copy_e_temperature, e_value_for_temperature},
-        {copy_e_volume, e_value_for_volume},     {copy_m_area, m_value_for_area},
-        {copy_m_distance, m_value_for_distance}, {copy_m_mass, m_value_for_mass},
-        {copy_m_speed, m_value_for_speed},       {copy_m_temperature, m_value_for_temperature},
-        {copy_m_volume, m_value_for_volume},     {copye_e_speed, e_value_for_speed},
-    };
+    std::vector<std::pair<QPushButton *, QLineEdit *>> pairs;
+    for (const Panel &each : panels_) {
+        pairs.emplace_back(each.english_copy, each.english_value);
+        pairs.emplace_back(each.metric_copy, each.metric_value);
+    }
+    return pairs;
 }
 
 units::PanelWidgets velmora::panel(Category category) const {
-    switch (category) {
-    case Category::Distance:
-        return {e_value_for_distance, e_distance_combo_box, m_value_for_distance,
-                m_distance_combo_box};
-    case Category::Area:
-        return {e_value_for_area, e_area_combo_box, m_value_for_area, m_area_combo_box};
-    case Category::Mass:
-        return {e_value_for_mass, e_mass_combo_box, m_value_for_mass, m_mass_combo_box};
-    case Category::Temperature:
-        return {e_value_for_temperature, e_temperature_combo_box, m_value_for_temperature,
-                m_temperature_combo_box};
-    case Category::Speed:
-        return {e_value_for_speed, e_speed_combo_box, m_value_for_speed, m_speed_combo_box};
-    case Category::Volume:
-        break;
+    for (const Panel &each : panels_) {
+        if (each.category == category)
+            return {each.english_value, each.english_box, each.metric_value, each.metric_box};
     }
-    return {e_value_for_volume, e_volume_combo_box, m_value_for_volume, m_volume_combo_box};
+    return {};
 }
 
 void velmora::initialise_from_settings(const QString *carried_display) {
@@ -553,8 +541,8 @@ void velmora::removeSpeed(QString unit) {
 
 void velmora::fixTwoWay() {
     // Each list keeps the units of its own system and those that belong to both.
-    for (Category category : {Category::Area, Category::Distance, Category::Mass,
-                              Category::Temperature, Category::Speed, Category::Volume}) {
+    for (const Panel &each : panels_) {
+        const Category category = each.category;
         const units::PanelWidgets widgets = panel(category);
         for (Side side : {Side::English, Side::Metric}) {
             const units::Home foreign =
@@ -575,16 +563,14 @@ void velmora::fixTwoWay() {
 
 void velmora::clear_all() {
     conversion.is_clearing = true;
-    for (QLineEdit *field :
-         {e_value_for_area, e_value_for_distance, e_value_for_mass, e_value_for_temperature,
-          e_value_for_speed, e_value_for_volume, m_value_for_area, m_value_for_distance,
-          m_value_for_mass, m_value_for_temperature, m_value_for_speed, m_value_for_volume})
-        field->clear();
-    for (QComboBox *box :
-         {e_area_combo_box, e_distance_combo_box, e_mass_combo_box, e_temperature_combo_box,
-          e_speed_combo_box, e_volume_combo_box, m_area_combo_box, m_distance_combo_box,
-          m_mass_combo_box, m_temperature_combo_box, m_speed_combo_box, m_volume_combo_box})
-        box->clearEditText();
+    for (const Panel &each : panels_) {
+        each.english_value->clear();
+        each.metric_value->clear();
+    }
+    for (const Panel &each : panels_) {
+        each.english_box->clearEditText();
+        each.metric_box->clearEditText();
+    }
     conversion.last_written.reset_fields();
     conversion.is_clearing = false;
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -157,6 +158,20 @@ class velmora : public QWidget {
     void fit_unit_list(QComboBox *box);
     // Each copy button with the field it copies.
     std::vector<std::pair<QPushButton *, QLineEdit *>> copy_buttons() const;
+
+    // One category's widgets; the six stand in screen order, top to bottom, made once with
+    // the window, so that nothing lists the twelve fields, boxes or copy buttons by hand again.
+    struct Panel {
+        units::Category category;
+        QLabel *title;
+        QLineEdit *english_value;
+        QComboBox *english_box;
+        QPushButton *english_copy;
+        QLineEdit *metric_value;
+        QComboBox *metric_box;
+        QPushButton *metric_copy;
+    };
+    std::array<Panel, units::category_count> panels_{};
     void make_connections();
     void initialise_from_settings(const QString *carried_display);
     // Returns whether the user asked for the tutorial; `ask` false: the defaults alone.

@@ -148,6 +148,14 @@ void watch_for_unanswered_boxes() {
     timer->start(500);
 }
 
+BoxesAnsweredByTest::BoxesAnsweredByTest() {
+    ++live_scripts;
+}
+
+BoxesAnsweredByTest::~BoxesAnsweredByTest() {
+    --live_scripts;
+}
+
 ModalScript &ModalScript::answer(QMessageBox::StandardButton button) {
     steps_.append({true, button, nullptr, {}});
     return *this;

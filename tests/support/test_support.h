@@ -115,6 +115,13 @@ QString installed_folder();
 // forgotten box fails fast instead of hanging the suite.
 void watch_for_unanswered_boxes();
 
+// While it lives, the test answers message boxes its own way and the watch above stays quiet.
+class BoxesAnsweredByTest {
+  public:
+    BoxesAnsweredByTest();
+    ~BoxesAnsweredByTest();
+};
+
 } // namespace test_support
 
 #define VELMORA_TEST_MAIN(TestClass)                                                               \
