@@ -179,7 +179,7 @@ void TestUpdateCheck::version_size_decides() {
                                 "want to download it?\n"));
     } else {
         // The window decides as the transfer reports, before the spy hears of it.
-        QVERIFY(finished.wait());
+        QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(script.boxes.size(), 0);
     }
     // Never more on disk than it takes to decide.
@@ -194,7 +194,7 @@ void TestUpdateCheck::refused_connection_says_nothing() {
     QSignalSpy finished(&rig.window->version_http, &http_transfer::done);
     rig.window->check_for_updates();
     QCOMPARE(read_setting("installation_date").toString(), days_ago(0));
-    QVERIFY(finished.wait());
+    QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(finished.first().first().toBool(), true);
     QCOMPARE(script.boxes.size(), 0);
 }
@@ -308,7 +308,7 @@ void TestUpdateCheck::error_page_is_never_written() {
     QSignalSpy finished(&rig.window->version_http, &http_transfer::done);
     ModalScript script;
     rig.window->check_for_updates();
-    QVERIFY(finished.wait());
+    QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(finished.first().first().toBool(), true);
     QVERIFY(!QFile::exists("one_two.txt"));
     QCOMPARE(script.boxes.size(), 0);
@@ -325,7 +325,7 @@ void TestUpdateCheck::drip_feed_is_given_up_by_the_deadline() {
     QElapsedTimer clock;
     clock.start();
     rig.window->check_for_updates();
-    QVERIFY(finished.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
     qInfo("given up after %lld ms", clock.elapsed());
     QCOMPARE(finished.first().first().toBool(), true);
     QVERIFY(!QFile::exists("one_two.txt"));
@@ -337,7 +337,7 @@ void TestUpdateCheck::endless_setup_program_is_refused_in_bounded_memory() {
     UpdateRig rig(days_ago(40));
     rig.announce();
     rig.server.serve(setup_path, {200, {}, false, false, 0, true});
-    constexpr qint64 limit = qint64(64) * 1024 * 1024;
+    constexpr qint64 limit = qint64(32) * 1024 * 1024;
     rig.window->set_update_size_limit(limit);
     const bool measured = reset_peak_memory();
     const qint64 before = memory_kib("VmRSS:");
@@ -345,7 +345,7 @@ void TestUpdateCheck::endless_setup_program_is_refused_in_bounded_memory() {
     ModalScript script;
     script.answer(QMessageBox::Yes).answer(QMessageBox::Ok);
     rig.window->check_for_updates();
-    QVERIFY(finished.wait(60000));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
     const qint64 peak = memory_kib("VmHWM:");
     QTRY_COMPARE(script.boxes.size(), 2);
     QVERIFY(script.boxes[1].text.contains("could not be downloaded"));
@@ -360,7 +360,7 @@ void TestUpdateCheck::endless_setup_program_is_refused_in_bounded_memory() {
     qInfo("AddressSanitizer keeps freed memory aside: the peak is not measured here");
 #else
     if (measured && before > 0 && peak > 0)
-        QVERIFY2(peak - before < 16 * 1024, "memory grew with the download");
+        QVERIFY2(peak - before < 5 * 1024, "memory grew with the download");
 #endif
 }
 

@@ -9,25 +9,6 @@
 
 namespace units {
 
-double &LastWritten::written(Category category, Side side) {
-    const bool english = side == Side::English;
-    switch (category) {
-    case Category::Distance:
-        return english ? e_distance : m_distance;
-    case Category::Area:
-        return english ? e_area : m_area;
-    case Category::Mass:
-        return english ? e_mass : m_mass;
-    case Category::Temperature:
-        return english ? e_temperature : m_temperature;
-    case Category::Speed:
-        return english ? e_speed : m_speed;
-    case Category::Volume:
-        break;
-    }
-    return english ? e_volume : m_volume;
-}
-
 void LastWritten::reset_fields() {
     const double keep_latest = latest;
     *this = LastWritten();
@@ -172,8 +153,7 @@ class PanelCall {
         from.reset();
         // Back to the start values, so that the same answer is written again when the input
         // returns.
-        state_.last_written.written(category_, answer_side) =
-            LastWritten().written(category_, answer_side);
+        state_.last_written.written(category_, answer_side) = LastWritten::start_value(category_);
         if (distance_)
             state_.last_written.feet_inches_text = LastWritten().feet_inches_text;
         panel_.value(answer_side)->clear();

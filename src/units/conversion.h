@@ -49,26 +49,32 @@ std::optional<double> convert(Category category, Side source_side, const QString
                               const std::vector<CustomUnit> &custom = {});
 
 struct LastWritten {
-    double e_distance = -1;
-    double m_distance = -1;
-    double e_mass = -1;
-    double m_mass = -1;
-    double e_area = -1;
-    double m_area = -1;
+    // Where nothing has been written yet: -1, and for temperatures (where -1 is a reading)
+    // -9900. A field reading its start value is never taken as a source.
+    static constexpr double start_value(Category category) {
+        return category == Category::Temperature ? -9900 : -1;
+    }
+
+    // Per category and side, the value last written into the field, as it reads back.
+    std::array<std::array<double, 2>, category_count> values = all_start_values();
     double latest = -2; // the value most recently written by any panel
-    double m_temperature = -9900;
-    double e_temperature = -9900;
-    double e_speed = -1;
-    double m_speed = -1;
-    double e_volume = -1;
-    double m_volume = -1;
     QString feet_inches_text = QStringLiteral("-1");
     // Per category, the side whose field the answer now on screen was converted from.
     std::array<std::optional<Side>, category_count> answer_from{};
 
-    double &written(Category category, Side side);
+    double &written(Category category, Side side) {
+        return values[std::size_t(category)][side == Side::English ? 0 : 1];
+    }
     // Back to the start values; `latest` keeps its value.
     void reset_fields();
+
+  private:
+    static constexpr std::array<std::array<double, 2>, category_count> all_start_values() {
+        std::array<std::array<double, 2>, category_count> start{};
+        for (std::size_t i = 0; i < start.size(); ++i)
+            start[i] = {start_value(Category(i)), start_value(Category(i))};
+        return start;
+    }
 };
 
 struct ConversionState {

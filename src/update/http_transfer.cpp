@@ -11,7 +11,7 @@
 
 namespace {
 // What the reply may hold before it is read: memory stays small whatever the server sends.
-constexpr qint64 read_buffer_bytes = 64 * 1024;
+constexpr qint64 read_buffer_bytes = 256 * 1024;
 } // namespace
 
 http_transfer::http_transfer(QObject *parent) : QObject(parent) {}
