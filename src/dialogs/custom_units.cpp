@@ -72,12 +72,15 @@ custom_units::custom_units(QWidget *parent, const char *name, bool modal, Qt::Wi
                                      at.factor_y, 368 - (at.left + 170), 20);
         auto *existing = placed<QComboBox>(page, ("existing_" + w + "_units").constData(), at.left,
                                            at.buttons_y, 120, 20);
-        existing_units_[std::size_t(category_of(w))] = existing;
         add_button = placed<QPushButton>(page, ("add_" + w).constData(), at.left + 130,
                                          at.buttons_y, 70, 20);
         delete_button = placed<QPushButton>(page, ("delete_" + w).constData(), at.left + 210,
                                             at.buttons_y, 70, 20);
         toolBox1->addItem(page, QString::fromLatin1(title));
+        const Category category = category_of(w);
+        pages_[std::size_t(category)] = {category,      page,       factor_text, name_text,
+                                         new_name,      new_factor, old_name,    add_button,
+                                         delete_button, existing};
     };
     make_page("area_page", "textLabel2_7", "textLabel2_2_6", "area", {60, 30, 60, 100}, area_page,
               textLabel2_7, textLabel2_2_6, new_area_name, new_area_factor, old_area_name, add_area,
@@ -195,50 +198,7 @@ void custom_units::languageChange() {
 }
 
 custom_units::Page custom_units::page(Category category) const {
-    switch (category) {
-    case Category::Area:
-        return {category,      area_page,
-                textLabel2_7,  textLabel2_2_6,
-                new_area_name, new_area_factor,
-                old_area_name, add_area,
-                delete_area,   existing_units_[std::size_t(category)]};
-    case Category::Distance:
-        return {category,          distance_page,
-                textLabel2_6,      textLabel2_2_5,
-                new_distance_name, new_distance_factor,
-                old_distance_name, add_distance,
-                delete_distance,   existing_units_[std::size_t(category)]};
-    case Category::Mass:
-        return {category,      mass_page,
-                textLabel2_5,  textLabel2_2_4,
-                new_mass_name, new_mass_factor,
-                old_mass_name, add_mass,
-                delete_mass,   existing_units_[std::size_t(category)]};
-    case Category::Temperature:
-        return {category,
-                temperature_page,
-                textLabel2_4,
-                textLabel2_2_3,
-                new_temperature_name,
-                new_temperature_factor,
-                old_temperature_name,
-                add_temperature,
-                delete_temperature,
-                existing_units_[std::size_t(category)]};
-    case Category::Speed:
-        return {category,       speed_page,
-                textLabel2_3,   textLabel2_2_2,
-                new_speed_name, new_speed_factor,
-                old_speed_name, add_speed,
-                delete_speed,   existing_units_[std::size_t(category)]};
-    case Category::Volume:
-        break;
-    }
-    return {category,        volume_page,
-            textLabel2,      textLabel2_2,
-            new_volume_name, new_volume_factor,
-            old_volume_name, add_volume,
-            delete_volume,   existing_units_[std::size_t(category)]};
+    return pages_[std::size_t(category)];
 }
 
 void custom_units::tell(const QString &text) {

@@ -115,5 +115,6 @@ class custom_units : public QDialog {
     void fit_to_font();
     // Lists each page's custom units, as stored now.
     void list_existing_units();
-    std::array<QComboBox *, units::category_count> existing_units_{};
+    // The six pages' widgets, by category, recorded as the pages are made.
+    std::array<Page, units::category_count> pages_{};
 };

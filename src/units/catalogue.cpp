@@ -1,6 +1,7 @@
 #include "units/catalogue.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace units {
 
@@ -125,22 +126,12 @@ const std::array<CategoryRow, category_count> categories = {{
 const double angstroms_per_inch = 25.4 * 10000000.0;
 
 // The key pass visits the volume panel first, then area, distance, mass, temperature, speed.
+constexpr Category key_pass_order[] = {C::Volume, C::Area,        C::Distance,
+                                       C::Mass,   C::Temperature, C::Speed};
+
 int key_pass_rank(Category category) {
-    switch (category) {
-    case C::Volume:
-        return 0;
-    case C::Area:
-        return 1;
-    case C::Distance:
-        return 2;
-    case C::Mass:
-        return 3;
-    case C::Temperature:
-        return 4;
-    case C::Speed:
-        return 5;
-    }
-    return 6;
+    return int(std::find(std::begin(key_pass_order), std::end(key_pass_order), category) -
+               std::begin(key_pass_order));
 }
 
 // Sort key of the find list: the unit name read with ² and ³ as plain digits, compared without

@@ -1,5 +1,6 @@
 #include "units/custom_units.h"
 
+#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
@@ -46,25 +47,22 @@ QString custom_base_label(const QString &choice) {
 }
 
 QStringList custom_base_choices(Category category) {
-    switch (category) {
-    case Category::Area:
-        return {"Acres",        "Centimeters^2", "Feet^2",   "Hectares",       "Inches^2",
-                "Kilometers^2", "Meters^2",      "Miles^2",  "Millimeters^2",  "Perches^2",
-                "Rods^2",       "Roods",         "Sections", "Townships (US)", "Yards^2"};
-    case Category::Distance:
-        return {"Angstroms",  "Centimeters", "Decimeters", "Feet",        "Furlongs", "Inches",
-                "Kilometers", "Meters",      "Miles",      "Millimeters", "Yards"};
-    case Category::Volume:
-        return {"Barrels", "Barrels(oil) ", "Barrels(UK)", "Centimeters^3", "Cups",
-                "Feet^3",  "Gallons",       "Gallons(UK)", "Inches^3",      "Liters",
-                "Meter^3", "Milliliters",   "Ounces",      "Ounces(UK)",    "Pints",
-                "Quarts",  "Steres",        "Tablespoons", "Teaspoons",     "Yard^3"};
-    case Category::Mass:
-    case Category::Temperature:
-    case Category::Speed:
-        break;
-    }
-    return unit_names(category);
+    // The dialog's own spellings where it has always had them; elsewhere the catalogue's units.
+    static const QHash<int, QStringList> spelled_by_the_dialog = {
+        {int(Category::Area),
+         {"Acres", "Centimeters^2", "Feet^2", "Hectares", "Inches^2", "Kilometers^2", "Meters^2",
+          "Miles^2", "Millimeters^2", "Perches^2", "Rods^2", "Roods", "Sections", "Townships (US)",
+          "Yards^2"}},
+        {int(Category::Distance),
+         {"Angstroms", "Centimeters", "Decimeters", "Feet", "Furlongs", "Inches", "Kilometers",
+          "Meters", "Miles", "Millimeters", "Yards"}},
+        {int(Category::Volume),
+         {"Barrels", "Barrels(oil) ", "Barrels(UK)", "Centimeters^3", "Cups",
+          "Feet^3",  "Gallons",       "Gallons(UK)", "Inches^3",      "Liters",
+          "Meter^3", "Milliliters",   "Ounces",      "Ounces(UK)",    "Pints",
+          "Quarts",  "Steres",        "Tablespoons", "Teaspoons",     "Yard^3"}},
+    };
+    return spelled_by_the_dialog.value(int(category), unit_names(category));
 }
 
 std::optional<double> custom_factor(const QString &text) {
