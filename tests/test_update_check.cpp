@@ -136,7 +136,7 @@ void TestUpdateCheck::checks_at_most_every_thirty_days() {
         QTRY_VERIFY(QFile::exists("one_two.txt"));
     } else {
         // Decided at once: no transfer was started.
-        QVERIFY(!rig.window->version_http.running());
+        QVERIFY(!rig.window->updates.version_http.running());
         QVERIFY(rig.server.requests.isEmpty());
         if (stored.isNull())
             QVERIFY(!has_setting("installation_date"));
@@ -168,7 +168,7 @@ void TestUpdateCheck::version_size_decides() {
     rig.server.serve(version_path, {status, QByteArray(size, 'v'), false, false});
     ModalScript script;
     script.answer(QMessageBox::No);
-    QSignalSpy finished(&rig.window->version_http, &http_transfer::done);
+    QSignalSpy finished(&rig.window->updates.version_http, &http_transfer::done);
     rig.window->check_for_updates();
     QTRY_COMPARE(rig.server.requests.size(), 1);
     if (asks) {
@@ -191,7 +191,7 @@ void TestUpdateCheck::refused_connection_says_nothing() {
     UpdateRig rig(days_ago(31));
     rig.server.stop();
     ModalScript script;
-    QSignalSpy finished(&rig.window->version_http, &http_transfer::done);
+    QSignalSpy finished(&rig.window->updates.version_http, &http_transfer::done);
     rig.window->check_for_updates();
     QCOMPARE(read_setting("installation_date").toString(), days_ago(0));
     QTRY_COMPARE(finished.size(), 1);
@@ -204,8 +204,8 @@ void TestUpdateCheck::stalled_server_is_given_up() {
     UpdateRig rig(days_ago(31));
     // Sends the start of a version file, then goes quiet.
     rig.server.serve(version_path, {200, QByteArray(100, 'v'), false, true});
-    rig.window->version_http.set_stall_timeout(300);
-    QSignalSpy finished(&rig.window->version_http, &http_transfer::done);
+    rig.window->updates.version_http.set_stall_timeout(300);
+    QSignalSpy finished(&rig.window->updates.version_http, &http_transfer::done);
     ModalScript script;
     rig.window->check_for_updates();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
@@ -223,7 +223,7 @@ void TestUpdateCheck::no_downloads_nothing() {
     rig.window->check_for_updates();
     QTRY_COMPARE(script.boxes.size(), 1);
     QTRY_VERIFY(!QApplication::activeModalWidget()); // answered: the check is over
-    QVERIFY(!rig.window->update_http.running());
+    QVERIFY(!rig.window->updates.update_http.running());
     QCOMPARE(rig.server.requests, QStringList{version_path});
     QVERIFY(!QFile::exists("velmora_two.exe"));
 }
@@ -305,7 +305,7 @@ void TestUpdateCheck::error_page_is_never_written() {
     Isolation isolation;
     UpdateRig rig(days_ago(31));
     rig.server.serve(version_path, {404, QByteArray(50000, 'e'), false, false});
-    QSignalSpy finished(&rig.window->version_http, &http_transfer::done);
+    QSignalSpy finished(&rig.window->updates.version_http, &http_transfer::done);
     ModalScript script;
     rig.window->check_for_updates();
     QTRY_COMPARE(finished.size(), 1);
@@ -320,7 +320,7 @@ void TestUpdateCheck::drip_feed_is_given_up_by_the_deadline() {
     // One byte every 50 ms never stalls, but would take minutes.
     rig.server.serve(version_path, {200, QByteArray(3500, 'v'), false, false, 50});
     rig.window->set_update_deadlines(1000, 1000);
-    QSignalSpy finished(&rig.window->version_http, &http_transfer::done);
+    QSignalSpy finished(&rig.window->updates.version_http, &http_transfer::done);
     ModalScript script;
     QElapsedTimer clock;
     clock.start();
@@ -341,7 +341,7 @@ void TestUpdateCheck::endless_setup_program_is_refused_in_bounded_memory() {
     rig.window->set_update_size_limit(limit);
     const bool measured = reset_peak_memory();
     const qint64 before = memory_kib("VmRSS:");
-    QSignalSpy finished(&rig.window->update_http, &http_transfer::done);
+    QSignalSpy finished(&rig.window->updates.update_http, &http_transfer::done);
     ModalScript script;
     script.answer(QMessageBox::Yes).answer(QMessageBox::Ok);
     rig.window->check_for_updates();
@@ -349,8 +349,8 @@ void TestUpdateCheck::endless_setup_program_is_refused_in_bounded_memory() {
     const qint64 peak = memory_kib("VmHWM:");
     QTRY_COMPARE(script.boxes.size(), 2);
     QVERIFY(script.boxes[1].text.contains("could not be downloaded"));
-    QVERIFY(rig.window->update_http.limit_reached());
-    QVERIFY(rig.window->update_http.bytes_received() <= limit);
+    QVERIFY(rig.window->updates.update_http.limit_reached());
+    QVERIFY(rig.window->updates.update_http.bytes_received() <= limit);
     QVERIFY(rig.server.endless_bytes_sent >= limit);
     QVERIFY(!QFile::exists("velmora_two.exe"));
     qInfo("%lld MiB sent; resident memory %lld KiB before, peak %lld KiB",
@@ -372,7 +372,7 @@ void TestUpdateCheck::quitting_during_a_download_leaves_nothing() {
     ModalScript script;
     script.answer(QMessageBox::Yes);
     rig.window->check_for_updates();
-    QTRY_VERIFY(rig.window->update_http.bytes_received() > 100);
+    QTRY_VERIFY(rig.window->updates.update_http.bytes_received() > 100);
     QVERIFY(QFile::exists("velmora_two.exe"));
     rig.window.reset(); // the window closes, the program ends
     QVERIFY(!QFile::exists("velmora_two.exe"));

@@ -75,8 +75,7 @@ velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags)
     : velmora(parent, name, flags, nullptr) {}
 
 velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const QString *display)
-    : QWidget(parent, flags), update_host_(QStringLiteral(VELMORA_UPDATE_HOST)),
-      update_port_(VELMORA_UPDATE_PORT) {
+    : QWidget(parent, flags) {
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("velmora"));
 
     QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -123,9 +122,7 @@ void velmora::retire() {
         deleteLater();
 }
 
-velmora::~velmora() {
-    abandon_updates();
-}
+velmora::~velmora() = default;
 
 void velmora::create_widgets() {
     textLabel1_3 = placed<QLabel>(this, "textLabel1_3", 0, 580, 260, 20);
@@ -356,8 +353,9 @@ void velmora::languageChange() {
 }
 
 void velmora::make_connections() {
-    connect(&version_http, &http_transfer::done, this, &velmora::httpDone);
-    connect(&update_http, &http_transfer::done, this, &velmora::http_updateDone);
+    connect(&updates, &updater::version_fetched, this, &velmora::httpDone);
+    connect(&updates, &updater::setup_downloaded, this, &velmora::http_updateDone);
+    connect(&updates, &updater::rejected, this, &velmora::reject_update);
     connect(About_button, &QPushButton::clicked, this, &velmora::show_about);
 
     // Every copy button selects its whole field first, so the first click copies the value.

@@ -2,10 +2,8 @@
 
 #include "units/catalogue.h"
 #include "units/conversion.h"
-#include "update/http_transfer.h"
+#include "update/updater.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QWidget>
 
 #include <array>
@@ -87,10 +85,8 @@ class velmora : public QWidget {
     QComboBox *m_distance_combo_box;
     QTextEdit *text_edit;
 
-    QFile version_file;
-    http_transfer version_http;
-    QFile update_file;
-    http_transfer update_http;
+    // The update check: its transfers and files; the window asks the user and tells the outcome.
+    updater updates;
 
     // Conversion state: values last written, the clearing and refresh flags, the refresh line.
     units::ConversionState conversion;
@@ -196,21 +192,7 @@ class velmora : public QWidget {
     bool restored_file_cut_ = false;
 
     std::vector<units::CustomUnit> custom_units_;
-    QString update_host_;
-    quint16 update_port_;
-    void signature_done(bool error);
-    void reject_update(const QString &reason);
-    // Stops the update transfers and deletes what they had written.
-    void abandon_updates();
-    qint64 update_size_limit_ = 0;
-    int version_deadline_ms_ = 60 * 1000;
-    int setup_deadline_ms_ = 10 * 60 * 1000;
-
-    // The setup program's detached signature, fetched after the program itself.
-    http_transfer signature_http_;
-    QBuffer signature_buffer_;
-    QByteArray update_public_key_;
-    bool update_file_written_ = false;
+    void reject_update(updater::Rejection why);
     bool running_settings_ = false;
     bool retired_ = false;
 };

@@ -1,0 +1,179 @@
+#include "update/updater.h"
+
+#include "app/build_config.h"
+#include "app/settings_store.h"
+#include "update/update_signature.h"
+
+#include <QDate>
+#include <QDir>
+#include <QProcess>
+
+namespace {
+
+const char version_path[] = "/~peltrova01/one_two.txt";
+const char setup_path_on_server[] = "/~peltrova01/velmora_two.exe";
+const char signature_path[] = "/~peltrova01/velmora_two.exe.sig";
+const char version_file_name[] = "one_two.txt";
+const char setup_file_name_on_disk[] = "velmora_two.exe";
+
+// A version file larger than this announces a new version; nothing beyond it is read.
+constexpr qint64 announcement_size = 3000;
+constexpr qint64 largest_setup_program = qint64(128) * 1024 * 1024;
+constexpr qint64 largest_signature = 4096;
+constexpr int days_between_checks = 30;
+
+// Four blanks: what a store without the date gives back.
+const QString no_date = QStringLiteral("    ");
+
+} // namespace
+
+updater::updater(QObject *parent)
+    : QObject(parent), host_(QStringLiteral(VELMORA_UPDATE_HOST)), port_(VELMORA_UPDATE_PORT),
+      public_key_(QByteArray::fromHex(VELMORA_UPDATE_PUBLIC_KEY)),
+      size_limit_(largest_setup_program) {
+    connect(&version_http, &http_transfer::done, this, &updater::version_fetched);
+    connect(&update_http, &http_transfer::done, this, &updater::setup_downloaded);
+    connect(&signature_http_, &http_transfer::done, this, &updater::signature_fetched);
+}
+
+updater::~updater() {
+    abandon();
+}
+
+void updater::set_server(const QString &host, quint16 port) {
+    host_ = host;
+    port_ = port;
+}
+
+void updater::set_public_key(const QByteArray &public_key) {
+    public_key_ = public_key;
+}
+
+void updater::set_size_limit(qint64 bytes) {
+    size_limit_ = bytes;
+}
+
+void updater::set_deadlines(int version_ms, int setup_ms) {
+    version_deadline_ms_ = version_ms;
+    setup_deadline_ms_ = setup_ms;
+}
+
+QString updater::setup_file_name() const {
+    return QString::fromLatin1(setup_file_name_on_disk);
+}
+
+QString updater::setup_path() const {
+    return QDir::current().absoluteFilePath(setup_file_name());
+}
+
+bool updater::check_due() {
+    settings_store store;
+    const QString stored = store.read_text(QStringLiteral("installation_date"), no_date);
+    if (stored == no_date)
+        return false;
+    const QDate today = QDate::currentDate();
+    const QDate last_check = QDate::fromString(stored, Qt::TextDate);
+    // A date that cannot be read is older than any date.
+    if (last_check.isValid() && last_check.daysTo(today) <= days_between_checks)
+        return false;
+    store.write_text(QStringLiteral("installation_date"), today.toString(Qt::TextDate));
+    return true;
+}
+
+bool updater::fetch_version() {
+    version_file.setFileName(QString::fromLatin1(version_file_name));
+    if (!version_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    version_http.set_deadline(version_deadline_ms_);
+    version_http.get(host_, port_, QString::fromLatin1(version_path), &version_file,
+                     announcement_size + 1);
+    return true;
+}
+
+bool updater::new_version_announced(bool error) {
+    version_file.close();
+    // Only a complete, successful answer counts; anything else leaves no file behind.
+    if (error) {
+        version_file.remove();
+        return false;
+    }
+    return version_http.bytes_received() > announcement_size;
+}
+
+bool updater::download() {
+    update_file.setFileName(setup_file_name());
+    update_file_written_ = update_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (!update_file_written_)
+        return false;
+    update_http.set_deadline(setup_deadline_ms_);
+    update_http.get(host_, port_, QString::fromLatin1(setup_path_on_server), &update_file,
+                    size_limit_);
+    return true;
+}
+
+void updater::verify_and_start(bool error) {
+    update_file.close();
+    if (!update_file_written_)
+        return;
+    if (error || update_http.limit_reached()) {
+        reject(Rejection::not_downloaded);
+        return;
+    }
+    signature_buffer_.close();
+    signature_buffer_.setData(QByteArray());
+    signature_buffer_.open(QIODevice::WriteOnly);
+    signature_http_.set_deadline(setup_deadline_ms_);
+    signature_http_.get(host_, port_, QString::fromLatin1(signature_path), &signature_buffer_,
+                        largest_signature);
+}
+
+void updater::signature_fetched(bool error) {
+    signature_buffer_.close();
+    const QString setup = setup_path();
+    using update_signature::Verdict;
+    const Verdict verdict = error ? Verdict::bad_signature
+                                  : update_signature::check_release(
+                                        setup, setup_file_name(), QStringLiteral(VELMORA_VERSION),
+                                        signature_buffer_.data(), public_key_);
+    switch (verdict) {
+    case Verdict::accepted:
+        break;
+    case Verdict::not_newer:
+        reject(Rejection::not_newer);
+        return;
+    case Verdict::bad_signature:
+    case Verdict::other_file:
+    case Verdict::wrong_content:
+        reject(Rejection::not_signed);
+        return;
+    }
+    QFile::setPermissions(setup, QFile::permissions(setup) | QFile::ExeOwner | QFile::ExeUser);
+    if (!QProcess::startDetached(setup, {}, QDir::currentPath())) {
+        reject(Rejection::cannot_start);
+        return;
+    }
+    emit started();
+}
+
+void updater::reject(Rejection why) {
+    QFile::remove(setup_path());
+    emit rejected(why);
+}
+
+void updater::abandon() {
+    // Whatever is half-fetched is of no use to anyone: it goes.
+    const bool fetching_version = version_http.running();
+    const bool fetching_setup = update_http.running() || signature_http_.running();
+    version_http.disconnect(this);
+    update_http.disconnect(this);
+    signature_http_.disconnect(this);
+    version_http.abort();
+    update_http.abort();
+    signature_http_.abort();
+    version_file.close();
+    update_file.close();
+    if (fetching_version)
+        QFile::remove(version_file.fileName());
+    if (fetching_setup)
+        QFile::remove(setup_path());
+}
