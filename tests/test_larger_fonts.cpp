@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolBox>
 
@@ -83,6 +84,15 @@ void TestLargerFonts::main_window_shows_every_caption() {
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
     for (QWidget *child : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(window.rect().contains(child->geometry()), qPrintable(child->objectName()));
+    // A unit chosen from the list shows its start, and its whole name in the tool tip when the
+    // closed box is too narrow for it.
+    window.show();
+    QComboBox *speed = window.m_speed_combo_box;
+    speed->setCurrentIndex(speed->findText("Kilometers/hour"));
+    emit speed->textActivated(speed->currentText());
+    QTRY_COMPARE(speed->lineEdit()->cursorPosition(), 0);
+    if (speed->fontMetrics().horizontalAdvance("Kilometers/hour") > speed->lineEdit()->width() - 4)
+        QCOMPARE(speed->toolTip(), QStringLiteral("Kilometers/hour"));
     // Every open unit list is wide enough for its longest unit.
     for (QComboBox *box : window.findChildren<QComboBox *>(Qt::FindDirectChildrenOnly)) {
         int widest = 0;

@@ -405,6 +405,15 @@ void velmora::make_connections() {
             });
             connect(widgets.box(side), &QComboBox::editTextChanged, this, run);
             connect(widgets.box(side), &QComboBox::textActivated, this, run);
+            // A unit chosen from the list, or left after typing, shows its start, as values do.
+            QLineEdit *unit_text = box->lineEdit();
+            connect(box, &QComboBox::textActivated, unit_text, [unit_text] {
+                QMetaObject::invokeMethod(
+                    unit_text, [unit_text] { unit_text->setCursorPosition(0); },
+                    Qt::QueuedConnection);
+            });
+            connect(unit_text, &QLineEdit::editingFinished, unit_text,
+                    [unit_text] { unit_text->setCursorPosition(0); });
         }
     }
     connect(Help_button, &QPushButton::clicked, this, &velmora::showHelp);
