@@ -248,10 +248,6 @@ std::int32_t whole_feet(std::int32_t inches) {
     return inches / 12;
 }
 
-double inches_left(double value, double feet) {
-    return value - feet * 12;
-}
-
 QString fixed_point_text(double value, int precision) {
     // Room for the largest double in fixed notation plus the decimals.
     char buffer[std::numeric_limits<double>::max_exponent10 + 32];

@@ -38,8 +38,6 @@ ValueReading read_value(QStringView text);
 // Whole feet in a number of inches, truncated toward zero.
 std::int32_t whole_feet(std::int32_t inches);
 
-double inches_left(double value, double feet);
-
 // Exactly `precision` decimals, rounded to nearest from the exact value of the double.
 QString fixed_point_text(double value, int precision);
 

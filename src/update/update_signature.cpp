@@ -14,8 +14,6 @@ bool sodium_ready() {
     return ready;
 }
 
-// Setup programs larger than this are not read into memory.
-constexpr qint64 largest_setup_program = qint64(512) * 1024 * 1024;
 constexpr qsizetype largest_manifest = 4096;
 
 } // namespace
@@ -29,13 +27,6 @@ bool verify(const QByteArray &message, const QByteArray &signature, const QByteA
                reinterpret_cast<const unsigned char *>(message.constData()),
                static_cast<unsigned long long>(message.size()),
                reinterpret_cast<const unsigned char *>(public_key.constData())) == 0;
-}
-
-bool verify_file(const QString &path, const QByteArray &signature, const QByteArray &public_key) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > largest_setup_program)
-        return false;
-    return verify(file.readAll(), signature, public_key);
 }
 
 bool generate_key_pair(QByteArray &public_key, QByteArray &secret_key) {

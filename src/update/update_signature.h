@@ -13,9 +13,6 @@ inline constexpr int public_key_bytes = 32;
 inline constexpr int secret_key_bytes = 64;
 inline constexpr int signature_bytes = 64;
 
-// True only when `signature` is a valid detached signature of the file's whole content.
-bool verify_file(const QString &path, const QByteArray &signature, const QByteArray &public_key);
-
 bool verify(const QByteArray &message, const QByteArray &signature, const QByteArray &public_key);
 
 // For the signing tool and tests.
