@@ -17,6 +17,8 @@ echo "package: $(basename "$package"), $(wc -c <"$package") bytes"
 
 dpkg-deb -c "$package" | awk '{print $6}' | sort >"$work/contents"
 for file in ./usr/bin/velmora ./usr/share/velmora/Velmora.html \
+    ./usr/share/velmora/Velmora_de.html ./usr/share/velmora/Velmora_fr.html \
+    ./usr/share/velmora/Velmora_es.html \
     ./usr/share/applications/velmora.desktop \
     ./usr/share/icons/hicolor/256x256/apps/velmora.png \
     ./usr/share/metainfo/io.github.velmora.Velmora.metainfo.xml; do
@@ -32,11 +34,16 @@ depends=$(dpkg-deb -f "$package" Depends)
 for library in libqt6widgets6 libqt6network6 libsodium23; do
     echo "$depends" | grep -q "$library" || { echo "Depends lacks $library: $depends"; exit 1; }
 done
+# Qt's own buttons speak the user's language when Qt's translations are there.
+dpkg-deb -f "$package" Recommends | grep -q qt6-translations-l10n ||
+    { echo "Recommends lacks qt6-translations-l10n"; exit 1; }
 
 dpkg-deb -x "$package" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/velmora.desktop"
 grep -qx 'Exec=velmora --in-data-folder' "$work/root/usr/share/applications/velmora.desktop"
 appstreamcli validate --no-net \
     "$work/root/usr/share/metainfo/io.github.velmora.Velmora.metainfo.xml"
-cmp "$work/root/usr/share/velmora/Velmora.html" "$source/resources/Velmora.html"
+for page in Velmora Velmora_de Velmora_fr Velmora_es; do
+    cmp "$work/root/usr/share/velmora/$page.html" "$source/resources/$page.html"
+done
 echo "package checked"

@@ -2,7 +2,7 @@
 # Starts the built program with a fresh settings store and working directory, on a real X display
 # when xvfb-run is there (offscreen otherwise), once on a first run and once on a later run. Each
 # time it must come up (its event loop writes the settings store) and still be running when it is
-# then stopped.
+# then stopped. The later run speaks German; a language Velmora does not know is refused.
 set -u
 program=$1
 work=$(mktemp -d)
@@ -23,16 +23,17 @@ wait_for() {
 
 run_once() {
     label=$1
+    shift
     mkdir -p "$work/$label/config/Peltrova" "$work/$label/run"
     store="$work/$label/config/Peltrova/velmora.conf"
     before=$(cat "$store" 2>/dev/null)
     cd "$work/$label/run" || exit 1
     if command -v xvfb-run >/dev/null 2>&1; then
         XDG_CONFIG_HOME="$work/$label/config" XDG_CONFIG_DIRS="$work/$label/none" \
-            xvfb-run -a "$program" >"$work/$label.log" 2>&1 &
+            xvfb-run -a "$program" "$@" >"$work/$label.log" 2>&1 &
     else
         XDG_CONFIG_HOME="$work/$label/config" XDG_CONFIG_DIRS="$work/$label/none" \
-            QT_QPA_PLATFORM=offscreen "$program" >"$work/$label.log" 2>&1 &
+            QT_QPA_PLATFORM=offscreen "$program" "$@" >"$work/$label.log" 2>&1 &
     fi
     runner=$!
     # Up: the first run stores its date, a later run the date of its update check.
@@ -63,5 +64,13 @@ fi
 mkdir -p "$work/later/config/Peltrova"
 printf '[velmora]\nfirst_time=false\ntwo_way_check=false\ninstallation_date=Mon Jan 1 2024\n' \
     >"$work/later/config/Peltrova/velmora.conf"
-run_once later
+run_once later --language de
+
+"$program" --language xx >"$work/refused.log" 2>&1
+status=$?
+if [ "$status" -ne 2 ] || ! grep -q -- '--language takes one of de, fr, es, en' "$work/refused.log"; then
+    echo "velmora --language xx ended with $status and said:" >&2
+    cat "$work/refused.log" >&2
+    exit 1
+fi
 echo "velmora came up and stayed up"

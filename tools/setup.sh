@@ -4,7 +4,8 @@ set -eu
 
 packages="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libsodium-dev
 libbenchmark-dev zlib1g-dev xvfb xauth xdg-utils fonts-dejavu-core dpkg-dev file
-desktop-file-utils appstream"
+desktop-file-utils appstream qt6-tools-dev qt6-l10n-tools
+qt6-translations-l10n"
 
 missing=""
 for package in $packages; do

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace data_folder {
 
@@ -50,12 +51,18 @@ void set_installed_folder(const QString &folder) {
     installed_override() = folder;
 }
 
-QString help_page() {
-    const QString name = QStringLiteral("Velmora.html");
-    for (const QString &folder : {QDir::currentPath(), installed_folder()}) {
-        const QFileInfo page(QDir(folder).filePath(name));
-        if (page.isFile())
-            return page.absoluteFilePath();
+QString help_page(const QString &language) {
+    QStringList names;
+    if (!language.isEmpty() && language != QLatin1String("en"))
+        names << QStringLiteral("Velmora_%1.html").arg(language);
+    names << QStringLiteral("Velmora.html");
+    // The page in the language asked for wherever it is, before the English one.
+    for (const QString &name : names) {
+        for (const QString &folder : {QDir::currentPath(), installed_folder()}) {
+            const QFileInfo page(QDir(folder).filePath(name));
+            if (page.isFile())
+                return page.absoluteFilePath();
+        }
     }
     return QString();
 }

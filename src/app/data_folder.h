@@ -20,7 +20,8 @@ QString installed_folder();
 // installed copy of Velmora.
 void set_installed_folder(const QString &folder);
 
-// The help page's absolute path, or empty when there is none.
-QString help_page();
+// The help page's absolute path, or empty when there is none: Velmora_<language>.html (for
+// "de", "fr", "es"), else the English Velmora.html.
+QString help_page(const QString &language);
 
 } // namespace data_folder

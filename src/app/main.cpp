@@ -1,4 +1,5 @@
 #include "app/data_folder.h"
+#include "app/language.h"
 #include "app/start.h"
 
 #include <QApplication>
@@ -16,12 +17,25 @@ int main(int argc, char **argv) {
         QStringLiteral("Work in the user's data folder, ${XDG_DATA_HOME:-~/.local/share}/velmora, "
                        "instead of the current folder (the desktop menu starts Velmora so)."));
     options.addOption(in_data_folder);
+    const QCommandLineOption language_option(
+        QStringLiteral("language"),
+        QStringLiteral("Speak this language instead of the desktop's: %1.")
+            .arg(language::codes().join(QStringLiteral(", "))),
+        QStringLiteral("code"));
+    options.addOption(language_option);
     // Read before the application object exists, so that --help needs no display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     if (!options.parse(arguments)) {
         std::fprintf(stderr, "velmora: %s\n", qPrintable(options.errorText()));
+        return 2;
+    }
+    const QString language_code = options.value(language_option);
+    if (options.isSet(language_option) && !language::codes().contains(language_code)) {
+        std::fprintf(stderr, "velmora: --language takes one of %s, not \"%s\".\n",
+                     qPrintable(language::codes().join(QStringLiteral(", "))),
+                     qPrintable(language_code));
         return 2;
     }
     if (options.isSet(help)) {
@@ -32,6 +46,7 @@ int main(int argc, char **argv) {
     }
 
     QApplication application(argc, argv);
+    language::use(language_code);
     if (options.isSet(in_data_folder)) {
         QString reason;
         if (!data_folder::enter_user_folder(reason))

@@ -2,6 +2,7 @@
 
 #include "app/build_config.h"
 #include "app/data_folder.h"
+#include "app/language.h"
 #include "app/my_spin_box.h"
 #include "app/placed_widget.h"
 #include "app/settings_store.h"
@@ -319,12 +320,12 @@ void velmora::languageChange() {
 
     for (const units::CategoryRow &row : units::category_table()) {
         const units::PanelWidgets widgets = panel(row.category);
-        QStringList items{QString()};
-        for (const QString &name : units::unit_names(row.category))
-            items << tr(name.toUtf8().constData());
         for (QComboBox *box : {widgets.metric_box, widgets.english_box}) {
             box->clear();
-            box->addItems(items);
+            box->addItem(QString());
+            // Shown translated; the untranslated name is what conversions and settings use.
+            for (const units::UnitRow *unit : units::units_of(row.category))
+                box->addItem(units::shown_name(*unit), units::unit_name(*unit));
             box->setToolTip(tr("Type the name of the unit here or choose it from the list."));
             box->setCurrentIndex(0);
             box->clearEditText();
@@ -335,7 +336,7 @@ void velmora::languageChange() {
     // What a screen reader says for the controls without a caption of their own.
     for (const units::CategoryRow &row : units::category_table()) {
         const units::PanelWidgets widgets = panel(row.category);
-        const QString title = tr(row.title);
+        const QString title = units::shown_title(row);
         widgets.english_value->setAccessibleName(tr("%1, English value").arg(title));
         widgets.metric_value->setAccessibleName(tr("%1, metric value").arg(title));
         widgets.english_box->setAccessibleName(tr("%1, English unit").arg(title));
@@ -516,12 +517,9 @@ void velmora::apply_later_run(settings_store &store, const QString *carried_disp
 void velmora::remove_unit(Category category, const QString &unit) {
     const units::PanelWidgets widgets = panel(category);
     for (QComboBox *box : {widgets.english_box, widgets.metric_box}) {
-        for (int i = 0; i < box->count(); ++i) {
-            if (box->itemText(i) == unit) {
-                box->removeItem(i);
-                break;
-            }
-        }
+        const int index = box->findData(unit);
+        if (index >= 0)
+            box->removeItem(index);
     }
     widgets.english_box->clearEditText();
     widgets.metric_box->clearEditText();
@@ -558,8 +556,7 @@ void velmora::fixTwoWay() {
             for (const units::UnitRow *row : units::units_of(category)) {
                 if (row->home != foreign)
                     continue;
-                const int index = box->findText(units::unit_name(*row),
-                                                Qt::MatchExactly | Qt::MatchCaseSensitive);
+                const int index = box->findData(units::unit_name(*row));
                 if (index > 0)
                     box->removeItem(index);
             }
@@ -616,7 +613,7 @@ void velmora::reparent_back() {
 }
 
 void velmora::showHelp() {
-    const QString page = data_folder::help_page();
+    const QString page = data_folder::help_page(language::current());
     if (page.isEmpty()) {
         QMessageBox::about(this, tr("Error"), tr("The file was not found"));
         return;
@@ -726,8 +723,8 @@ void velmora::load_custom_units() {
     for (const units::CustomUnit &unit : custom_units_) {
         const units::PanelWidgets widgets = panel(unit.category);
         for (QComboBox *box : {widgets.english_box, widgets.metric_box}) {
-            if (box->findText(unit.name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-                box->addItem(unit.name);
+            if (box->findData(unit.name) < 0)
+                box->addItem(unit.name, unit.name);
             fit_unit_list(box);
         }
     }
@@ -749,8 +746,7 @@ void velmora::reload_custom_units() {
             const units::PanelWidgets widgets = panel(unit.category);
             const QStringList catalogue = units::unit_names(unit.category);
             for (QComboBox *box : {widgets.english_box, widgets.metric_box}) {
-                const int index =
-                    box->findText(unit.name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+                const int index = box->findData(unit.name);
                 if (index > 0 && !catalogue.contains(unit.name))
                     box->removeItem(index);
             }

@@ -181,6 +181,7 @@ void custom_units::languageChange() {
     pushButton18_2->setText(tr("Close"));
     for (const units::CategoryRow &row : units::category_table()) {
         const Page widgets = page(row.category);
+        toolBox1->setItemText(toolBox1->indexOf(widgets.page), units::shown_title(row));
         widgets.factor_label->setText(tr("1 new unit ="));
         widgets.name_label->setText(tr("Name of the unit:"));
         widgets.add->setText(tr("Add"));
@@ -189,7 +190,7 @@ void custom_units::languageChange() {
         widgets.base->addItem(QString());
         // Spelled as in the unit lists; the record keeps the stored spelling.
         for (const QString &choice : units::custom_base_choices(row.category))
-            widgets.base->addItem(tr(units::custom_base_label(choice).toUtf8().constData()),
+            widgets.base->addItem(units::shown_name(row.category, units::custom_base_label(choice)),
                                   choice);
         widgets.base->setCurrentIndex(0);
         widgets.existing->setPlaceholderText(tr("Your units"));
@@ -234,7 +235,9 @@ void custom_units::add(Category category) {
     const QString stored =
         store.read_text(new_units_key, QString::fromLatin1(units::no_custom_units));
 
+    // Taken: a unit of the panel by its untranslated or its shown name.
     bool taken = units::unit_names(category).contains(name) ||
+                 units::stored_name(category, name) != name ||
                  (category == Category::Distance && name == QLatin1String("Angstroms"));
     for (const units::CustomUnit &unit : units::read_custom_units(stored))
         taken = taken || (unit.category == category && unit.name == name);
@@ -258,8 +261,8 @@ void custom_units::add(Category category) {
         units::with_record(stored, units::custom_record(category, name, factor_text, base)));
     list_existing_units();
     emit custom_units_changed();
-    tell(
-        tr("\"%1\" was added to the %2 lists.").arg(name, tr(units::category_row(category).title)));
+    tell(tr("\"%1\" was added to the %2 lists.")
+             .arg(name, units::shown_title(units::category_row(category))));
 }
 
 void custom_units::remove(Category category) {
@@ -277,7 +280,7 @@ void custom_units::remove(Category category) {
     list_existing_units();
     emit custom_units_changed();
     tell(tr("\"%1\" was deleted from the %2 lists.")
-             .arg(name, tr(units::category_row(category).title)));
+             .arg(name, units::shown_title(units::category_row(category))));
 }
 
 void custom_units::add_area_f() {

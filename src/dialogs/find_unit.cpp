@@ -57,7 +57,7 @@ void find_unit::languageChange() {
     units_box->clear();
     units_box->addItem(QString());
     for (const QString &label : units::find_labels())
-        units_box->addItem(tr(label.toUtf8().constData()));
+        units_box->addItem(units::shown_find_label(label), label);
     units_box->setCurrentIndex(0);
 }
 

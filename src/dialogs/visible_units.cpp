@@ -25,9 +25,6 @@ const units::Category page_order[] = {units::Category::Area,  units::Category::D
                                       units::Category::Mass,  units::Category::Temperature,
                                       units::Category::Speed, units::Category::Volume};
 
-// The untranslated caption each box keeps for languageChange.
-const char unit_name_property[] = "unit_name";
-
 } // namespace
 
 visible_units::visible_units(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
@@ -53,7 +50,6 @@ visible_units::visible_units(QWidget *parent, const char *name, bool modal, Qt::
         for (const units::UnitRow *row : units::units_of(page_order[page_id])) {
             auto *check = new QCheckBox(page);
             check->setObjectName(QString::fromLatin1(row->key));
-            check->setProperty(unit_name_property, QByteArray(row->name));
             check->setGeometry(10 + 110 * (position / 7), 10 + 30 * (position % 7),
                                row->check_box_width, 20);
             unit_checks.push_back(check);
@@ -142,8 +138,13 @@ void visible_units::languageChange() {
            "to feet, or from kilometers to meters.)</p>"));
     ok->setText(tr("OK"));
     cancel->setText(tr("Cancel"));
-    for (QCheckBox *check : unit_checks)
-        check->setText(tr(check->property(unit_name_property).toByteArray().constData()));
+    // Each box is named by its unit's visibility key.
+    for (QCheckBox *check : unit_checks) {
+        for (const units::UnitRow &row : units::unit_table()) {
+            if (check->objectName() == QLatin1String(row.key))
+                check->setText(units::shown_name(row));
+        }
+    }
 }
 
 void visible_units::load() {

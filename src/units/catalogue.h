@@ -22,10 +22,13 @@ enum class Side { English, Metric };
 // Which box keeps a unit while two-way conversion is off.
 enum class Home { English, Metric, Both };
 
+// Names, labels, titles and find entries are English and language-neutral: they are what the
+// settings, the custom-unit records and the lookups use. People read them translated (context
+// "units"), through the shown_* functions below.
 struct UnitRow {
     Category category;
-    const char *name;  // shown in both boxes of the panel (UTF-8)
-    const char *label; // used in display lines
+    const char *name;  // in both boxes of the panel (UTF-8)
+    const char *label; // in display lines
     const char *key;   // visibility setting
     Home home;
     bool shown_at_first_run;
@@ -66,7 +69,7 @@ QStringList find_labels();
 struct UnitFactors {
     double to_ref;
     double from_ref;
-    QString label;
+    QString label; // as display lines show it, in the language of the translation
 };
 
 enum class Role { Source, Target };
@@ -85,6 +88,17 @@ std::optional<UnitFactors> lookup(Category category, Side side, Role role, const
                                   const std::vector<CustomUnit> &custom = {});
 
 QString unit_name(const UnitRow &row);
+
+// In the language of the installed translation: a unit's name, a category's title, a find entry.
+QString shown_name(const UnitRow &row);
+QString shown_title(const CategoryRow &row);
+QString shown_find_label(const QString &find_label);
+// A unit name of the category as a person reads it; names the catalogue does not know (custom
+// units) are the user's own and stay as they are.
+QString shown_name(Category category, const QString &name);
+// The untranslated name of the category's unit a person typed or chose by its shown name; any
+// other text (an untranslated name, a custom unit) stays as it is.
+QString stored_name(Category category, const QString &shown);
 
 // Display-line labels: " Miles = " and " Miles".
 inline QString source_label(const QString &label) {

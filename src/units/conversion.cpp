@@ -64,7 +64,7 @@ std::optional<Step> from_source(Category category, Side source_side, const QStri
         const TemperatureScale *scale = temperature_scale(unit);
         if (!scale)
             return std::nullopt;
-        return Step{scale->to_celsius(value), QString::fromLatin1(scale->name)};
+        return Step{scale->to_celsius(value), shown_name(category, QLatin1String(scale->name))};
     }
     const std::optional<UnitFactors> factors =
         lookup(category, source_side, Role::Source, unit, custom);
@@ -82,7 +82,7 @@ std::optional<Step> into_target(Category category, Side target_side, const QStri
         const TemperatureScale *scale = temperature_scale(unit);
         if (!scale)
             return std::nullopt;
-        return Step{scale->from_celsius(value), QString::fromLatin1(scale->name)};
+        return Step{scale->from_celsius(value), shown_name(category, QLatin1String(scale->name))};
     }
     const std::optional<UnitFactors> factors =
         lookup(category, target_side, Role::Target, unit, custom);
@@ -181,6 +181,15 @@ class PanelCall {
         return settings_.custom_units ? *settings_.custom_units : none;
     }
 
+    // The untranslated name of the unit a box shows: a listed unit's item data, or the typed
+    // text read back from a translated name.
+    QString unit_in(const QComboBox *box) const {
+        const QString text = box->currentText();
+        const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const QVariant stored = index >= 0 ? box->itemData(index) : QVariant();
+        return stored.isValid() ? stored.toString() : stored_name(category_, text);
+    }
+
     PassEnd pass(Side source_side) {
         const Side target_side = other(source_side);
         QLineEdit *source = panel_.value(source_side);
@@ -199,14 +208,14 @@ class PanelCall {
             // panel, a box that would claim another unit is cleared. A Feet or Inches box keeps
             // its unit: it is right, and the next plain number typed there still converts.
             QComboBox *source_box = panel_.box(source_side);
-            const QString source_unit = source_box->currentText();
+            const QString source_unit = unit_in(source_box);
             if (leading_number(target->text()) == 0 && leading_number(source_unit) == 0 &&
                 source_unit != QLatin1String("Feet") && source_unit != QLatin1String("Inches"))
                 source_box->clearEditText();
             line = source_text + QStringLiteral(" = ");
         } else {
-            const std::optional<Step> source = from_source(
-                category_, source_side, panel_.box(source_side)->currentText(), v, custom());
+            const std::optional<Step> source =
+                from_source(category_, source_side, unit_in(panel_.box(source_side)), v, custom());
             if (!source)
                 return PassEnd::end_call;
             v = source->value;
@@ -215,7 +224,7 @@ class PanelCall {
 
         // Feet and inches go into an empty field, or replace the feet and inches written there.
         if (distance_ && settings_.feet_and_inches &&
-            panel_.box(target_side)->currentText() == QLatin1String("Feet") &&
+            unit_in(panel_.box(target_side)) == QLatin1String("Feet") &&
             (leading_number(target->text()) == 0 ||
              target->text() == state_.last_written.feet_inches_text)) {
             // A refresh enters every pass; a length of nothing is no feet and inches.
@@ -238,7 +247,7 @@ class PanelCall {
             v *= cross_factor(category_, source_side);
 
         if (const std::optional<Step> result = into_target(
-                category_, target_side, panel_.box(target_side)->currentText(), v, custom())) {
+                category_, target_side, unit_in(panel_.box(target_side)), v, custom())) {
             v = result->value;
             target_label_ = target_label(result->label);
         } else if (!(distance_ && state_.is_refreshing)) {

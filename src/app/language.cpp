@@ -1,0 +1,79 @@
+#include "app/language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
+
+namespace language {
+
+namespace {
+
+QString &code_in_use() {
+    static QString code = QStringLiteral("en");
+    return code;
+}
+
+// Owned by the application object; removed and replaced when another language is put in use.
+QPointer<QTranslator> &own_translator() {
+    static QPointer<QTranslator> translator;
+    return translator;
+}
+QPointer<QTranslator> &qt_translator() {
+    static QPointer<QTranslator> translator;
+    return translator;
+}
+
+void replace(QPointer<QTranslator> &slot, QTranslator *translator) {
+    delete slot.data(); // leaves the application's list as it is destroyed
+    slot = translator;
+    if (translator)
+        QCoreApplication::installTranslator(translator);
+}
+
+// Velmora's translation for the locale's languages, most preferred first; nothing for English.
+QTranslator *velmora_translation(const QLocale &locale) {
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(locale, QStringLiteral("velmora"), QStringLiteral("_"),
+                         QStringLiteral(":/i18n")))
+        return translator;
+    delete translator;
+    return nullptr;
+}
+
+QTranslator *qt_translation(const QLocale &locale) {
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return translator;
+    delete translator;
+    return nullptr;
+}
+
+} // namespace
+
+QStringList codes() {
+    return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("en")};
+}
+
+QString use(const QString &code) {
+    QLocale locale;
+    if (!code.isEmpty()) {
+        locale = QLocale(QLocale::codeToLanguage(code), QLocale::system().territory());
+        QLocale::setDefault(locale);
+    }
+    QTranslator *own = velmora_translation(locale);
+    // Qt's buttons in the language Velmora speaks, not in one it does not.
+    QTranslator *qt = own ? qt_translation(locale) : nullptr;
+    replace(own_translator(), own);
+    replace(qt_translator(), qt);
+    code_in_use() = own ? own->language().left(2) : QStringLiteral("en");
+    return code_in_use();
+}
+
+QString current() {
+    return code_in_use();
+}
+
+} // namespace language

@@ -1,0 +1,495 @@
+// Velmora in German, French and Spanish: the window, its dialogs, lists and help in the language
+// chosen, the same numbers in every language, and stored data that do not depend on it.
+
+#include "app/data_folder.h"
+#include "app/language.h"
+#include "app/velmora.h"
+#include "dialogs/custom_units.h"
+#include "dialogs/find_unit.h"
+#include "dialogs/settings.h"
+#include "dialogs/visible_units.h"
+#include "test_support.h"
+#include "units/custom_units.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTextEdit>
+#include <QToolBox>
+
+#include <map>
+
+using namespace test_support;
+using units::Category;
+
+namespace {
+
+// Every caption a person reads in a window: labels, buttons, check boxes, tool box pages, tool
+// tips and the title, by object name.
+std::map<QString, QString> captions(QWidget *window) {
+    std::map<QString, QString> seen;
+    seen[QStringLiteral("title")] = window->windowTitle();
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        const QString name = widget->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(widget); label && !label->text().isEmpty())
+            seen[name] = label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(widget);
+            button && !button->text().isEmpty())
+            seen[name] = button->text();
+        if (!widget->toolTip().isEmpty())
+            seen[name + QStringLiteral(" tool tip")] = widget->toolTip();
+        if (!widget->accessibleName().isEmpty())
+            seen[name + QStringLiteral(" accessible name")] = widget->accessibleName();
+    }
+    if (auto *box = window->findChild<QToolBox *>()) {
+        for (int i = 0; i < box->count(); ++i)
+            seen[QStringLiteral("page %1").arg(i)] = box->itemText(i);
+    }
+    return seen;
+}
+
+// The captions of the window and of each dialog, as built in the language now in use.
+std::map<QString, QString> every_caption() {
+    std::map<QString, QString> all;
+    auto take = [&all](const QString &prefix, QWidget *window) {
+        for (const auto &[name, text] : captions(window))
+            all[prefix + QLatin1Char('/') + name] = text;
+    };
+    velmora window;
+    take(QStringLiteral("velmora"), &window);
+    settings options;
+    take(QStringLiteral("settings"), &options);
+    visible_units visible;
+    take(QStringLiteral("visible_units"), &visible);
+    find_unit find;
+    take(QStringLiteral("find_unit"), &find);
+    custom_units custom;
+    take(QStringLiteral("custom_units"), &custom);
+    return all;
+}
+
+// Chooses a unit by its untranslated name, as a person picks its translated entry.
+void choose(QComboBox *box, const QString &unit) {
+    const int index = box->findData(unit);
+    QVERIFY2(index > 0, qPrintable(unit));
+    box->setCurrentIndex(index);
+    emit box->textActivated(box->itemText(index));
+}
+
+} // namespace
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup();
+    void window_speaks_the_language_data();
+    void window_speaks_the_language();
+    void nothing_is_left_in_english_data();
+    void nothing_is_left_in_english();
+    void conversions_give_the_same_numbers_data();
+    void conversions_give_the_same_numbers();
+    void every_unit_name_reads_back_data();
+    void every_unit_name_reads_back();
+    void hidden_units_stay_hidden();
+    void custom_unit_added_in_german_converts_in_french();
+    void translated_name_of_a_unit_is_taken();
+    void desktop_language_is_followed();
+    void help_page_in_the_language_data();
+    void help_page_in_the_language();
+    void shipped_help_pages_are_translated();
+    void qt_buttons_speak_the_language();
+};
+
+void TestLanguages::cleanup() {
+    language::use(QStringLiteral("en"));
+}
+
+void TestLanguages::window_speaks_the_language_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<QString>("settings_caption");
+    QTest::addColumn<QString>("kilometers");
+    QTest::addColumn<QString>("miles");
+    QTest::addColumn<QString>("find_entry");
+    QTest::newRow("en") << "en"
+                        << "Distance"
+                        << "Settings"
+                        << "Kilometers"
+                        << "Miles"
+                        << "Kilometers [DISTANCE]";
+    QTest::newRow("de") << "de"
+                        << "Länge"
+                        << "Einstellungen"
+                        << "Kilometer"
+                        << "Meilen"
+                        << "Kilometer [LÄNGE]";
+    QTest::newRow("fr") << "fr"
+                        << "Distance"
+                        << "Paramètres"
+                        << "Kilomètres"
+                        << "Milles"
+                        << "Kilomètres [DISTANCE]";
+    QTest::newRow("es") << "es"
+                        << "Distancia"
+                        << "Ajustes"
+                        << "Kilómetros"
+                        << "Millas"
+                        << "Kilómetros [DISTANCIA]";
+}
+
+void TestLanguages::window_speaks_the_language() {
+    QFETCH(QString, code);
+    QFETCH(QString, distance);
+    QFETCH(QString, settings_caption);
+    QFETCH(QString, kilometers);
+    QFETCH(QString, miles);
+    QFETCH(QString, find_entry);
+    QCOMPARE(language::use(code), code);
+    QCOMPARE(language::current(), code);
+
+    Isolation isolation;
+    store_everything_visible();
+    velmora window;
+    QCOMPARE(window.Distance_2->text(), distance);
+    QCOMPARE(window.settings_button->text(), settings_caption);
+    // Shown translated, kept untranslated.
+    for (QComboBox *box : {window.e_distance_combo_box, window.m_distance_combo_box}) {
+        QCOMPARE(box->itemText(box->findData(QStringLiteral("Kilometers"))), kilometers);
+        QCOMPARE(box->itemText(box->findData(QStringLiteral("Miles"))), miles);
+    }
+    find_unit find;
+    const int entry = find.units_box->findText(find_entry);
+    QVERIFY2(entry > 0, qPrintable(items(find.units_box).join(QLatin1Char('|'))));
+    QCOMPARE(find.units_box->itemData(entry).toString(), QStringLiteral("Kilometers [DISTANCE]"));
+    // The find list matches what is typed in the language shown.
+    find.units_box->setEditText(kilometers.left(5));
+    QVERIFY(find.no_match_label->isHidden());
+}
+
+void TestLanguages::nothing_is_left_in_english_data() {
+    QTest::addColumn<QString>("code");
+    // Words that are the same in the language as in English.
+    QTest::addColumn<QStringList>("same");
+    QTest::newRow("de") << "de" << QStringList{"Velmora", "OK"};
+    QTest::newRow("fr") << "fr"
+                        << QStringList{"Velmora", "OK", "Distance", "Volume", "Conversions"};
+    QTest::newRow("es") << "es" << QStringList{"Velmora"};
+}
+
+void TestLanguages::nothing_is_left_in_english() {
+    QFETCH(QString, code);
+    QFETCH(QStringList, same);
+    Isolation isolation;
+    store_everything_visible();
+    const std::map<QString, QString> english = every_caption();
+    language::use(code);
+    const std::map<QString, QString> translated = every_caption();
+    // Units called the same as in English (Celsius, Acres); every_unit_name_reads_back checks
+    // the unit names.
+    for (const units::UnitRow &row : units::unit_table()) {
+        if (units::shown_name(row) == units::unit_name(row))
+            same << units::unit_name(row);
+    }
+    QCOMPARE(translated.size(), english.size());
+    QStringList untranslated;
+    for (const auto &[name, text] : english) {
+        const QString shown = translated.at(name);
+        // The maker's name and web address are no words of any language.
+        if (shown == text && !same.contains(text) && !name.endsWith(QLatin1String("textLabel1_3")))
+            untranslated << name + QStringLiteral(": ") + text;
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+}
+
+void TestLanguages::conversions_give_the_same_numbers_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<bool>("from_metric");
+    QTest::addColumn<QString>("source_unit");
+    QTest::addColumn<QString>("target_unit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("line");
+
+    struct Language {
+        const char *code;
+        const char *kilometers, *miles, *meters;
+    };
+    const Language languages[] = {{"en", "Kilometers", "Miles", "Meters"},
+                                  {"de", "Kilometer", "Meilen", "Meter"},
+                                  {"fr", "Kilomètres", "Milles", "Mètres"},
+                                  {"es", "Kilómetros", "Millas", "Metros"}};
+    for (const Language &l : languages) {
+        const QString code = QString::fromLatin1(l.code);
+        QTest::addRow("%s: 5 km in miles", l.code)
+            << code << "Distance" << true << "Kilometers"
+            << "Miles"
+            << "5"
+            << "3.11"
+            << QStringLiteral("5 %1 = 3.11 %2")
+                   .arg(QString::fromUtf8(l.kilometers), QString::fromUtf8(l.miles));
+        QTest::addRow("%s: 100 C in F", l.code) << code << "Temperature" << true << "Celsius"
+                                                << "Fahrenheit"
+                                                << "100"
+                                                << "212.00"
+                                                << "100 Celsius = 212.00 Fahrenheit";
+        QTest::addRow("%s: 5'6\" in metres", l.code)
+            << code << "Distance" << false << "Feet"
+            << "Meters"
+            << "5'6\""
+            << "1.68" << QStringLiteral("5'6\" = 1.68 %1").arg(QString::fromUtf8(l.meters));
+    }
+}
+
+void TestLanguages::conversions_give_the_same_numbers() {
+    QFETCH(QString, code);
+    QFETCH(QString, panel);
+    QFETCH(bool, from_metric);
+    QFETCH(QString, source_unit);
+    QFETCH(QString, target_unit);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    QFETCH(QString, line);
+    language::use(code);
+    Isolation isolation;
+    store_everything_visible();
+    velmora window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const Category category =
+        panel == QLatin1String("Distance") ? Category::Distance : Category::Temperature;
+    const units::PanelWidgets widgets = window.panel(category);
+    const units::Side source = from_metric ? units::Side::Metric : units::Side::English;
+    const units::Side target = from_metric ? units::Side::English : units::Side::Metric;
+    choose(widgets.box(source), source_unit);
+    choose(widgets.box(target), target_unit);
+    type_text(widgets.value(source), typed);
+    QCOMPARE(widgets.value(target)->text(), result);
+    QCOMPARE(window.text_edit->toPlainText().split(QLatin1Char('\n')).last(), line);
+}
+
+void TestLanguages::every_unit_name_reads_back_data() {
+    QTest::addColumn<QString>("code");
+    for (const QString &code : language::codes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+void TestLanguages::every_unit_name_reads_back() {
+    // A typed or chosen name must lead to exactly one unit of its panel: no two units of a panel
+    // may share a translation, nor may a translation be another unit's untranslated name.
+    QFETCH(QString, code);
+    language::use(code);
+    for (const units::CategoryRow &category : units::category_table()) {
+        QSet<QString> shown;
+        const QStringList untranslated = units::unit_names(category.category);
+        for (const units::UnitRow *row : units::units_of(category.category)) {
+            const QString name = units::shown_name(*row);
+            QVERIFY2(!shown.contains(name), qPrintable(name));
+            shown.insert(name);
+            QCOMPARE(units::stored_name(category.category, name), units::unit_name(*row));
+            QVERIFY2(name == units::unit_name(*row) || !untranslated.contains(name),
+                     qPrintable(name));
+        }
+        // The custom-unit dialog's reference units, and ångströms.
+        for (const QString &choice : units::custom_base_choices(category.category)) {
+            const QString label = units::custom_base_label(choice);
+            QCOMPARE(
+                units::stored_name(category.category, units::shown_name(category.category, label)),
+                label);
+        }
+    }
+    // The user's own names are never translated.
+    QCOMPARE(units::shown_name(Category::Mass, QStringLiteral("Liters")), QStringLiteral("Liters"));
+}
+
+void TestLanguages::hidden_units_stay_hidden() {
+    Isolation isolation;
+    store_after_first_run();
+    write_setting("hectares_check", false);
+    language::use(QStringLiteral("de"));
+    velmora window;
+    QVERIFY(window.m_area_combo_box->findData(QStringLiteral("Hectares")) < 0);
+    QVERIFY(!items(window.m_area_combo_box).contains(QStringLiteral("Hektar")));
+    QVERIFY(items(window.m_area_combo_box).contains(QStringLiteral("Meter²")));
+    // Two-way off: the English list holds no metric unit, in any language.
+    QVERIFY(window.e_distance_combo_box->findData(QStringLiteral("Meters")) < 0);
+    // Typed by its German name, a hidden unit still converts, as typed English names always did.
+    window.m_area_combo_box->setEditText(QStringLiteral("Hektar"));
+    choose(window.e_area_combo_box, QStringLiteral("Acres"));
+    window.m_value_for_area->setText(QStringLiteral("1"));
+    QCOMPARE(window.e_value_for_area->text(), QStringLiteral("2.47"));
+    QCOMPARE(window.text_edit->toPlainText(), QStringLiteral("1 Hektar = 2.47 Acres"));
+}
+
+void TestLanguages::custom_unit_added_in_german_converts_in_french() {
+    Isolation isolation;
+    store_after_first_run();
+    language::use(QStringLiteral("de"));
+    {
+        custom_units dialog;
+        QCOMPARE(dialog.toolBox1->itemText(dialog.toolBox1->indexOf(dialog.distance_page)),
+                 QStringLiteral("Länge"));
+        ModalScript script;
+        script.answer(QMessageBox::Ok);
+        dialog.new_distance_name->setText(QStringLiteral("Elle"));
+        dialog.new_distance_factor->setText(QStringLiteral("0.5"));
+        const int meters = dialog.old_distance_name->findText(QStringLiteral("Meter"));
+        QVERIFY(meters > 0);
+        dialog.old_distance_name->setCurrentIndex(meters);
+        dialog.add_distance->click();
+        QCOMPARE(script.boxes.size(), 1);
+        QCOMPARE(script.boxes.first().text,
+                 QStringLiteral("„Elle“ wurde den Listen für Länge hinzugefügt."));
+    }
+    // Stored with the untranslated reference unit.
+    QCOMPARE(read_setting("new_units").toString(), QStringLiteral("distanceElle90.59Meters"));
+
+    language::use(QStringLiteral("fr"));
+    velmora window;
+    choose(window.e_distance_combo_box, QStringLiteral("Elle"));
+    QCOMPARE(window.e_distance_combo_box->currentText(), QStringLiteral("Elle"));
+    // Typed by its French name.
+    window.m_distance_combo_box->setEditText(QStringLiteral("Mètres"));
+    type_text(window.e_value_for_distance, QStringLiteral("4"));
+    QCOMPARE(window.m_value_for_distance->text(), QStringLiteral("2.00"));
+    QCOMPARE(window.text_edit->toPlainText(), QStringLiteral("4 Elle = 2.00 Mètres"));
+}
+
+void TestLanguages::translated_name_of_a_unit_is_taken() {
+    Isolation isolation;
+    store_after_first_run();
+    language::use(QStringLiteral("de"));
+    custom_units dialog;
+    ModalScript script;
+    script.answer(QMessageBox::Ok);
+    dialog.new_distance_name->setText(QStringLiteral("Meilen"));
+    dialog.new_distance_factor->setText(QStringLiteral("2"));
+    dialog.old_distance_name->setCurrentIndex(1);
+    dialog.add_distance->click();
+    QCOMPARE(script.boxes.size(), 1);
+    QVERIFY2(script.boxes.first().text.contains(QStringLiteral("bereits")),
+             qPrintable(script.boxes.first().text));
+    QVERIFY(!has_setting("new_units") ||
+            read_setting("new_units").toString() == QLatin1String(units::no_custom_units));
+}
+
+void TestLanguages::desktop_language_is_followed() {
+    // No code: the desktop's language, here the default locale's.
+    Isolation isolation;
+    store_after_first_run();
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    QCOMPARE(language::use(), QStringLiteral("es"));
+    velmora window;
+    QCOMPARE(window.Help_button->text(), QStringLiteral("Ayuda"));
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    QCOMPARE(language::use(), QStringLiteral("en"));
+    QLocale::setDefault(before);
+    // Chosen by code, the language also reads numbers: "1,5" is one and a half in German.
+    language::use(QStringLiteral("de"));
+    QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+    language::use(QStringLiteral("en"));
+    QLocale::setDefault(before);
+}
+
+void TestLanguages::help_page_in_the_language_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QStringList>("working");
+    QTest::addColumn<QString>("expected"); // folder/name
+    const QStringList all{"Velmora.html", "Velmora_de.html", "Velmora_fr.html"};
+    QTest::newRow("de installed") << "de" << all << QStringList() << "installed/Velmora_de.html";
+    QTest::newRow("fr installed") << "fr" << all << QStringList() << "installed/Velmora_fr.html";
+    QTest::newRow("en installed") << "en" << all << QStringList() << "installed/Velmora.html";
+    QTest::newRow("es falls back to English")
+        << "es" << all << QStringList() << "installed/Velmora.html";
+    QTest::newRow("working folder first")
+        << "de" << all << QStringList{"Velmora.html", "Velmora_de.html"}
+        << "working/Velmora_de.html";
+    QTest::newRow("the language before the folder")
+        << "de" << QStringList{"Velmora_de.html"} << QStringList{"Velmora.html"}
+        << "installed/Velmora_de.html";
+}
+
+void TestLanguages::help_page_in_the_language() {
+    QFETCH(QString, code);
+    QFETCH(QStringList, installed);
+    QFETCH(QStringList, working);
+    QFETCH(QString, expected);
+    Isolation isolation;
+    store_after_first_run();
+    QTemporaryDir installed_folder;
+    const QString working_folder = isolation.working_directory();
+    auto place = [](const QString &folder, const QStringList &names) {
+        for (const QString &name : names) {
+            QFile page(QDir(folder).filePath(name));
+            QVERIFY(page.open(QIODevice::WriteOnly));
+            QVERIFY(page.write("<html></html>") > 0);
+        }
+    };
+    place(installed_folder.path(), installed);
+    place(working_folder, working);
+    data_folder::set_installed_folder(installed_folder.path());
+    language::use(code);
+    velmora window;
+    opened_urls().clear();
+    QTest::mouseClick(window.Help_button, Qt::LeftButton);
+    data_folder::set_installed_folder(test_support::installed_folder());
+    QCOMPARE(opened_urls().size(), 1);
+    const QString folder = expected.section(QLatin1Char('/'), 0, 0) == QLatin1String("working")
+                               ? working_folder
+                               : installed_folder.path();
+    QCOMPARE(QFileInfo(opened_urls().first().toLocalFile()).canonicalFilePath(),
+             QFileInfo(QDir(folder).filePath(expected.section(QLatin1Char('/'), 1)))
+                 .canonicalFilePath());
+}
+
+void TestLanguages::shipped_help_pages_are_translated() {
+    // Each page says what language it is in, and has as many sections as the English one.
+    auto read = [](const QString &name) {
+        QFile page(QStringLiteral(VELMORA_SOURCE_DIR "/resources/") + name);
+        if (!page.open(QIODevice::ReadOnly))
+            return QString();
+        return QString::fromUtf8(page.readAll());
+    };
+    const QString english = read(QStringLiteral("Velmora.html"));
+    QVERIFY(!english.isEmpty());
+    for (const QString &code : {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")}) {
+        const QString page = read(QStringLiteral("Velmora_%1.html").arg(code));
+        QVERIFY2(page.contains(QStringLiteral("lang=\"%1\"").arg(code)), qPrintable(code));
+        QCOMPARE(page.count(QStringLiteral("<h2")), english.count(QStringLiteral("<h2")));
+        QVERIFY2(page != english, qPrintable(code));
+    }
+}
+
+void TestLanguages::qt_buttons_speak_the_language() {
+    // The first-run question's Yes and No come from Qt's own German translation.
+    Isolation isolation;
+    language::use(QStringLiteral("de"));
+    BoxesAnsweredByTest answering;
+    QStringList buttons;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&buttons] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !buttons.isEmpty())
+            return;
+        buttons << box->windowTitle() << box->button(QMessageBox::Yes)->text()
+                << box->button(QMessageBox::No)->text();
+        box->button(QMessageBox::No)->click();
+    });
+    answer.start(10);
+    velmora window;
+    QCOMPARE(buttons, QStringList({"Hinweis", "&Ja", "&Nein"}));
+}
+
+VELMORA_TEST_MAIN(TestLanguages)
+#include "test_languages.moc"

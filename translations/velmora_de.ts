@@ -1,0 +1,1151 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>custom_units</name>
+    <message>
+        <source>Custom Units</source>
+        <translation>Eigene Einheiten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>1 new unit =</source>
+        <translation>1 neue Einheit =</translation>
+    </message>
+    <message>
+        <source>Name of the unit:</source>
+        <translation>Name der Einheit:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Your units</source>
+        <translation>Ihre Einheiten</translation>
+    </message>
+    <message>
+        <source>The units you added here; choose one to delete it.</source>
+        <translation>Die Einheiten, die Sie hier hinzugefügt haben; wählen Sie eine aus, um sie zu löschen.</translation>
+    </message>
+    <message>
+        <source>Temperature scales differ by more than a factor, so a new temperature unit cannot be described here. Nothing was added.</source>
+        <translation>Temperaturskalen unterscheiden sich um mehr als einen Faktor, daher lässt sich hier keine neue Temperatureinheit beschreiben. Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Please type a name for the new unit.</source>
+        <translation>Bitte geben Sie einen Namen für die neue Einheit ein.</translation>
+    </message>
+    <message>
+        <source>There is already a unit called &quot;%1&quot; in this panel. Please choose another name.</source>
+        <translation>In diesem Bereich gibt es bereits eine Einheit namens „%1“. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>A unit name cannot contain the digit 9. Please choose another name.</source>
+        <translation>Ein Einheitenname darf die Ziffer 9 nicht enthalten. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Please type how many of the chosen unit make one new unit, as a number greater than 0 (for example 2.5).</source>
+        <translation>Bitte geben Sie an, wie viele der gewählten Einheit eine neue Einheit ergeben, als Zahl größer als 0 (zum Beispiel 2.5).</translation>
+    </message>
+    <message>
+        <source>Please choose the unit that the new unit is measured in.</source>
+        <translation>Bitte wählen Sie die Einheit, in der die neue Einheit gemessen wird.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was added to the %2 lists.</source>
+        <translation>„%1“ wurde den Listen für %2 hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>There is no custom unit called &quot;%1&quot; in this panel.</source>
+        <translation>In diesem Bereich gibt es keine eigene Einheit namens „%1“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted from the %2 lists.</source>
+        <translation>„%1“ wurde aus den Listen für %2 gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>data_folder</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be entered.</source>
+        <translation>Auf den Ordner %1 kann nicht zugegriffen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>find_unit</name>
+    <message>
+        <source>Find Unit</source>
+        <translation>Einheit suchen</translation>
+    </message>
+    <message>
+        <source>Enter the name of the unit:</source>
+        <translation>Name der Einheit eingeben:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No unit matches.</source>
+        <translation>Keine passende Einheit.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Velmora keeps its files in the current folder.</source>
+        <translation>Velmora legt seine Dateien im aktuellen Ordner ab.</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation>Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Save contents of display on exit.</source>
+        <translation>Inhalt der Anzeige beim Beenden speichern.</translation>
+    </message>
+    <message>
+        <source>Feet+Inches</source>
+        <translation>Fuß+Zoll</translation>
+    </message>
+    <message>
+        <source>Inches as:</source>
+        <translation>Zoll als:</translation>
+    </message>
+    <message>
+        <source>decimals</source>
+        <translation>Dezimalzahl</translation>
+    </message>
+    <message>
+        <source>Visible Units</source>
+        <translation>Sichtbare Einheiten</translation>
+    </message>
+    <message>
+        <source>Find Unit</source>
+        <translation>Einheit suchen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Custom Units</source>
+        <translation>Eigene Einheiten</translation>
+    </message>
+</context>
+<context>
+    <name>settings_store</name>
+    <message>
+        <source>%1: %2 is a file, not a folder.</source>
+        <translation>%1: %2 ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>%1: the file is read-only.</source>
+        <translation>%1: Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be written.</source>
+        <translation>%1: Die Datei kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>units</name>
+    <message>
+        <source>Centimeters</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>Centimeters [DISTANCE]</source>
+        <translation>Zentimeter [LÄNGE]</translation>
+    </message>
+    <message>
+        <source>Decimeters</source>
+        <translation>Dezimeter</translation>
+    </message>
+    <message>
+        <source>Decimeters [DISTANCE]</source>
+        <translation>Dezimeter [LÄNGE]</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Fuß</translation>
+    </message>
+    <message>
+        <source>Feet [DISTANCE]</source>
+        <translation>Fuß [LÄNGE]</translation>
+    </message>
+    <message>
+        <source>Furlongs</source>
+        <translation>Furlongs</translation>
+    </message>
+    <message>
+        <source>Furlongs [DISTANCE]</source>
+        <translation>Furlongs [LÄNGE]</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Inches [DISTANCE]</source>
+        <translation>Zoll [LÄNGE]</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>Kilometers [DISTANCE]</source>
+        <translation>Kilometer [LÄNGE]</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>Meters [DISTANCE]</source>
+        <translation>Meter [LÄNGE]</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>Miles [DISTANCE]</source>
+        <translation>Meilen [LÄNGE]</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>Millimeters [DISTANCE]</source>
+        <translation>Millimeter [LÄNGE]</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yards</translation>
+    </message>
+    <message>
+        <source>Yards [DISTANCE]</source>
+        <translation>Yards [LÄNGE]</translation>
+    </message>
+    <message>
+        <source>Acres</source>
+        <translation>Acres</translation>
+    </message>
+    <message>
+        <source>Acres [AREA]</source>
+        <translation>Acres [FLÄCHE]</translation>
+    </message>
+    <message>
+        <source>Centimeters²</source>
+        <translation>Zentimeter²</translation>
+    </message>
+    <message>
+        <source>Centimeters² [AREA]</source>
+        <translation>Zentimeter² [FLÄCHE]</translation>
+    </message>
+    <message>
+        <source>Feet²</source>
+        <translation>Fuß²</translation>
+    </message>
+    <message>
+        <source>Feet² [AREA]</source>
+        <translation>Fuß² [FLÄCHE]</translation>
+    </message>
+    <message>
+        <source>Hectares</source>
+        <translation>Hektar</translation>
+    </message>
+    <message>
+        <source>Hectares [AREA]</source>
+        <translation>Hektar [FLÄCHE]</translation>
+    </message>
+    <message>
+        <source>Inches²</source>
+        <translation>Zoll²</translation>
+    </message>
+    <message>
+        <source>Inches² [AREA]</source>
+        <translation>Zoll² [FLÄCHE]</translation>
+    </message>
+    <message>
+        <source>Kilometers²</source>
+        <translation>Kilometer²</translation>
+    </message>
+    <message>
+        <source>Kilometers² [AREA]</source>
+        <translation>Kilometer² [FLÄCHE]</translation>
+    </message>
+    <message>
+        <source>Meters²</source>
+        <translation>Meter²</translation>
+    </message>
+    <message>
+        <source>Meters² [AREA]</source>
+        <translation>Meter² [FLÄCHE]</translation>
+    </message>
+    <message>
+        <source>Miles²</source>
+        <translation>Meilen²</translation>
+    </message>
+    <message>
+        <source>Miles² [AREA]</source>
+        <translation>Meilen² [FLÄCHE]</translation>
+    </message>
+    <message>
+        <source>Millimeters²</source>
+        <translation>Millimeter²</translation>
+    </message>
+    <message>
+        <source>Millimeters² [AREA]</source>
+        <translation>Millimeter² [FLÄCHE]</translation>
+    </message>
+    <message>
+        <source>Perches²</source>
+        <translation>Perches²</translation>
+    </message>
+    <message>
+        <source>Perches² [AREA]</source>
+        <translation>Perches² [FLÄCHE]</translation>
+    </message>
+    <message>
+        <source>Rods²</source>
+        <translation>Ruten²</translation>
+    </message>
+    <message>
+        <source>Rods² [AREA]</source>
+        <translation>Ruten² [FLÄCHE]</translation>
+    </message>
+    <message>
+        <source>Roods</source>
+        <translation>Roods</translation>
+    </message>
+    <message>
+        <source>Roods [AREA]</source>
+        <translation>Roods [FLÄCHE]</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>Sections [AREA]</source>
+        <translation>Sections [FLÄCHE]</translation>
+    </message>
+    <message>
+        <source>Townships (US)</source>
+        <translation>Townships (US)</translation>
+    </message>
+    <message>
+        <source>Townships (US) [AREA]</source>
+        <translation>Townships (US) [FLÄCHE]</translation>
+    </message>
+    <message>
+        <source>Yards²</source>
+        <translation>Yards²</translation>
+    </message>
+    <message>
+        <source>Yards² [AREA]</source>
+        <translation>Yards² [FLÄCHE]</translation>
+    </message>
+    <message>
+        <source>Carats</source>
+        <translation>Karat</translation>
+    </message>
+    <message>
+        <source>Carats [MASS]</source>
+        <translation>Karat [GEWICHT]</translation>
+    </message>
+    <message>
+        <source>Grains</source>
+        <translation>Grains</translation>
+    </message>
+    <message>
+        <source>Grains [MASS]</source>
+        <translation>Grains [GEWICHT]</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>Gramm</translation>
+    </message>
+    <message>
+        <source>Grams [MASS]</source>
+        <translation>Gramm [GEWICHT]</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <translation>Kilogramm</translation>
+    </message>
+    <message>
+        <source>Kilograms [MASS]</source>
+        <translation>Kilogramm [GEWICHT]</translation>
+    </message>
+    <message>
+        <source>Milligrams</source>
+        <translation>Milligramm</translation>
+    </message>
+    <message>
+        <source>Milligrams [MASS]</source>
+        <translation>Milligramm [GEWICHT]</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>Unzen</translation>
+    </message>
+    <message>
+        <source>Ounces [MASS]</source>
+        <translation>Unzen [GEWICHT]</translation>
+    </message>
+    <message>
+        <source>Ounces(Troy)</source>
+        <translation>Feinunzen</translation>
+    </message>
+    <message>
+        <source>Ounces(Troy) [MASS]</source>
+        <translation>Feinunzen [GEWICHT]</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>Pfund</translation>
+    </message>
+    <message>
+        <source>Pounds [MASS]</source>
+        <translation>Pfund [GEWICHT]</translation>
+    </message>
+    <message>
+        <source>Pounds(Troy)</source>
+        <translation>Troy-Pfund</translation>
+    </message>
+    <message>
+        <source>Pounds(Troy) [MASS]</source>
+        <translation>Troy-Pfund [GEWICHT]</translation>
+    </message>
+    <message>
+        <source>Stones</source>
+        <translation>Stones</translation>
+    </message>
+    <message>
+        <source>Stones [MASS]</source>
+        <translation>Stones [GEWICHT]</translation>
+    </message>
+    <message>
+        <source>Tons</source>
+        <translation>US-Tonnen</translation>
+    </message>
+    <message>
+        <source>Tons [MASS]</source>
+        <translation>US-Tonnen [GEWICHT]</translation>
+    </message>
+    <message>
+        <source>Tons(Metric)</source>
+        <translation>Tonnen</translation>
+    </message>
+    <message>
+        <source>Tons(Metric) [MASS]</source>
+        <translation>Tonnen [GEWICHT]</translation>
+    </message>
+    <message>
+        <source>Tons(UK)</source>
+        <translation>UK-Tonnen</translation>
+    </message>
+    <message>
+        <source>Tons(UK) [MASS]</source>
+        <translation>UK-Tonnen [GEWICHT]</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Celsius [TEMPERATURE]</source>
+        <translation>Celsius [TEMPERATUR]</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Fahrenheit [TEMPERATURE]</source>
+        <translation>Fahrenheit [TEMPERATUR]</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>Kelvin [TEMPERATURE]</source>
+        <translation>Kelvin [TEMPERATUR]</translation>
+    </message>
+    <message>
+        <source>Rankine</source>
+        <translation>Rankine</translation>
+    </message>
+    <message>
+        <source>Rankine [TEMPERATURE]</source>
+        <translation>Rankine [TEMPERATUR]</translation>
+    </message>
+    <message>
+        <source>Reaumur</source>
+        <translation>Réaumur</translation>
+    </message>
+    <message>
+        <source>Reaumur [TEMPERATURE]</source>
+        <translation>Réaumur [TEMPERATUR]</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>c (Licht)</translation>
+    </message>
+    <message>
+        <source>C [SPEED]</source>
+        <translation>c (Licht) [GESCHWINDIGKEIT]</translation>
+    </message>
+    <message>
+        <source>Centimeters/hour</source>
+        <translation>Zentimeter/Stunde</translation>
+    </message>
+    <message>
+        <source>Centimeters/hour [SPEED]</source>
+        <translation>Zentimeter/Stunde [GESCHWINDIGKEIT]</translation>
+    </message>
+    <message>
+        <source>Centimeters/min</source>
+        <translation>Zentimeter/Min.</translation>
+    </message>
+    <message>
+        <source>Centimeters/min[SPEED]</source>
+        <translation>Zentimeter/Min. [GESCHWINDIGKEIT]</translation>
+    </message>
+    <message>
+        <source>Centimeters/sec</source>
+        <translation>Zentimeter/Sek.</translation>
+    </message>
+    <message>
+        <source>Centimeters/sec[SPEED]</source>
+        <translation>Zentimeter/Sek. [GESCHWINDIGKEIT]</translation>
+    </message>
+    <message>
+        <source>Feet/hour</source>
+        <translation>Fuß/Stunde</translation>
+    </message>
+    <message>
+        <source>Feet/hour[SPEED]</source>
+        <translation>Fuß/Stunde [GESCHWINDIGKEIT]</translation>
+    </message>
+    <message>
+        <source>Feet/min</source>
+        <translation>Fuß/Min.</translation>
+    </message>
+    <message>
+        <source>Feet/min[SPEED]</source>
+        <translation>Fuß/Min. [GESCHWINDIGKEIT]</translation>
+    </message>
+    <message>
+        <source>Feet/sec</source>
+        <translation>Fuß/Sek.</translation>
+    </message>
+    <message>
+        <source>Feet/second</source>
+        <translation>Fuß/Sekunde</translation>
+    </message>
+    <message>
+        <source>Feet/sec[SPEED]</source>
+        <translation>Fuß/Sek. [GESCHWINDIGKEIT]</translation>
+    </message>
+    <message>
+        <source>Kilometers/hour</source>
+        <translation>Kilometer/Stunde</translation>
+    </message>
+    <message>
+        <source>Kilometers/hour[SPEED]</source>
+        <translation>Kilometer/Stunde [GESCHWINDIGKEIT]</translation>
+    </message>
+    <message>
+        <source>Kilometers/min</source>
+        <translation>Kilometer/Min.</translation>
+    </message>
+    <message>
+        <source>Kilometers/min[SPEED]</source>
+        <translation>Kilometer/Min. [GESCHWINDIGKEIT]</translation>
+    </message>
+    <message>
+        <source>Kilometers/sec</source>
+        <translation>Kilometer/Sek.</translation>
+    </message>
+    <message>
+        <source>Kilometers/sec[SPEED]</source>
+        <translation>Kilometer/Sek. [GESCHWINDIGKEIT]</translation>
+    </message>
+    <message>
+        <source>Knots</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source>Knots[SPEED]</source>
+        <translation>Knoten [GESCHWINDIGKEIT]</translation>
+    </message>
+    <message>
+        <source>Mach</source>
+        <translation>Mach</translation>
+    </message>
+    <message>
+        <source>Mach[SPEED]</source>
+        <translation>Mach [GESCHWINDIGKEIT]</translation>
+    </message>
+    <message>
+        <source>Meters/hour</source>
+        <translation>Meter/Stunde</translation>
+    </message>
+    <message>
+        <source>Meters/hour[SPEED]</source>
+        <translation>Meter/Stunde [GESCHWINDIGKEIT]</translation>
+    </message>
+    <message>
+        <source>Meters/min</source>
+        <translation>Meter/Min.</translation>
+    </message>
+    <message>
+        <source>Meters/min[SPEED]</source>
+        <translation>Meter/Min. [GESCHWINDIGKEIT]</translation>
+    </message>
+    <message>
+        <source>Meters/sec</source>
+        <translation>Meter/Sek.</translation>
+    </message>
+    <message>
+        <source>Meters/second</source>
+        <translation>Meter/Sekunde</translation>
+    </message>
+    <message>
+        <source>Meters/sec[SPEED]</source>
+        <translation>Meter/Sek. [GESCHWINDIGKEIT]</translation>
+    </message>
+    <message>
+        <source>Miles/hour</source>
+        <translation>Meilen/Stunde</translation>
+    </message>
+    <message>
+        <source>Miles/hour[SPEED]</source>
+        <translation>Meilen/Stunde [GESCHWINDIGKEIT]</translation>
+    </message>
+    <message>
+        <source>Miles/min</source>
+        <translation>Meilen/Min.</translation>
+    </message>
+    <message>
+        <source>Miles/min[SPEED]</source>
+        <translation>Meilen/Min. [GESCHWINDIGKEIT]</translation>
+    </message>
+    <message>
+        <source>Miles/sec</source>
+        <translation>Meilen/Sek.</translation>
+    </message>
+    <message>
+        <source>Miles/sec[SPEED]</source>
+        <translation>Meilen/Sek. [GESCHWINDIGKEIT]</translation>
+    </message>
+    <message>
+        <source>Barrels</source>
+        <translation>Barrel</translation>
+    </message>
+    <message>
+        <source>Barrels [VOLUME]</source>
+        <translation>Barrel [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Barrels(oil)</source>
+        <translation>Barrel(Öl)</translation>
+    </message>
+    <message>
+        <source>Barrels(oil) [VOLUME]  </source>
+        <translation>Barrel(Öl) [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Barrels(UK)</source>
+        <translation>Barrel(UK)</translation>
+    </message>
+    <message>
+        <source>Barrels(UK) [VOLUME] </source>
+        <translation>Barrel(UK) [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Centimeters³</source>
+        <translation>Zentimeter³</translation>
+    </message>
+    <message>
+        <source>Centimeters³ [VOLUME]</source>
+        <translation>Zentimeter³ [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Cups</source>
+        <translation>Cups</translation>
+    </message>
+    <message>
+        <source>Cups [VOLUME]</source>
+        <translation>Cups [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Feet³</source>
+        <translation>Fuß³</translation>
+    </message>
+    <message>
+        <source>Feet³ [VOLUME]</source>
+        <translation>Fuß³ [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Gallons</source>
+        <translation>Gallonen</translation>
+    </message>
+    <message>
+        <source>Gallons [VOLUME]</source>
+        <translation>Gallonen [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Gallons(UK)</source>
+        <translation>Gallonen(UK)</translation>
+    </message>
+    <message>
+        <source>Gallons(UK) [VOLUME]</source>
+        <translation>Gallonen(UK) [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Inches³</source>
+        <translation>Zoll³</translation>
+    </message>
+    <message>
+        <source>Inches³ [VOLUME]</source>
+        <translation>Zoll³ [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Liters</source>
+        <translation>Liter</translation>
+    </message>
+    <message>
+        <source>Liters [VOLUME]</source>
+        <translation>Liter [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Meter³</source>
+        <translation>Meter³</translation>
+    </message>
+    <message>
+        <source>Meter³ [VOLUME]</source>
+        <translation>Meter³ [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Milliliters</source>
+        <translation>Milliliter</translation>
+    </message>
+    <message>
+        <source>Milliliters [VOLUME]</source>
+        <translation>Milliliter [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Ounces [VOLUME]</source>
+        <translation>Unzen [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Ounces(UK)</source>
+        <translation>Unzen(UK)</translation>
+    </message>
+    <message>
+        <source>Ounces(UK) [VOLUME]</source>
+        <translation>Unzen(UK) [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Pints</source>
+        <translation>Pints</translation>
+    </message>
+    <message>
+        <source>Pints [VOLUME]</source>
+        <translation>Pints [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Quarts</source>
+        <translation>Quarts</translation>
+    </message>
+    <message>
+        <source>Quarts [VOLUME]</source>
+        <translation>Quarts [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Steres</source>
+        <translation>Ster</translation>
+    </message>
+    <message>
+        <source>Steres [VOLUME]</source>
+        <translation>Ster [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Tablespoons</source>
+        <translation>Esslöffel</translation>
+    </message>
+    <message>
+        <source>Tablespoons [VOLUME]</source>
+        <translation>Esslöffel [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Teaspoons</source>
+        <translation>Teelöffel</translation>
+    </message>
+    <message>
+        <source>Teaspoons [VOLUME]</source>
+        <translation>Teelöffel [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Yard³</source>
+        <translation>Yards³</translation>
+    </message>
+    <message>
+        <source>Yard³ [VOLUME]</source>
+        <translation>Yards³ [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Angstroms</source>
+        <translation>Ångström</translation>
+    </message>
+</context>
+<context>
+    <name>velmora</name>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>By %1, %2</source>
+        <translation>Von %1, %2</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Display information about the program.</source>
+        <translation>Informationen über das Programm anzeigen.</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Display help.</source>
+        <translation>Hilfe anzeigen.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Change the options, the visible units and find a unit.</source>
+        <translation>Optionen und sichtbare Einheiten ändern, eine Einheit suchen.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Leave the program.</source>
+        <translation>Das Programm beenden.</translation>
+    </message>
+    <message>
+        <source>Type in a number.</source>
+        <translation>Geben Sie eine Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Copy the value beside this button.</source>
+        <translation>Den Wert neben dieser Schaltfläche kopieren.</translation>
+    </message>
+    <message>
+        <source>Clear the display (Ctrl+Z brings it back).</source>
+        <translation>Die Anzeige leeren (Strg+Z holt sie zurück).</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Type the name of the unit here or choose it from the list.</source>
+        <translation>Geben Sie hier den Namen der Einheit ein oder wählen Sie sie aus der Liste.</translation>
+    </message>
+    <message>
+        <source>%1, English value</source>
+        <translation>%1, angloamerikanischer Wert</translation>
+    </message>
+    <message>
+        <source>%1, metric value</source>
+        <translation>%1, metrischer Wert</translation>
+    </message>
+    <message>
+        <source>%1, English unit</source>
+        <translation>%1, angloamerikanische Einheit</translation>
+    </message>
+    <message>
+        <source>%1, metric unit</source>
+        <translation>%1, metrische Einheit</translation>
+    </message>
+    <message>
+        <source>Copy the %1 English value</source>
+        <translation>Angloamerikanischen Wert (%1) kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the %1 metric value</source>
+        <translation>Metrischen Wert (%1) kopieren</translation>
+    </message>
+    <message>
+        <source>Conversions</source>
+        <translation>Umrechnungen</translation>
+    </message>
+    <message>
+        <source>Clear the display</source>
+        <translation>Anzeige leeren</translation>
+    </message>
+    <message>
+        <source>Velmora cannot keep its settings:
+%1
+
+The options you choose now are lost when Velmora closes.</source>
+        <translation>Velmora kann seine Einstellungen nicht speichern:
+%1
+
+Die Optionen, die Sie jetzt wählen, gehen verloren, wenn Velmora beendet wird.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>It looks like this is the first time you are
+ starting this program. You are strongly
+ encouraged to view a short tutorial. Do
+ you want to do it now?
+</source>
+        <translation>Es sieht so aus, als starteten Sie dieses
+ Programm zum ersten Mal. Wir empfehlen
+ Ihnen sehr, eine kurze Einführung zu lesen.
+ Möchten Sie das jetzt tun?
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The file was not found</source>
+        <translation>Die Datei wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>No program could open the help page. You can open it in your web browser yourself:
+%1</source>
+        <translation>Kein Programm konnte die Hilfeseite öffnen. Sie können sie selbst in Ihrem Webbrowser öffnen:
+%1</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>Über Velmora</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Velmora 1.0&lt;/h2&gt;&lt;p&gt;Copyright &amp;copy; %1&lt;/p&gt;&lt;p&gt;Velmora is a unit converter designed specially for non-technical users.  For more free programs like this visit %2&lt;p&gt;If you want to report any bugs or suggest
+improvements, please contact me at %3</source>
+        <translation>&lt;h2&gt;Velmora 1.0&lt;/h2&gt;&lt;p&gt;Copyright &amp;copy; %1&lt;/p&gt;&lt;p&gt;Velmora ist ein Einheitenumrechner, der besonders für Menschen ohne technische Vorkenntnisse gemacht ist. Weitere kostenlose Programme wie dieses finden Sie unter %2&lt;p&gt;Wenn Sie Fehler melden oder Verbesserungen
+vorschlagen möchten, schreiben Sie mir bitte an %3</translation>
+    </message>
+    <message>
+        <source>Could not open file for reading</source>
+        <translation>Die Datei konnte nicht zum Lesen geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the display keeps, so only its newest part is shown. The whole file will be kept as %2 before the display is saved over it.</source>
+        <translation>%1 ist größer, als die Anzeige fasst, daher wird nur der neueste Teil gezeigt. Die ganze Datei wird als %2 aufbewahrt, bevor die Anzeige darüber gespeichert wird.</translation>
+    </message>
+    <message>
+        <source>Maximum Limit</source>
+        <translation>Höchstgrenze erreicht</translation>
+    </message>
+    <message>
+        <source>You have reached the maximum number
+of characters. The contents of the display
+will not be saved after leaving. Are you
+sure you want to exit
+</source>
+        <translation>Sie haben die Höchstzahl an Zeichen
+erreicht. Der Inhalt der Anzeige wird
+beim Beenden nicht gespeichert. Möchten
+Sie das Programm wirklich beenden?
+</translation>
+    </message>
+    <message>
+        <source>Could not write to file %1:
+%2
+
+The file keeps its earlier contents.</source>
+        <translation>In die Datei %1 konnte nicht geschrieben werden:
+%2
+
+Die Datei behält ihren bisherigen Inhalt.</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>Ohne Speichern beenden</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>A new version of the program is currently available.
+Do you want to download it?
+</source>
+        <translation>Eine neue Version des Programms ist verfügbar.
+Möchten Sie sie herunterladen?
+</translation>
+    </message>
+    <message>
+        <source>Error writing to file</source>
+        <translation>Fehler beim Schreiben der Datei</translation>
+    </message>
+    <message>
+        <source>The new version could not be downloaded. Nothing was installed.</source>
+        <translation>Die neue Version konnte nicht heruntergeladen werden. Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by its maker and was not started.</source>
+        <translation>Die heruntergeladene Aktualisierung ist nicht vom Hersteller signiert und wurde nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>The downloaded setup program is not newer than this version of the program (%1) and was not started.</source>
+        <translation>Das heruntergeladene Installationsprogramm ist nicht neuer als diese Version des Programms (%1) und wurde nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>The setup program %1 could not be started. Nothing was installed.</source>
+        <translation>Das Installationsprogramm %1 konnte nicht gestartet werden. Es wurde nichts installiert.</translation>
+    </message>
+</context>
+<context>
+    <name>visible_units</name>
+    <message>
+        <source>Visible Units</source>
+        <translation>Sichtbare Einheiten</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Enable two way conversion</source>
+        <translation>Umrechnung in beide Richtungen</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;left&quot;&gt;(Use this feature if you, for example, want to convert from miles to feet, or from kilometers to meters.)&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;left&quot;&gt;(Nutzen Sie diese Funktion, wenn Sie zum Beispiel Meilen in Fuß oder Kilometer in Meter umrechnen möchten.)&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1151 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>custom_units</name>
+    <message>
+        <source>Custom Units</source>
+        <translation>Unidades propias</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>1 new unit =</source>
+        <translation>1 unidad nueva =</translation>
+    </message>
+    <message>
+        <source>Name of the unit:</source>
+        <translation>Nombre de la unidad:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Your units</source>
+        <translation>Sus unidades</translation>
+    </message>
+    <message>
+        <source>The units you added here; choose one to delete it.</source>
+        <translation>Las unidades que ha añadido aquí; elija una para eliminarla.</translation>
+    </message>
+    <message>
+        <source>Temperature scales differ by more than a factor, so a new temperature unit cannot be described here. Nothing was added.</source>
+        <translation>Las escalas de temperatura difieren en algo más que un factor, así que aquí no se puede describir una unidad de temperatura nueva. No se ha añadido nada.</translation>
+    </message>
+    <message>
+        <source>Please type a name for the new unit.</source>
+        <translation>Escriba un nombre para la unidad nueva.</translation>
+    </message>
+    <message>
+        <source>There is already a unit called &quot;%1&quot; in this panel. Please choose another name.</source>
+        <translation>Ya hay una unidad llamada «%1» en este panel. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>A unit name cannot contain the digit 9. Please choose another name.</source>
+        <translation>El nombre de una unidad no puede contener el dígito 9. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Please type how many of the chosen unit make one new unit, as a number greater than 0 (for example 2.5).</source>
+        <translation>Escriba cuántas de la unidad elegida forman una unidad nueva, como un número mayor que 0 (por ejemplo 2.5).</translation>
+    </message>
+    <message>
+        <source>Please choose the unit that the new unit is measured in.</source>
+        <translation>Elija la unidad en la que se mide la unidad nueva.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was added to the %2 lists.</source>
+        <translation>«%1» se ha añadido a las listas de %2.</translation>
+    </message>
+    <message>
+        <source>There is no custom unit called &quot;%1&quot; in this panel.</source>
+        <translation>No hay ninguna unidad propia llamada «%1» en este panel.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted from the %2 lists.</source>
+        <translation>«%1» se ha eliminado de las listas de %2.</translation>
+    </message>
+</context>
+<context>
+    <name>data_folder</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be entered.</source>
+        <translation>No se puede acceder a la carpeta %1.</translation>
+    </message>
+</context>
+<context>
+    <name>find_unit</name>
+    <message>
+        <source>Find Unit</source>
+        <translation>Buscar unidad</translation>
+    </message>
+    <message>
+        <source>Enter the name of the unit:</source>
+        <translation>Escriba el nombre de la unidad:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No unit matches.</source>
+        <translation>Ninguna unidad coincide.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Velmora keeps its files in the current folder.</source>
+        <translation>Velmora guarda sus archivos en la carpeta actual.</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation>Siempre encima</translation>
+    </message>
+    <message>
+        <source>Save contents of display on exit.</source>
+        <translation>Guardar el registro al salir.</translation>
+    </message>
+    <message>
+        <source>Feet+Inches</source>
+        <translation>Pies+pulgadas</translation>
+    </message>
+    <message>
+        <source>Inches as:</source>
+        <translation>Pulgadas en:</translation>
+    </message>
+    <message>
+        <source>decimals</source>
+        <translation>decimales</translation>
+    </message>
+    <message>
+        <source>Visible Units</source>
+        <translation>Unidades visibles</translation>
+    </message>
+    <message>
+        <source>Find Unit</source>
+        <translation>Buscar unidad</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Custom Units</source>
+        <translation>Unidades propias</translation>
+    </message>
+</context>
+<context>
+    <name>settings_store</name>
+    <message>
+        <source>%1: %2 is a file, not a folder.</source>
+        <translation>%1: %2 es un archivo, no una carpeta.</translation>
+    </message>
+    <message>
+        <source>%1: the file is read-only.</source>
+        <translation>%1: el archivo es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be written.</source>
+        <translation>%1: no se puede escribir en el archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>units</name>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centímetros</translation>
+    </message>
+    <message>
+        <source>Centimeters [DISTANCE]</source>
+        <translation>Centímetros [DISTANCIA]</translation>
+    </message>
+    <message>
+        <source>Decimeters</source>
+        <translation>Decímetros</translation>
+    </message>
+    <message>
+        <source>Decimeters [DISTANCE]</source>
+        <translation>Decímetros [DISTANCIA]</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Pies</translation>
+    </message>
+    <message>
+        <source>Feet [DISTANCE]</source>
+        <translation>Pies [DISTANCIA]</translation>
+    </message>
+    <message>
+        <source>Furlongs</source>
+        <translation>Furlongs</translation>
+    </message>
+    <message>
+        <source>Furlongs [DISTANCE]</source>
+        <translation>Furlongs [DISTANCIA]</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pulgadas</translation>
+    </message>
+    <message>
+        <source>Inches [DISTANCE]</source>
+        <translation>Pulgadas [DISTANCIA]</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilómetros</translation>
+    </message>
+    <message>
+        <source>Kilometers [DISTANCE]</source>
+        <translation>Kilómetros [DISTANCIA]</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Metros</translation>
+    </message>
+    <message>
+        <source>Meters [DISTANCE]</source>
+        <translation>Metros [DISTANCIA]</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Millas</translation>
+    </message>
+    <message>
+        <source>Miles [DISTANCE]</source>
+        <translation>Millas [DISTANCIA]</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Milímetros</translation>
+    </message>
+    <message>
+        <source>Millimeters [DISTANCE]</source>
+        <translation>Milímetros [DISTANCIA]</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yardas</translation>
+    </message>
+    <message>
+        <source>Yards [DISTANCE]</source>
+        <translation>Yardas [DISTANCIA]</translation>
+    </message>
+    <message>
+        <source>Acres</source>
+        <translation>Acres</translation>
+    </message>
+    <message>
+        <source>Acres [AREA]</source>
+        <translation>Acres [SUPERFICIE]</translation>
+    </message>
+    <message>
+        <source>Centimeters²</source>
+        <translation>Centímetros²</translation>
+    </message>
+    <message>
+        <source>Centimeters² [AREA]</source>
+        <translation>Centímetros² [SUPERFICIE]</translation>
+    </message>
+    <message>
+        <source>Feet²</source>
+        <translation>Pies²</translation>
+    </message>
+    <message>
+        <source>Feet² [AREA]</source>
+        <translation>Pies² [SUPERFICIE]</translation>
+    </message>
+    <message>
+        <source>Hectares</source>
+        <translation>Hectáreas</translation>
+    </message>
+    <message>
+        <source>Hectares [AREA]</source>
+        <translation>Hectáreas [SUPERFICIE]</translation>
+    </message>
+    <message>
+        <source>Inches²</source>
+        <translation>Pulgadas²</translation>
+    </message>
+    <message>
+        <source>Inches² [AREA]</source>
+        <translation>Pulgadas² [SUPERFICIE]</translation>
+    </message>
+    <message>
+        <source>Kilometers²</source>
+        <translation>Kilómetros²</translation>
+    </message>
+    <message>
+        <source>Kilometers² [AREA]</source>
+        <translation>Kilómetros² [SUPERFICIE]</translation>
+    </message>
+    <message>
+        <source>Meters²</source>
+        <translation>Metros²</translation>
+    </message>
+    <message>
+        <source>Meters² [AREA]</source>
+        <translation>Metros² [SUPERFICIE]</translation>
+    </message>
+    <message>
+        <source>Miles²</source>
+        <translation>Millas²</translation>
+    </message>
+    <message>
+        <source>Miles² [AREA]</source>
+        <translation>Millas² [SUPERFICIE]</translation>
+    </message>
+    <message>
+        <source>Millimeters²</source>
+        <translation>Milímetros²</translation>
+    </message>
+    <message>
+        <source>Millimeters² [AREA]</source>
+        <translation>Milímetros² [SUPERFICIE]</translation>
+    </message>
+    <message>
+        <source>Perches²</source>
+        <translation>Perchas²</translation>
+    </message>
+    <message>
+        <source>Perches² [AREA]</source>
+        <translation>Perchas² [SUPERFICIE]</translation>
+    </message>
+    <message>
+        <source>Rods²</source>
+        <translation>Rods²</translation>
+    </message>
+    <message>
+        <source>Rods² [AREA]</source>
+        <translation>Rods² [SUPERFICIE]</translation>
+    </message>
+    <message>
+        <source>Roods</source>
+        <translation>Roods</translation>
+    </message>
+    <message>
+        <source>Roods [AREA]</source>
+        <translation>Roods [SUPERFICIE]</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Secciones</translation>
+    </message>
+    <message>
+        <source>Sections [AREA]</source>
+        <translation>Secciones [SUPERFICIE]</translation>
+    </message>
+    <message>
+        <source>Townships (US)</source>
+        <translation>Townships (EE. UU.)</translation>
+    </message>
+    <message>
+        <source>Townships (US) [AREA]</source>
+        <translation>Townships (EE. UU.) [SUPERFICIE]</translation>
+    </message>
+    <message>
+        <source>Yards²</source>
+        <translation>Yardas²</translation>
+    </message>
+    <message>
+        <source>Yards² [AREA]</source>
+        <translation>Yardas² [SUPERFICIE]</translation>
+    </message>
+    <message>
+        <source>Carats</source>
+        <translation>Quilates</translation>
+    </message>
+    <message>
+        <source>Carats [MASS]</source>
+        <translation>Quilates [PESO]</translation>
+    </message>
+    <message>
+        <source>Grains</source>
+        <translation>Granos</translation>
+    </message>
+    <message>
+        <source>Grains [MASS]</source>
+        <translation>Granos [PESO]</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>Gramos</translation>
+    </message>
+    <message>
+        <source>Grams [MASS]</source>
+        <translation>Gramos [PESO]</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <translation>Kilogramos</translation>
+    </message>
+    <message>
+        <source>Kilograms [MASS]</source>
+        <translation>Kilogramos [PESO]</translation>
+    </message>
+    <message>
+        <source>Milligrams</source>
+        <translation>Miligramos</translation>
+    </message>
+    <message>
+        <source>Milligrams [MASS]</source>
+        <translation>Miligramos [PESO]</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>Onzas</translation>
+    </message>
+    <message>
+        <source>Ounces [MASS]</source>
+        <translation>Onzas [PESO]</translation>
+    </message>
+    <message>
+        <source>Ounces(Troy)</source>
+        <translation>Onzas(troy)</translation>
+    </message>
+    <message>
+        <source>Ounces(Troy) [MASS]</source>
+        <translation>Onzas(troy) [PESO]</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>Libras</translation>
+    </message>
+    <message>
+        <source>Pounds [MASS]</source>
+        <translation>Libras [PESO]</translation>
+    </message>
+    <message>
+        <source>Pounds(Troy)</source>
+        <translation>Libras(troy)</translation>
+    </message>
+    <message>
+        <source>Pounds(Troy) [MASS]</source>
+        <translation>Libras(troy) [PESO]</translation>
+    </message>
+    <message>
+        <source>Stones</source>
+        <translation>Stones</translation>
+    </message>
+    <message>
+        <source>Stones [MASS]</source>
+        <translation>Stones [PESO]</translation>
+    </message>
+    <message>
+        <source>Tons</source>
+        <translation>Toneladas(EE. UU.)</translation>
+    </message>
+    <message>
+        <source>Tons [MASS]</source>
+        <translation>Toneladas(EE. UU.) [PESO]</translation>
+    </message>
+    <message>
+        <source>Tons(Metric)</source>
+        <translation>Toneladas</translation>
+    </message>
+    <message>
+        <source>Tons(Metric) [MASS]</source>
+        <translation>Toneladas [PESO]</translation>
+    </message>
+    <message>
+        <source>Tons(UK)</source>
+        <translation>Toneladas(RU)</translation>
+    </message>
+    <message>
+        <source>Tons(UK) [MASS]</source>
+        <translation>Toneladas(RU) [PESO]</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Celsius [TEMPERATURE]</source>
+        <translation>Celsius [TEMPERATURA]</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Fahrenheit [TEMPERATURE]</source>
+        <translation>Fahrenheit [TEMPERATURA]</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>Kelvin [TEMPERATURE]</source>
+        <translation>Kelvin [TEMPERATURA]</translation>
+    </message>
+    <message>
+        <source>Rankine</source>
+        <translation>Rankine</translation>
+    </message>
+    <message>
+        <source>Rankine [TEMPERATURE]</source>
+        <translation>Rankine [TEMPERATURA]</translation>
+    </message>
+    <message>
+        <source>Reaumur</source>
+        <translation>Réaumur</translation>
+    </message>
+    <message>
+        <source>Reaumur [TEMPERATURE]</source>
+        <translation>Réaumur [TEMPERATURA]</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>c (luz)</translation>
+    </message>
+    <message>
+        <source>C [SPEED]</source>
+        <translation>c (luz) [VELOCIDAD]</translation>
+    </message>
+    <message>
+        <source>Centimeters/hour</source>
+        <translation>Centímetros/hora</translation>
+    </message>
+    <message>
+        <source>Centimeters/hour [SPEED]</source>
+        <translation>Centímetros/hora [VELOCIDAD]</translation>
+    </message>
+    <message>
+        <source>Centimeters/min</source>
+        <translation>Centímetros/min</translation>
+    </message>
+    <message>
+        <source>Centimeters/min[SPEED]</source>
+        <translation>Centímetros/min [VELOCIDAD]</translation>
+    </message>
+    <message>
+        <source>Centimeters/sec</source>
+        <translation>Centímetros/s</translation>
+    </message>
+    <message>
+        <source>Centimeters/sec[SPEED]</source>
+        <translation>Centímetros/s [VELOCIDAD]</translation>
+    </message>
+    <message>
+        <source>Feet/hour</source>
+        <translation>Pies/hora</translation>
+    </message>
+    <message>
+        <source>Feet/hour[SPEED]</source>
+        <translation>Pies/hora [VELOCIDAD]</translation>
+    </message>
+    <message>
+        <source>Feet/min</source>
+        <translation>Pies/min</translation>
+    </message>
+    <message>
+        <source>Feet/min[SPEED]</source>
+        <translation>Pies/min [VELOCIDAD]</translation>
+    </message>
+    <message>
+        <source>Feet/sec</source>
+        <translation>Pies/s</translation>
+    </message>
+    <message>
+        <source>Feet/second</source>
+        <translation>Pies/segundo</translation>
+    </message>
+    <message>
+        <source>Feet/sec[SPEED]</source>
+        <translation>Pies/s [VELOCIDAD]</translation>
+    </message>
+    <message>
+        <source>Kilometers/hour</source>
+        <translation>Kilómetros/hora</translation>
+    </message>
+    <message>
+        <source>Kilometers/hour[SPEED]</source>
+        <translation>Kilómetros/hora [VELOCIDAD]</translation>
+    </message>
+    <message>
+        <source>Kilometers/min</source>
+        <translation>Kilómetros/min</translation>
+    </message>
+    <message>
+        <source>Kilometers/min[SPEED]</source>
+        <translation>Kilómetros/min [VELOCIDAD]</translation>
+    </message>
+    <message>
+        <source>Kilometers/sec</source>
+        <translation>Kilómetros/s</translation>
+    </message>
+    <message>
+        <source>Kilometers/sec[SPEED]</source>
+        <translation>Kilómetros/s [VELOCIDAD]</translation>
+    </message>
+    <message>
+        <source>Knots</source>
+        <translation>Nudos</translation>
+    </message>
+    <message>
+        <source>Knots[SPEED]</source>
+        <translation>Nudos [VELOCIDAD]</translation>
+    </message>
+    <message>
+        <source>Mach</source>
+        <translation>Mach</translation>
+    </message>
+    <message>
+        <source>Mach[SPEED]</source>
+        <translation>Mach [VELOCIDAD]</translation>
+    </message>
+    <message>
+        <source>Meters/hour</source>
+        <translation>Metros/hora</translation>
+    </message>
+    <message>
+        <source>Meters/hour[SPEED]</source>
+        <translation>Metros/hora [VELOCIDAD]</translation>
+    </message>
+    <message>
+        <source>Meters/min</source>
+        <translation>Metros/min</translation>
+    </message>
+    <message>
+        <source>Meters/min[SPEED]</source>
+        <translation>Metros/min [VELOCIDAD]</translation>
+    </message>
+    <message>
+        <source>Meters/sec</source>
+        <translation>Metros/s</translation>
+    </message>
+    <message>
+        <source>Meters/second</source>
+        <translation>Metros/segundo</translation>
+    </message>
+    <message>
+        <source>Meters/sec[SPEED]</source>
+        <translation>Metros/s [VELOCIDAD]</translation>
+    </message>
+    <message>
+        <source>Miles/hour</source>
+        <translation>Millas/hora</translation>
+    </message>
+    <message>
+        <source>Miles/hour[SPEED]</source>
+        <translation>Millas/hora [VELOCIDAD]</translation>
+    </message>
+    <message>
+        <source>Miles/min</source>
+        <translation>Millas/min</translation>
+    </message>
+    <message>
+        <source>Miles/min[SPEED]</source>
+        <translation>Millas/min [VELOCIDAD]</translation>
+    </message>
+    <message>
+        <source>Miles/sec</source>
+        <translation>Millas/s</translation>
+    </message>
+    <message>
+        <source>Miles/sec[SPEED]</source>
+        <translation>Millas/s [VELOCIDAD]</translation>
+    </message>
+    <message>
+        <source>Barrels</source>
+        <translation>Barriles</translation>
+    </message>
+    <message>
+        <source>Barrels [VOLUME]</source>
+        <translation>Barriles [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Barrels(oil)</source>
+        <translation>Barriles(petróleo)</translation>
+    </message>
+    <message>
+        <source>Barrels(oil) [VOLUME]  </source>
+        <translation>Barriles(petróleo) [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Barrels(UK)</source>
+        <translation>Barriles(RU)</translation>
+    </message>
+    <message>
+        <source>Barrels(UK) [VOLUME] </source>
+        <translation>Barriles(RU) [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Centimeters³</source>
+        <translation>Centímetros³</translation>
+    </message>
+    <message>
+        <source>Centimeters³ [VOLUME]</source>
+        <translation>Centímetros³ [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Cups</source>
+        <translation>Tazas</translation>
+    </message>
+    <message>
+        <source>Cups [VOLUME]</source>
+        <translation>Tazas [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Feet³</source>
+        <translation>Pies³</translation>
+    </message>
+    <message>
+        <source>Feet³ [VOLUME]</source>
+        <translation>Pies³ [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Gallons</source>
+        <translation>Galones</translation>
+    </message>
+    <message>
+        <source>Gallons [VOLUME]</source>
+        <translation>Galones [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Gallons(UK)</source>
+        <translation>Galones(RU)</translation>
+    </message>
+    <message>
+        <source>Gallons(UK) [VOLUME]</source>
+        <translation>Galones(RU) [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Inches³</source>
+        <translation>Pulgadas³</translation>
+    </message>
+    <message>
+        <source>Inches³ [VOLUME]</source>
+        <translation>Pulgadas³ [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Liters</source>
+        <translation>Litros</translation>
+    </message>
+    <message>
+        <source>Liters [VOLUME]</source>
+        <translation>Litros [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Meter³</source>
+        <translation>Metros³</translation>
+    </message>
+    <message>
+        <source>Meter³ [VOLUME]</source>
+        <translation>Metros³ [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Milliliters</source>
+        <translation>Mililitros</translation>
+    </message>
+    <message>
+        <source>Milliliters [VOLUME]</source>
+        <translation>Mililitros [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Ounces [VOLUME]</source>
+        <translation>Onzas [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Ounces(UK)</source>
+        <translation>Onzas(RU)</translation>
+    </message>
+    <message>
+        <source>Ounces(UK) [VOLUME]</source>
+        <translation>Onzas(RU) [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Pints</source>
+        <translation>Pintas</translation>
+    </message>
+    <message>
+        <source>Pints [VOLUME]</source>
+        <translation>Pintas [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Quarts</source>
+        <translation>Cuartos</translation>
+    </message>
+    <message>
+        <source>Quarts [VOLUME]</source>
+        <translation>Cuartos [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Steres</source>
+        <translation>Estéreos</translation>
+    </message>
+    <message>
+        <source>Steres [VOLUME]</source>
+        <translation>Estéreos [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Tablespoons</source>
+        <translation>Cucharadas</translation>
+    </message>
+    <message>
+        <source>Tablespoons [VOLUME]</source>
+        <translation>Cucharadas [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Teaspoons</source>
+        <translation>Cucharaditas</translation>
+    </message>
+    <message>
+        <source>Teaspoons [VOLUME]</source>
+        <translation>Cucharaditas [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Yard³</source>
+        <translation>Yardas³</translation>
+    </message>
+    <message>
+        <source>Yard³ [VOLUME]</source>
+        <translation>Yardas³ [VOLUMEN]</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Angstroms</source>
+        <translation>Ángstroms</translation>
+    </message>
+</context>
+<context>
+    <name>velmora</name>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>By %1, %2</source>
+        <translation>De %1, %2</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Display information about the program.</source>
+        <translation>Mostrar información sobre el programa.</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Precisión</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Display help.</source>
+        <translation>Mostrar la ayuda.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Change the options, the visible units and find a unit.</source>
+        <translation>Cambiar las opciones y las unidades visibles, buscar una unidad.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Leave the program.</source>
+        <translation>Salir del programa.</translation>
+    </message>
+    <message>
+        <source>Type in a number.</source>
+        <translation>Escriba un número.</translation>
+    </message>
+    <message>
+        <source>Copy the value beside this button.</source>
+        <translation>Copiar el valor junto a este botón.</translation>
+    </message>
+    <message>
+        <source>Clear the display (Ctrl+Z brings it back).</source>
+        <translation>Borrar el registro (Ctrl+Z lo recupera).</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Type the name of the unit here or choose it from the list.</source>
+        <translation>Escriba aquí el nombre de la unidad o elíjala de la lista.</translation>
+    </message>
+    <message>
+        <source>%1, English value</source>
+        <translation>%1, valor anglosajón</translation>
+    </message>
+    <message>
+        <source>%1, metric value</source>
+        <translation>%1, valor métrico</translation>
+    </message>
+    <message>
+        <source>%1, English unit</source>
+        <translation>%1, unidad anglosajona</translation>
+    </message>
+    <message>
+        <source>%1, metric unit</source>
+        <translation>%1, unidad métrica</translation>
+    </message>
+    <message>
+        <source>Copy the %1 English value</source>
+        <translation>Copiar el valor anglosajón (%1)</translation>
+    </message>
+    <message>
+        <source>Copy the %1 metric value</source>
+        <translation>Copiar el valor métrico (%1)</translation>
+    </message>
+    <message>
+        <source>Conversions</source>
+        <translation>Conversiones</translation>
+    </message>
+    <message>
+        <source>Clear the display</source>
+        <translation>Borrar el registro</translation>
+    </message>
+    <message>
+        <source>Velmora cannot keep its settings:
+%1
+
+The options you choose now are lost when Velmora closes.</source>
+        <translation>Velmora no puede guardar sus ajustes:
+%1
+
+Las opciones que elija ahora se perderán al cerrar Velmora.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>It looks like this is the first time you are
+ starting this program. You are strongly
+ encouraged to view a short tutorial. Do
+ you want to do it now?
+</source>
+        <translation>Parece que es la primera vez que
+ inicia este programa. Le recomendamos
+ encarecidamente ver un breve tutorial.
+ ¿Quiere verlo ahora?
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The file was not found</source>
+        <translation>No se ha encontrado el archivo</translation>
+    </message>
+    <message>
+        <source>No program could open the help page. You can open it in your web browser yourself:
+%1</source>
+        <translation>Ningún programa ha podido abrir la página de ayuda. Puede abrirla usted mismo en su navegador web:
+%1</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>Acerca de Velmora</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Velmora 1.0&lt;/h2&gt;&lt;p&gt;Copyright &amp;copy; %1&lt;/p&gt;&lt;p&gt;Velmora is a unit converter designed specially for non-technical users.  For more free programs like this visit %2&lt;p&gt;If you want to report any bugs or suggest
+improvements, please contact me at %3</source>
+        <translation>&lt;h2&gt;Velmora 1.0&lt;/h2&gt;&lt;p&gt;Copyright &amp;copy; %1&lt;/p&gt;&lt;p&gt;Velmora es un conversor de unidades pensado especialmente para personas sin conocimientos técnicos. Encontrará más programas gratuitos como este en %2&lt;p&gt;Si quiere informar de errores o proponer
+mejoras, escríbame a %3</translation>
+    </message>
+    <message>
+        <source>Could not open file for reading</source>
+        <translation>No se ha podido abrir el archivo para leerlo</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the display keeps, so only its newest part is shown. The whole file will be kept as %2 before the display is saved over it.</source>
+        <translation>%1 es más grande de lo que admite el registro, así que solo se muestra su parte más reciente. El archivo completo se conservará como %2 antes de guardar el registro en su lugar.</translation>
+    </message>
+    <message>
+        <source>Maximum Limit</source>
+        <translation>Límite máximo</translation>
+    </message>
+    <message>
+        <source>You have reached the maximum number
+of characters. The contents of the display
+will not be saved after leaving. Are you
+sure you want to exit
+</source>
+        <translation>Ha alcanzado el número máximo
+de caracteres. El contenido del registro
+no se guardará al salir. ¿Seguro
+que quiere salir?
+</translation>
+    </message>
+    <message>
+        <source>Could not write to file %1:
+%2
+
+The file keeps its earlier contents.</source>
+        <translation>No se ha podido escribir en el archivo %1:
+%2
+
+El archivo conserva su contenido anterior.</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>Salir sin guardar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>A new version of the program is currently available.
+Do you want to download it?
+</source>
+        <translation>Hay una nueva versión del programa disponible.
+¿Quiere descargarla?
+</translation>
+    </message>
+    <message>
+        <source>Error writing to file</source>
+        <translation>Error al escribir en el archivo</translation>
+    </message>
+    <message>
+        <source>The new version could not be downloaded. Nothing was installed.</source>
+        <translation>No se ha podido descargar la nueva versión. No se ha instalado nada.</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by its maker and was not started.</source>
+        <translation>La actualización descargada no está firmada por su autor y no se ha iniciado.</translation>
+    </message>
+    <message>
+        <source>The downloaded setup program is not newer than this version of the program (%1) and was not started.</source>
+        <translation>El programa de instalación descargado no es más reciente que esta versión del programa (%1) y no se ha iniciado.</translation>
+    </message>
+    <message>
+        <source>The setup program %1 could not be started. Nothing was installed.</source>
+        <translation>No se ha podido iniciar el programa de instalación %1. No se ha instalado nada.</translation>
+    </message>
+</context>
+<context>
+    <name>visible_units</name>
+    <message>
+        <source>Visible Units</source>
+        <translation>Unidades visibles</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Enable two way conversion</source>
+        <translation>Conversión en ambos sentidos</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;left&quot;&gt;(Use this feature if you, for example, want to convert from miles to feet, or from kilometers to meters.)&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;left&quot;&gt;(Use esta función si, por ejemplo, quiere convertir millas en pies o kilómetros en metros.)&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+</TS>

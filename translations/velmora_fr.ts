@@ -1,0 +1,1151 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>custom_units</name>
+    <message>
+        <source>Custom Units</source>
+        <translation>Unités personnalisées</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>1 new unit =</source>
+        <translation>1 nouvelle unité =</translation>
+    </message>
+    <message>
+        <source>Name of the unit:</source>
+        <translation>Nom de l’unité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Your units</source>
+        <translation>Vos unités</translation>
+    </message>
+    <message>
+        <source>The units you added here; choose one to delete it.</source>
+        <translation>Les unités que vous avez ajoutées ici&#xa0;; choisissez-en une pour la supprimer.</translation>
+    </message>
+    <message>
+        <source>Temperature scales differ by more than a factor, so a new temperature unit cannot be described here. Nothing was added.</source>
+        <translation>Les échelles de température diffèrent par plus qu’un simple facteur&#xa0;: une nouvelle unité de température ne peut donc pas être décrite ici. Rien n’a été ajouté.</translation>
+    </message>
+    <message>
+        <source>Please type a name for the new unit.</source>
+        <translation>Veuillez saisir un nom pour la nouvelle unité.</translation>
+    </message>
+    <message>
+        <source>There is already a unit called &quot;%1&quot; in this panel. Please choose another name.</source>
+        <translation>Ce panneau contient déjà une unité appelée «&#xa0;%1&#xa0;». Veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>A unit name cannot contain the digit 9. Please choose another name.</source>
+        <translation>Le nom d’une unité ne peut pas contenir le chiffre 9. Veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>Please type how many of the chosen unit make one new unit, as a number greater than 0 (for example 2.5).</source>
+        <translation>Veuillez indiquer combien de l’unité choisie font une nouvelle unité, sous la forme d’un nombre supérieur à 0 (par exemple 2.5).</translation>
+    </message>
+    <message>
+        <source>Please choose the unit that the new unit is measured in.</source>
+        <translation>Veuillez choisir l’unité dans laquelle la nouvelle unité est mesurée.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was added to the %2 lists.</source>
+        <translation>«&#xa0;%1&#xa0;» a été ajoutée aux listes «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>There is no custom unit called &quot;%1&quot; in this panel.</source>
+        <translation>Ce panneau ne contient aucune unité personnalisée appelée «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted from the %2 lists.</source>
+        <translation>«&#xa0;%1&#xa0;» a été supprimée des listes «&#xa0;%2&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>data_folder</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be entered.</source>
+        <translation>Le dossier %1 n’est pas accessible.</translation>
+    </message>
+</context>
+<context>
+    <name>find_unit</name>
+    <message>
+        <source>Find Unit</source>
+        <translation>Chercher une unité</translation>
+    </message>
+    <message>
+        <source>Enter the name of the unit:</source>
+        <translation>Saisissez le nom de l’unité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No unit matches.</source>
+        <translation>Aucune unité ne correspond.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Velmora keeps its files in the current folder.</source>
+        <translation>Velmora garde ses fichiers dans le dossier courant.</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation>Toujours au premier plan</translation>
+    </message>
+    <message>
+        <source>Save contents of display on exit.</source>
+        <translation>Enregistrer le contenu de l’affichage en quittant.</translation>
+    </message>
+    <message>
+        <source>Feet+Inches</source>
+        <translation>Pieds+pouces</translation>
+    </message>
+    <message>
+        <source>Inches as:</source>
+        <translation>Pouces en&#xa0;:</translation>
+    </message>
+    <message>
+        <source>decimals</source>
+        <translation>décimales</translation>
+    </message>
+    <message>
+        <source>Visible Units</source>
+        <translation>Unités visibles</translation>
+    </message>
+    <message>
+        <source>Find Unit</source>
+        <translation>Chercher une unité</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Custom Units</source>
+        <translation>Unités personnalisées</translation>
+    </message>
+</context>
+<context>
+    <name>settings_store</name>
+    <message>
+        <source>%1: %2 is a file, not a folder.</source>
+        <translation>%1&#xa0;: %2 est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>%1: the file is read-only.</source>
+        <translation>%1&#xa0;: le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be written.</source>
+        <translation>%1&#xa0;: impossible d’écrire dans le fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>units</name>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centimètres</translation>
+    </message>
+    <message>
+        <source>Centimeters [DISTANCE]</source>
+        <translation>Centimètres [DISTANCE]</translation>
+    </message>
+    <message>
+        <source>Decimeters</source>
+        <translation>Décimètres</translation>
+    </message>
+    <message>
+        <source>Decimeters [DISTANCE]</source>
+        <translation>Décimètres [DISTANCE]</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Pieds</translation>
+    </message>
+    <message>
+        <source>Feet [DISTANCE]</source>
+        <translation>Pieds [DISTANCE]</translation>
+    </message>
+    <message>
+        <source>Furlongs</source>
+        <translation>Furlongs</translation>
+    </message>
+    <message>
+        <source>Furlongs [DISTANCE]</source>
+        <translation>Furlongs [DISTANCE]</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pouces</translation>
+    </message>
+    <message>
+        <source>Inches [DISTANCE]</source>
+        <translation>Pouces [DISTANCE]</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilomètres</translation>
+    </message>
+    <message>
+        <source>Kilometers [DISTANCE]</source>
+        <translation>Kilomètres [DISTANCE]</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Mètres</translation>
+    </message>
+    <message>
+        <source>Meters [DISTANCE]</source>
+        <translation>Mètres [DISTANCE]</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Milles</translation>
+    </message>
+    <message>
+        <source>Miles [DISTANCE]</source>
+        <translation>Milles [DISTANCE]</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimètres</translation>
+    </message>
+    <message>
+        <source>Millimeters [DISTANCE]</source>
+        <translation>Millimètres [DISTANCE]</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yards</translation>
+    </message>
+    <message>
+        <source>Yards [DISTANCE]</source>
+        <translation>Yards [DISTANCE]</translation>
+    </message>
+    <message>
+        <source>Acres</source>
+        <translation>Acres</translation>
+    </message>
+    <message>
+        <source>Acres [AREA]</source>
+        <translation>Acres [SURFACE]</translation>
+    </message>
+    <message>
+        <source>Centimeters²</source>
+        <translation>Centimètres²</translation>
+    </message>
+    <message>
+        <source>Centimeters² [AREA]</source>
+        <translation>Centimètres² [SURFACE]</translation>
+    </message>
+    <message>
+        <source>Feet²</source>
+        <translation>Pieds²</translation>
+    </message>
+    <message>
+        <source>Feet² [AREA]</source>
+        <translation>Pieds² [SURFACE]</translation>
+    </message>
+    <message>
+        <source>Hectares</source>
+        <translation>Hectares</translation>
+    </message>
+    <message>
+        <source>Hectares [AREA]</source>
+        <translation>Hectares [SURFACE]</translation>
+    </message>
+    <message>
+        <source>Inches²</source>
+        <translation>Pouces²</translation>
+    </message>
+    <message>
+        <source>Inches² [AREA]</source>
+        <translation>Pouces² [SURFACE]</translation>
+    </message>
+    <message>
+        <source>Kilometers²</source>
+        <translation>Kilomètres²</translation>
+    </message>
+    <message>
+        <source>Kilometers² [AREA]</source>
+        <translation>Kilomètres² [SURFACE]</translation>
+    </message>
+    <message>
+        <source>Meters²</source>
+        <translation>Mètres²</translation>
+    </message>
+    <message>
+        <source>Meters² [AREA]</source>
+        <translation>Mètres² [SURFACE]</translation>
+    </message>
+    <message>
+        <source>Miles²</source>
+        <translation>Milles²</translation>
+    </message>
+    <message>
+        <source>Miles² [AREA]</source>
+        <translation>Milles² [SURFACE]</translation>
+    </message>
+    <message>
+        <source>Millimeters²</source>
+        <translation>Millimètres²</translation>
+    </message>
+    <message>
+        <source>Millimeters² [AREA]</source>
+        <translation>Millimètres² [SURFACE]</translation>
+    </message>
+    <message>
+        <source>Perches²</source>
+        <translation>Perches²</translation>
+    </message>
+    <message>
+        <source>Perches² [AREA]</source>
+        <translation>Perches² [SURFACE]</translation>
+    </message>
+    <message>
+        <source>Rods²</source>
+        <translation>Rods²</translation>
+    </message>
+    <message>
+        <source>Rods² [AREA]</source>
+        <translation>Rods² [SURFACE]</translation>
+    </message>
+    <message>
+        <source>Roods</source>
+        <translation>Roods</translation>
+    </message>
+    <message>
+        <source>Roods [AREA]</source>
+        <translation>Roods [SURFACE]</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>Sections [AREA]</source>
+        <translation>Sections [SURFACE]</translation>
+    </message>
+    <message>
+        <source>Townships (US)</source>
+        <translation>Townships (US)</translation>
+    </message>
+    <message>
+        <source>Townships (US) [AREA]</source>
+        <translation>Townships (US) [SURFACE]</translation>
+    </message>
+    <message>
+        <source>Yards²</source>
+        <translation>Yards²</translation>
+    </message>
+    <message>
+        <source>Yards² [AREA]</source>
+        <translation>Yards² [SURFACE]</translation>
+    </message>
+    <message>
+        <source>Carats</source>
+        <translation>Carats</translation>
+    </message>
+    <message>
+        <source>Carats [MASS]</source>
+        <translation>Carats [POIDS]</translation>
+    </message>
+    <message>
+        <source>Grains</source>
+        <translation>Grains</translation>
+    </message>
+    <message>
+        <source>Grains [MASS]</source>
+        <translation>Grains [POIDS]</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>Grammes</translation>
+    </message>
+    <message>
+        <source>Grams [MASS]</source>
+        <translation>Grammes [POIDS]</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <translation>Kilogrammes</translation>
+    </message>
+    <message>
+        <source>Kilograms [MASS]</source>
+        <translation>Kilogrammes [POIDS]</translation>
+    </message>
+    <message>
+        <source>Milligrams</source>
+        <translation>Milligrammes</translation>
+    </message>
+    <message>
+        <source>Milligrams [MASS]</source>
+        <translation>Milligrammes [POIDS]</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>Onces</translation>
+    </message>
+    <message>
+        <source>Ounces [MASS]</source>
+        <translation>Onces [POIDS]</translation>
+    </message>
+    <message>
+        <source>Ounces(Troy)</source>
+        <translation>Onces(troy)</translation>
+    </message>
+    <message>
+        <source>Ounces(Troy) [MASS]</source>
+        <translation>Onces(troy) [POIDS]</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>Livres</translation>
+    </message>
+    <message>
+        <source>Pounds [MASS]</source>
+        <translation>Livres [POIDS]</translation>
+    </message>
+    <message>
+        <source>Pounds(Troy)</source>
+        <translation>Livres(troy)</translation>
+    </message>
+    <message>
+        <source>Pounds(Troy) [MASS]</source>
+        <translation>Livres(troy) [POIDS]</translation>
+    </message>
+    <message>
+        <source>Stones</source>
+        <translation>Stones</translation>
+    </message>
+    <message>
+        <source>Stones [MASS]</source>
+        <translation>Stones [POIDS]</translation>
+    </message>
+    <message>
+        <source>Tons</source>
+        <translation>Tonnes(US)</translation>
+    </message>
+    <message>
+        <source>Tons [MASS]</source>
+        <translation>Tonnes(US) [POIDS]</translation>
+    </message>
+    <message>
+        <source>Tons(Metric)</source>
+        <translation>Tonnes</translation>
+    </message>
+    <message>
+        <source>Tons(Metric) [MASS]</source>
+        <translation>Tonnes [POIDS]</translation>
+    </message>
+    <message>
+        <source>Tons(UK)</source>
+        <translation>Tonnes(UK)</translation>
+    </message>
+    <message>
+        <source>Tons(UK) [MASS]</source>
+        <translation>Tonnes(UK) [POIDS]</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Celsius [TEMPERATURE]</source>
+        <translation>Celsius [TEMPÉRATURE]</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Fahrenheit [TEMPERATURE]</source>
+        <translation>Fahrenheit [TEMPÉRATURE]</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>Kelvin [TEMPERATURE]</source>
+        <translation>Kelvin [TEMPÉRATURE]</translation>
+    </message>
+    <message>
+        <source>Rankine</source>
+        <translation>Rankine</translation>
+    </message>
+    <message>
+        <source>Rankine [TEMPERATURE]</source>
+        <translation>Rankine [TEMPÉRATURE]</translation>
+    </message>
+    <message>
+        <source>Reaumur</source>
+        <translation>Réaumur</translation>
+    </message>
+    <message>
+        <source>Reaumur [TEMPERATURE]</source>
+        <translation>Réaumur [TEMPÉRATURE]</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>c (lumière)</translation>
+    </message>
+    <message>
+        <source>C [SPEED]</source>
+        <translation>c (lumière) [VITESSE]</translation>
+    </message>
+    <message>
+        <source>Centimeters/hour</source>
+        <translation>Centimètres/heure</translation>
+    </message>
+    <message>
+        <source>Centimeters/hour [SPEED]</source>
+        <translation>Centimètres/heure [VITESSE]</translation>
+    </message>
+    <message>
+        <source>Centimeters/min</source>
+        <translation>Centimètres/min</translation>
+    </message>
+    <message>
+        <source>Centimeters/min[SPEED]</source>
+        <translation>Centimètres/min [VITESSE]</translation>
+    </message>
+    <message>
+        <source>Centimeters/sec</source>
+        <translation>Centimètres/s</translation>
+    </message>
+    <message>
+        <source>Centimeters/sec[SPEED]</source>
+        <translation>Centimètres/s [VITESSE]</translation>
+    </message>
+    <message>
+        <source>Feet/hour</source>
+        <translation>Pieds/heure</translation>
+    </message>
+    <message>
+        <source>Feet/hour[SPEED]</source>
+        <translation>Pieds/heure [VITESSE]</translation>
+    </message>
+    <message>
+        <source>Feet/min</source>
+        <translation>Pieds/min</translation>
+    </message>
+    <message>
+        <source>Feet/min[SPEED]</source>
+        <translation>Pieds/min [VITESSE]</translation>
+    </message>
+    <message>
+        <source>Feet/sec</source>
+        <translation>Pieds/s</translation>
+    </message>
+    <message>
+        <source>Feet/second</source>
+        <translation>Pieds/seconde</translation>
+    </message>
+    <message>
+        <source>Feet/sec[SPEED]</source>
+        <translation>Pieds/s [VITESSE]</translation>
+    </message>
+    <message>
+        <source>Kilometers/hour</source>
+        <translation>Kilomètres/heure</translation>
+    </message>
+    <message>
+        <source>Kilometers/hour[SPEED]</source>
+        <translation>Kilomètres/heure [VITESSE]</translation>
+    </message>
+    <message>
+        <source>Kilometers/min</source>
+        <translation>Kilomètres/min</translation>
+    </message>
+    <message>
+        <source>Kilometers/min[SPEED]</source>
+        <translation>Kilomètres/min [VITESSE]</translation>
+    </message>
+    <message>
+        <source>Kilometers/sec</source>
+        <translation>Kilomètres/s</translation>
+    </message>
+    <message>
+        <source>Kilometers/sec[SPEED]</source>
+        <translation>Kilomètres/s [VITESSE]</translation>
+    </message>
+    <message>
+        <source>Knots</source>
+        <translation>Nœuds</translation>
+    </message>
+    <message>
+        <source>Knots[SPEED]</source>
+        <translation>Nœuds [VITESSE]</translation>
+    </message>
+    <message>
+        <source>Mach</source>
+        <translation>Mach</translation>
+    </message>
+    <message>
+        <source>Mach[SPEED]</source>
+        <translation>Mach [VITESSE]</translation>
+    </message>
+    <message>
+        <source>Meters/hour</source>
+        <translation>Mètres/heure</translation>
+    </message>
+    <message>
+        <source>Meters/hour[SPEED]</source>
+        <translation>Mètres/heure [VITESSE]</translation>
+    </message>
+    <message>
+        <source>Meters/min</source>
+        <translation>Mètres/min</translation>
+    </message>
+    <message>
+        <source>Meters/min[SPEED]</source>
+        <translation>Mètres/min [VITESSE]</translation>
+    </message>
+    <message>
+        <source>Meters/sec</source>
+        <translation>Mètres/s</translation>
+    </message>
+    <message>
+        <source>Meters/second</source>
+        <translation>Mètres/seconde</translation>
+    </message>
+    <message>
+        <source>Meters/sec[SPEED]</source>
+        <translation>Mètres/s [VITESSE]</translation>
+    </message>
+    <message>
+        <source>Miles/hour</source>
+        <translation>Milles/heure</translation>
+    </message>
+    <message>
+        <source>Miles/hour[SPEED]</source>
+        <translation>Milles/heure [VITESSE]</translation>
+    </message>
+    <message>
+        <source>Miles/min</source>
+        <translation>Milles/min</translation>
+    </message>
+    <message>
+        <source>Miles/min[SPEED]</source>
+        <translation>Milles/min [VITESSE]</translation>
+    </message>
+    <message>
+        <source>Miles/sec</source>
+        <translation>Milles/s</translation>
+    </message>
+    <message>
+        <source>Miles/sec[SPEED]</source>
+        <translation>Milles/s [VITESSE]</translation>
+    </message>
+    <message>
+        <source>Barrels</source>
+        <translation>Barils</translation>
+    </message>
+    <message>
+        <source>Barrels [VOLUME]</source>
+        <translation>Barils [VOLUME]</translation>
+    </message>
+    <message>
+        <source>Barrels(oil)</source>
+        <translation>Barils(pétrole)</translation>
+    </message>
+    <message>
+        <source>Barrels(oil) [VOLUME]  </source>
+        <translation>Barils(pétrole) [VOLUME]</translation>
+    </message>
+    <message>
+        <source>Barrels(UK)</source>
+        <translation>Barils(UK)</translation>
+    </message>
+    <message>
+        <source>Barrels(UK) [VOLUME] </source>
+        <translation>Barils(UK) [VOLUME]</translation>
+    </message>
+    <message>
+        <source>Centimeters³</source>
+        <translation>Centimètres³</translation>
+    </message>
+    <message>
+        <source>Centimeters³ [VOLUME]</source>
+        <translation>Centimètres³ [VOLUME]</translation>
+    </message>
+    <message>
+        <source>Cups</source>
+        <translation>Tasses</translation>
+    </message>
+    <message>
+        <source>Cups [VOLUME]</source>
+        <translation>Tasses [VOLUME]</translation>
+    </message>
+    <message>
+        <source>Feet³</source>
+        <translation>Pieds³</translation>
+    </message>
+    <message>
+        <source>Feet³ [VOLUME]</source>
+        <translation>Pieds³ [VOLUME]</translation>
+    </message>
+    <message>
+        <source>Gallons</source>
+        <translation>Gallons</translation>
+    </message>
+    <message>
+        <source>Gallons [VOLUME]</source>
+        <translation>Gallons [VOLUME]</translation>
+    </message>
+    <message>
+        <source>Gallons(UK)</source>
+        <translation>Gallons(UK)</translation>
+    </message>
+    <message>
+        <source>Gallons(UK) [VOLUME]</source>
+        <translation>Gallons(UK) [VOLUME]</translation>
+    </message>
+    <message>
+        <source>Inches³</source>
+        <translation>Pouces³</translation>
+    </message>
+    <message>
+        <source>Inches³ [VOLUME]</source>
+        <translation>Pouces³ [VOLUME]</translation>
+    </message>
+    <message>
+        <source>Liters</source>
+        <translation>Litres</translation>
+    </message>
+    <message>
+        <source>Liters [VOLUME]</source>
+        <translation>Litres [VOLUME]</translation>
+    </message>
+    <message>
+        <source>Meter³</source>
+        <translation>Mètres³</translation>
+    </message>
+    <message>
+        <source>Meter³ [VOLUME]</source>
+        <translation>Mètres³ [VOLUME]</translation>
+    </message>
+    <message>
+        <source>Milliliters</source>
+        <translation>Millilitres</translation>
+    </message>
+    <message>
+        <source>Milliliters [VOLUME]</source>
+        <translation>Millilitres [VOLUME]</translation>
+    </message>
+    <message>
+        <source>Ounces [VOLUME]</source>
+        <translation>Onces [VOLUME]</translation>
+    </message>
+    <message>
+        <source>Ounces(UK)</source>
+        <translation>Onces(UK)</translation>
+    </message>
+    <message>
+        <source>Ounces(UK) [VOLUME]</source>
+        <translation>Onces(UK) [VOLUME]</translation>
+    </message>
+    <message>
+        <source>Pints</source>
+        <translation>Pintes</translation>
+    </message>
+    <message>
+        <source>Pints [VOLUME]</source>
+        <translation>Pintes [VOLUME]</translation>
+    </message>
+    <message>
+        <source>Quarts</source>
+        <translation>Quarts</translation>
+    </message>
+    <message>
+        <source>Quarts [VOLUME]</source>
+        <translation>Quarts [VOLUME]</translation>
+    </message>
+    <message>
+        <source>Steres</source>
+        <translation>Stères</translation>
+    </message>
+    <message>
+        <source>Steres [VOLUME]</source>
+        <translation>Stères [VOLUME]</translation>
+    </message>
+    <message>
+        <source>Tablespoons</source>
+        <translation>Cuillères à soupe</translation>
+    </message>
+    <message>
+        <source>Tablespoons [VOLUME]</source>
+        <translation>Cuillères à soupe [VOLUME]</translation>
+    </message>
+    <message>
+        <source>Teaspoons</source>
+        <translation>Cuillères à café</translation>
+    </message>
+    <message>
+        <source>Teaspoons [VOLUME]</source>
+        <translation>Cuillères à café [VOLUME]</translation>
+    </message>
+    <message>
+        <source>Yard³</source>
+        <translation>Yards³</translation>
+    </message>
+    <message>
+        <source>Yard³ [VOLUME]</source>
+        <translation>Yards³ [VOLUME]</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Poids</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Angstroms</source>
+        <translation>Ångströms</translation>
+    </message>
+</context>
+<context>
+    <name>velmora</name>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>By %1, %2</source>
+        <translation>Par %1, %2</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Display information about the program.</source>
+        <translation>Afficher des informations sur le programme.</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Display help.</source>
+        <translation>Afficher l’aide.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Change the options, the visible units and find a unit.</source>
+        <translation>Modifier les options et les unités visibles, chercher une unité.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Leave the program.</source>
+        <translation>Quitter le programme.</translation>
+    </message>
+    <message>
+        <source>Type in a number.</source>
+        <translation>Saisissez un nombre.</translation>
+    </message>
+    <message>
+        <source>Copy the value beside this button.</source>
+        <translation>Copier la valeur à côté de ce bouton.</translation>
+    </message>
+    <message>
+        <source>Clear the display (Ctrl+Z brings it back).</source>
+        <translation>Effacer l’affichage (Ctrl+Z le rétablit).</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Poids</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Type the name of the unit here or choose it from the list.</source>
+        <translation>Saisissez ici le nom de l’unité ou choisissez-la dans la liste.</translation>
+    </message>
+    <message>
+        <source>%1, English value</source>
+        <translation>%1, valeur anglo-saxonne</translation>
+    </message>
+    <message>
+        <source>%1, metric value</source>
+        <translation>%1, valeur métrique</translation>
+    </message>
+    <message>
+        <source>%1, English unit</source>
+        <translation>%1, unité anglo-saxonne</translation>
+    </message>
+    <message>
+        <source>%1, metric unit</source>
+        <translation>%1, unité métrique</translation>
+    </message>
+    <message>
+        <source>Copy the %1 English value</source>
+        <translation>Copier la valeur anglo-saxonne (%1)</translation>
+    </message>
+    <message>
+        <source>Copy the %1 metric value</source>
+        <translation>Copier la valeur métrique (%1)</translation>
+    </message>
+    <message>
+        <source>Conversions</source>
+        <translation>Conversions</translation>
+    </message>
+    <message>
+        <source>Clear the display</source>
+        <translation>Effacer l’affichage</translation>
+    </message>
+    <message>
+        <source>Velmora cannot keep its settings:
+%1
+
+The options you choose now are lost when Velmora closes.</source>
+        <translation>Velmora ne peut pas conserver ses paramètres&#xa0;:
+%1
+
+Les options que vous choisissez maintenant seront perdues à la fermeture de Velmora.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>It looks like this is the first time you are
+ starting this program. You are strongly
+ encouraged to view a short tutorial. Do
+ you want to do it now?
+</source>
+        <translation>Il semble que vous lanciez ce programme
+ pour la première fois. Nous vous conseillons
+ vivement de suivre un court tutoriel.
+ Voulez-vous le faire maintenant&#xa0;?
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>The file was not found</source>
+        <translation>Le fichier est introuvable</translation>
+    </message>
+    <message>
+        <source>No program could open the help page. You can open it in your web browser yourself:
+%1</source>
+        <translation>Aucun programme n’a pu ouvrir la page d’aide. Vous pouvez l’ouvrir vous-même dans votre navigateur web&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>À propos de Velmora</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Velmora 1.0&lt;/h2&gt;&lt;p&gt;Copyright &amp;copy; %1&lt;/p&gt;&lt;p&gt;Velmora is a unit converter designed specially for non-technical users.  For more free programs like this visit %2&lt;p&gt;If you want to report any bugs or suggest
+improvements, please contact me at %3</source>
+        <translation>&lt;h2&gt;Velmora 1.0&lt;/h2&gt;&lt;p&gt;Copyright &amp;copy; %1&lt;/p&gt;&lt;p&gt;Velmora est un convertisseur d’unités conçu spécialement pour les non-spécialistes. Pour d’autres programmes gratuits comme celui-ci, visitez %2&lt;p&gt;Pour signaler un bogue ou proposer
+des améliorations, écrivez-moi à %3</translation>
+    </message>
+    <message>
+        <source>Could not open file for reading</source>
+        <translation>Impossible d’ouvrir le fichier en lecture</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the display keeps, so only its newest part is shown. The whole file will be kept as %2 before the display is saved over it.</source>
+        <translation>%1 est plus grand que ce que l’affichage conserve&#xa0;: seule sa partie la plus récente est montrée. Le fichier entier sera gardé sous le nom %2 avant que l’affichage soit enregistré à sa place.</translation>
+    </message>
+    <message>
+        <source>Maximum Limit</source>
+        <translation>Limite maximale</translation>
+    </message>
+    <message>
+        <source>You have reached the maximum number
+of characters. The contents of the display
+will not be saved after leaving. Are you
+sure you want to exit
+</source>
+        <translation>Vous avez atteint le nombre maximal
+de caractères. Le contenu de l’affichage
+ne sera pas enregistré en quittant.
+Voulez-vous vraiment quitter&#xa0;?
+</translation>
+    </message>
+    <message>
+        <source>Could not write to file %1:
+%2
+
+The file keeps its earlier contents.</source>
+        <translation>Impossible d’écrire dans le fichier %1&#xa0;:
+%2
+
+Le fichier garde son contenu précédent.</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>Quitter sans enregistrer</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>A new version of the program is currently available.
+Do you want to download it?
+</source>
+        <translation>Une nouvelle version du programme est disponible.
+Voulez-vous la télécharger&#xa0;?
+</translation>
+    </message>
+    <message>
+        <source>Error writing to file</source>
+        <translation>Erreur d’écriture dans le fichier</translation>
+    </message>
+    <message>
+        <source>The new version could not be downloaded. Nothing was installed.</source>
+        <translation>La nouvelle version n’a pas pu être téléchargée. Rien n’a été installé.</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by its maker and was not started.</source>
+        <translation>La mise à jour téléchargée n’est pas signée par son éditeur et n’a pas été lancée.</translation>
+    </message>
+    <message>
+        <source>The downloaded setup program is not newer than this version of the program (%1) and was not started.</source>
+        <translation>Le programme d’installation téléchargé n’est pas plus récent que cette version du programme (%1) et n’a pas été lancé.</translation>
+    </message>
+    <message>
+        <source>The setup program %1 could not be started. Nothing was installed.</source>
+        <translation>Le programme d’installation %1 n’a pas pu être lancé. Rien n’a été installé.</translation>
+    </message>
+</context>
+<context>
+    <name>visible_units</name>
+    <message>
+        <source>Visible Units</source>
+        <translation>Unités visibles</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Poids</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Enable two way conversion</source>
+        <translation>Conversion dans les deux sens</translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;left&quot;&gt;(Use this feature if you, for example, want to convert from miles to feet, or from kilometers to meters.)&lt;/p&gt;</source>
+        <translation>&lt;p align=&quot;left&quot;&gt;(Utilisez cette fonction si vous voulez, par exemple, convertir des milles en pieds ou des kilomètres en mètres.)&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+</TS>
