@@ -1,5 +1,7 @@
-// With a larger desktop font every caption is shown whole and every control stays reachable.
+// With a larger desktop font, in every language, every caption is shown whole and every control
+// stays reachable.
 
+#include "app/language.h"
 #include "app/velmora.h"
 #include "dialogs/custom_units.h"
 #include "dialogs/find_unit.h"
@@ -52,7 +54,10 @@ class TestLargerFonts : public QObject {
   private slots:
     void initTestCase_data();
     void init();
-    void cleanup() { QApplication::setFont(default_font_); }
+    void cleanup() {
+        QApplication::setFont(default_font_);
+        language::use(QStringLiteral("en"));
+    }
     void main_window_shows_every_caption();
     void dialogs_show_every_caption();
     void custom_units_buttons_stay_reachable();
@@ -62,14 +67,20 @@ class TestLargerFonts : public QObject {
 };
 
 void TestLargerFonts::initTestCase_data() {
+    QTest::addColumn<QString>("code");
     QTest::addColumn<double>("scale");
-    QTest::newRow("default") << 1.0;
-    QTest::newRow("120 dpi") << 1.25;
-    QTest::newRow("144 dpi") << 1.5;
+    // German captions are the longest.
+    for (const QString &code : language::codes()) {
+        QTest::addRow("%s, default", qPrintable(code)) << code << 1.0;
+        QTest::addRow("%s, 120 dpi", qPrintable(code)) << code << 1.25;
+        QTest::addRow("%s, 144 dpi", qPrintable(code)) << code << 1.5;
+    }
 }
 
 void TestLargerFonts::init() {
+    QFETCH_GLOBAL(QString, code);
     QFETCH_GLOBAL(double, scale);
+    language::use(code);
     QFont font = default_font_;
     font.setPointSizeF(default_font_.pointSizeF() * scale);
     QApplication::setFont(font);
@@ -88,11 +99,13 @@ void TestLargerFonts::main_window_shows_every_caption() {
     // closed box is too narrow for it.
     window.show();
     QComboBox *speed = window.m_speed_combo_box;
-    speed->setCurrentIndex(speed->findText("Kilometers/hour"));
-    emit speed->textActivated(speed->currentText());
+    speed->setCurrentIndex(speed->findData(QStringLiteral("Kilometers/hour")));
+    const QString kilometers_per_hour = speed->currentText();
+    emit speed->textActivated(kilometers_per_hour);
     QTRY_COMPARE(speed->lineEdit()->cursorPosition(), 0);
-    if (speed->fontMetrics().horizontalAdvance("Kilometers/hour") > speed->lineEdit()->width() - 4)
-        QCOMPARE(speed->toolTip(), QStringLiteral("Kilometers/hour"));
+    if (speed->fontMetrics().horizontalAdvance(kilometers_per_hour) >
+        speed->lineEdit()->width() - 4)
+        QCOMPARE(speed->toolTip(), kilometers_per_hour);
     // Every open unit list is wide enough for its longest unit.
     for (QComboBox *box : window.findChildren<QComboBox *>(Qt::FindDirectChildrenOnly)) {
         int widest = 0;

@@ -45,6 +45,8 @@ find_unit::find_unit(QWidget *parent, const char *name, bool modal, Qt::WindowFl
         units_box->setGeometry(left, 30, 580 - left, 20);
         no_match_label->setGeometry(left, 56, 580 - left, 20);
     }
+    // Close keeps its right edge.
+    fit_text::leftwards(pushButton18_2);
     resize(QSize(600, 229).expandedTo(minimumSizeHint()));
     connect(pushButton18_2, &QPushButton::clicked, this, &QWidget::close);
 }

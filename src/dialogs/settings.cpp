@@ -48,18 +48,33 @@ settings::settings(QWidget *parent, const char *name, bool modal, Qt::WindowFlag
     ok_button->setDefault(true);
 
     languageChange();
-    for (QCheckBox *option : {on_top_check, save_contents_check})
-        fit_text::rightwards(option, 334);
-    fit_text::rightwards(feet_and_inches_check, 334);
+    // A longer caption (a larger font, another language) widens its widget, and the dialog
+    // grows with it; what fits stays where it always was.
+    for (QCheckBox *option : {on_top_check, save_contents_check, feet_and_inches_check})
+        fit_text::rightwards(option);
     // The inch choice follows the check box on its line.
     const int after_check = std::max(120, feet_and_inches_check->sizeHint().width() + 14);
     inch_fraction_label->move(after_check, inch_fraction_label->y());
-    fit_text::rightwards(inch_fraction_label, 334);
+    fit_text::rightwards(inch_fraction_label);
     inch_fraction->move(inch_fraction_label->geometry().right() + 5, inch_fraction->y());
     fit_text::rightwards(inch_fraction);
-    // The unit-dialog buttons widen into the space before OK; the dialog grows if it must.
-    for (QPushButton *button : {visible_units_button, find_unit_button, custom_units_button})
-        fit_text::rightwards(button, 175);
+    int options_right = 330;
+    for (QWidget *option :
+         {static_cast<QWidget *>(on_top_check), static_cast<QWidget *>(save_contents_check),
+          static_cast<QWidget *>(inch_fraction)})
+        options_right = std::max(options_right, option->geometry().right() + 1);
+    int unit_buttons_right = 0;
+    for (QPushButton *button : {visible_units_button, find_unit_button, custom_units_button}) {
+        fit_text::rightwards(button);
+        unit_buttons_right = std::max(unit_buttons_right, button->geometry().right() + 1);
+    }
+    // OK and Cancel keep the bottom right corner, clear of the unit-dialog buttons.
+    for (QPushButton *button : {ok_button, cancel_button})
+        button->resize(std::max(70, fit_text::needed_width(button)), button->height());
+    const int cancel_x = std::max(options_right - cancel_button->width(),
+                                  unit_buttons_right + 5 + ok_button->width() + 10);
+    cancel_button->move(cancel_x, cancel_button->y());
+    ok_button->move(cancel_x - 10 - ok_button->width(), ok_button->y());
     resize(QSize(344, 218).expandedTo(minimumSizeHint()));
     fit_text::contain_children(this);
 
