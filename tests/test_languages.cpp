@@ -160,6 +160,9 @@ void TestLanguages::window_speaks_the_language() {
     store_everything_visible();
     velmora window;
     QCOMPARE(window.Distance_2->text(), distance);
+    // The side captions are pictures of words: the smaller translated ones outside English.
+    const QSize english_caption = window.pixmapLabel1->pixmap().size();
+    QCOMPARE(english_caption, code == QLatin1String("en") ? QSize(1440, 506) : QSize(576, 202));
     QCOMPARE(window.settings_button->text(), settings_caption);
     // Shown translated, kept untranslated.
     for (QComboBox *box : {window.e_distance_combo_box, window.m_distance_combo_box}) {

@@ -27,6 +27,12 @@ void TestPictures::pictures_by_name_data() {
     QTest::newRow("globe") << "globe.png" << QSize(132, 259);
     QTest::newRow("metric") << "metric.png" << QSize(1269, 349);
     QTest::newRow("icon") << "icon1.png" << QSize(256, 256);
+    for (const char *language : {"de", "fr", "es"}) {
+        QTest::addRow("english, %s", language)
+            << QStringLiteral("english_%1.png").arg(QLatin1String(language)) << QSize(576, 202);
+        QTest::addRow("metric, %s", language)
+            << QStringLiteral("metric_%1.png").arg(QLatin1String(language)) << QSize(508, 140);
+    }
 }
 
 void TestPictures::pictures_by_name() {

@@ -946,7 +946,7 @@
     </message>
     <message>
         <source>%1, English value</source>
-        <translation>%1, angloamerikanischer Wert</translation>
+        <translation>%1, englischer Wert</translation>
     </message>
     <message>
         <source>%1, metric value</source>
@@ -954,7 +954,7 @@
     </message>
     <message>
         <source>%1, English unit</source>
-        <translation>%1, angloamerikanische Einheit</translation>
+        <translation>%1, englische Einheit</translation>
     </message>
     <message>
         <source>%1, metric unit</source>
@@ -962,7 +962,7 @@
     </message>
     <message>
         <source>Copy the %1 English value</source>
-        <translation>Angloamerikanischen Wert (%1) kopieren</translation>
+        <translation>Englischen Wert (%1) kopieren</translation>
     </message>
     <message>
         <source>Copy the %1 metric value</source>

@@ -100,9 +100,13 @@ velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const
 
 void velmora::show_pictures() {
     setWindowIcon(image_source_factory::pixmap(QStringLiteral("icon1.png")));
-    for (QLabel *label : {pixmapLabel1, pixmapLabel2, pixmapLabel3, pixmapLabel4})
-        label->setPixmap(image_source_factory::pixmap(
-            QString::fromLatin1(label->property("picture").toByteArray())));
+    for (QLabel *label : {pixmapLabel1, pixmapLabel2, pixmapLabel3, pixmapLabel4}) {
+        const QString name = QString::fromLatin1(label->property("picture").toByteArray());
+        // The side captions are words: english_de.png in German, and so on.
+        QPixmap picture = image_source_factory::pixmap(QString(name).replace(
+            QLatin1String(".png"), QLatin1Char('_') + language::current() + QLatin1String(".png")));
+        label->setPixmap(picture.isNull() ? image_source_factory::pixmap(name) : picture);
+    }
 }
 
 velmora *velmora::replacing(velmora *previous) {

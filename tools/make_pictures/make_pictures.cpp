@@ -421,5 +421,24 @@ int main(int argc, char **argv) {
         save(globe(132, 259), directory, "globe.png") &&
         save(caption(QStringLiteral("Metric"), 1269, 349), directory, "metric.png") &&
         save(icon(256), directory, "icon1.png");
-    return written ? 0 : 1;
+    // The captions in the other languages, at a quarter of the size: they are shown at 144 × 50
+    // and 127 × 35 pixels.
+    struct Translated {
+        const char *language;
+        const char *english;
+        const char *metric;
+    };
+    const Translated translated[] = {{"de", "Englisch", "Metrisch"},
+                                     {"fr", "Anglo-saxon", "Métrique"},
+                                     {"es", "Anglosajón", "Métrico"}};
+    bool translated_written = written;
+    for (const Translated &words : translated) {
+        const QByteArray suffix = QByteArray("_") + words.language + ".png";
+        translated_written = translated_written &&
+                             save(caption(QString::fromUtf8(words.english), 576, 202), directory,
+                                  ("english" + suffix).constData()) &&
+                             save(caption(QString::fromUtf8(words.metric), 508, 140), directory,
+                                  ("metric" + suffix).constData());
+    }
+    return translated_written ? 0 : 1;
 }
