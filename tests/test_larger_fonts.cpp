@@ -43,6 +43,11 @@ QStringList cut_captions(QWidget *window) {
         if (!button->objectName().startsWith(QLatin1String("qt_")))
             check(button, button->text());
     }
+    // An empty list shows its placeholder instead.
+    for (QComboBox *box : window->findChildren<QComboBox *>()) {
+        if (box->count() == 0 && !box->isEditable())
+            check(box, box->placeholderText());
+    }
     return cut;
 }
 

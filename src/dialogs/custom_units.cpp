@@ -147,11 +147,22 @@ void custom_units::fit_to_font() {
             if (missing <= 0)
                 return;
             label->resize(label->sizeHint().width(), label->height());
+            // A little space between the caption and its field.
             for (QWidget *widget : after)
-                widget->move(widget->x() + missing, widget->y());
+                widget->move(widget->x() + missing + 4, widget->y());
         };
         shift(widgets.name_label, {widgets.name});
         shift(widgets.factor_label, {widgets.factor, widgets.base});
+        // The list of the user's units, still empty, shows its whole placeholder; the buttons
+        // follow it.
+        QComboBox *existing = widgets.existing;
+        const int list_width = existing->sizeHint().width();
+        if (list_width > existing->width()) {
+            const int grow = list_width - existing->width();
+            existing->resize(list_width, existing->height());
+            for (QPushButton *button : {widgets.add, widgets.remove})
+                button->move(button->x() + grow, button->y());
+        }
         for (QPushButton *button : {widgets.add, widgets.remove})
             fit_text::rightwards(button);
         if (widgets.remove->geometry().intersects(widgets.add->geometry()))
