@@ -1,7 +1,9 @@
 // One keystroke through the real window, offscreen: the field's text changes, the panel
 // converts, writes the other field and appends its line to the display. Measured with an empty
-// display and with one holding close to 15000 characters.
+// display and with one holding close to 15000 characters, in English and in German (translated
+// unit names and display lines).
 
+#include "app/language.h"
 #include "app/velmora.h"
 
 #include <QApplication>
@@ -23,10 +25,15 @@ QString filled_display() {
     return text.left(14900);
 }
 
-void run_keystrokes(benchmark::State &state, bool full_display) {
+void choose(QComboBox *box, const char *unit) {
+    box->setCurrentIndex(box->findData(QString::fromLatin1(unit)));
+}
+
+void run_keystrokes(benchmark::State &state, bool full_display, const char *language_code = "en") {
+    language::use(QString::fromLatin1(language_code));
     velmora window;
-    window.m_distance_combo_box->setEditText(QStringLiteral("Kilometers"));
-    window.e_distance_combo_box->setEditText(QStringLiteral("Miles"));
+    choose(window.m_distance_combo_box, "Kilometers");
+    choose(window.e_distance_combo_box, "Miles");
     const QString start = full_display ? filled_display() : QString();
     window.text_edit->setPlainText(start);
     int typed = 1;
@@ -40,6 +47,7 @@ void run_keystrokes(benchmark::State &state, bool full_display) {
         }
     }
     state.counters["display_chars"] = double(window.text_edit->toPlainText().size());
+    language::use(QStringLiteral("en"));
 }
 
 void keystroke_empty_display(benchmark::State &state) {
@@ -48,11 +56,15 @@ void keystroke_empty_display(benchmark::State &state) {
 void keystroke_full_display(benchmark::State &state) {
     run_keystrokes(state, true);
 }
+void keystroke_in_german(benchmark::State &state) {
+    run_keystrokes(state, false, "de");
+}
 
 } // namespace
 
 BENCHMARK(keystroke_empty_display)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(keystroke_full_display)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(keystroke_in_german)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 int main(int argc, char **argv) {
     // Its own settings store: a later run with every unit shown.
