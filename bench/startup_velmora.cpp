@@ -1,5 +1,6 @@
 // Velmora's start-up as the program does it, ending as soon as the window has been shown.
 
+#include "app/language.h"
 #include "app/start.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 
 int main(int argc, char **argv) {
     QApplication application(argc, argv);
+    language::use();
     start_main_window();
     // The first pass of the event loop exposes and paints the window; then stop.
     QTimer::singleShot(0, &application, &QApplication::quit);

@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -39,9 +40,16 @@ QImage decompress(const embedded_image &entry) {
     if (uncompress(picture.bits(), &size, data + 4, uLong(entry.compressed_length - 4)) != Z_OK ||
         size != expected)
         return QImage();
-    // Converted once, in place, to the form the screen draws from, so that handing it to a
-    // pixmap copies nothing more.
-    picture.convertTo(entry.alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    // Premultiplied once, in place, into the form the screen draws from, so that handing it to a
+    // pixmap copies nothing more. By hand: QImage::convertTo hands large images to Qt's thread
+    // pool, which is gone when a program ends while this thread still decodes a picture it never
+    // showed, and the program would then hang on its way out.
+    if (entry.alpha) {
+        auto *pixel = reinterpret_cast<QRgb *>(picture.bits());
+        for (const QRgb *end = pixel + qsizetype(entry.width) * entry.height; pixel != end; ++pixel)
+            *pixel = qPremultiply(*pixel);
+        picture.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    }
     return picture;
 }
 
@@ -54,16 +62,25 @@ image_source_factory::image_source_factory() {
     results_.resize(entries.size());
     for (std::promise<QImage> &result : results_)
         pictures_.push_back(result.get_future().share());
-    // The window icon and the smaller pictures first: the window asks for them first.
+    claimed_ = std::make_unique<std::atomic<bool>[]>(entries.size());
+    // The window icon and the smaller pictures first: the window asks for them first. A
+    // language's own pictures ("_de") last.
+    const auto in_a_language = [&entries](std::size_t index) {
+        return std::strchr(entries[index]->name, '_') != nullptr;
+    };
     std::vector<std::size_t> order(entries.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&entries](std::size_t a, std::size_t b) {
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (in_a_language(a) != in_a_language(b))
+            return in_a_language(b);
         return qint64(entries[a]->width) * entries[a]->height <
                qint64(entries[b]->width) * entries[b]->height;
     });
     worker_ = std::thread([this, entries, order] {
         for (std::size_t index : order) {
+            if (claimed_[index].exchange(true))
+                continue;
             // A program that ends at once (--help) does not wait for pictures it never shows.
             results_[index].set_value(stopping_ ? QImage() : decompress(*entries[index]));
         }
@@ -96,6 +113,8 @@ QImage image_source_factory::image(const QString &name) {
          ++entry, ++index) {
         if (name != QString::fromUtf8(entry->name))
             continue;
+        if (!claimed_[index].exchange(true))
+            results_[index].set_value(decompress(*entry));
         const QImage picture = pictures_[index].get();
         if (!picture.isNull()) {
             ++decoded_count_;

@@ -7,13 +7,16 @@
 
 #include <atomic>
 #include <future>
+#include <memory>
 #include <thread>
 #include <vector>
 
 // Serves the pictures compiled into the program by name; names are compared exactly. The
 // pictures are decompressed once, on a worker thread started when the source is registered
 // (before main() runs), so that start-up builds the window meanwhile; a lookup waits only for
-// the picture it asks for, and keeps it.
+// the picture it asks for, and keeps it. The captions in other languages (english_de.png) come
+// last, since a run shows one language's at most; a lookup of a picture the worker has not
+// started on decodes it at once itself.
 class image_source_factory {
   public:
     image_source_factory();
@@ -38,6 +41,8 @@ class image_source_factory {
     // One result per table entry, filled by the worker.
     std::vector<std::promise<QImage>> results_;
     std::vector<std::shared_future<QImage>> pictures_;
+    // Whoever takes an entry first (the worker or a lookup) decodes it.
+    std::unique_ptr<std::atomic<bool>[]> claimed_;
     std::atomic<bool> stopping_{false};
     std::thread worker_;
 };

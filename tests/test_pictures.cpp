@@ -5,6 +5,7 @@
 #include "test_support.h"
 
 #include <QLabel>
+#include <QProcess>
 
 using namespace test_support;
 
@@ -17,6 +18,7 @@ class TestPictures : public QObject {
     void decoded_once_and_kept();
     void names_are_exact();
     void main_window_shows_the_pictures();
+    void program_ending_at_once_ends();
 };
 
 void TestPictures::pictures_by_name_data() {
@@ -52,6 +54,21 @@ void TestPictures::pictures_by_name() {
     }
     QVERIFY(drawn * 4 > qsizetype(picture.width()) * picture.height() / 20);
     QVERIFY(!image_source_factory::pixmap(name).isNull());
+    // Premultiplied as Qt would, to within rounding.
+    QCOMPARE(picture.format(), QImage::Format_ARGB32_Premultiplied);
+    const QImage expected = QImage(QStringLiteral(VELMORA_PICTURE_SOURCES "/") + name)
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(expected.size(), size);
+    int worst = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb got = picture.pixel(x, y), want = expected.pixel(x, y);
+            worst = std::max(
+                {worst, std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
+                 std::abs(qBlue(got) - qBlue(want)), std::abs(qAlpha(got) - qAlpha(want))});
+        }
+    }
+    QVERIFY2(worst <= 1, qPrintable(QString::number(worst)));
 }
 
 void TestPictures::decoded_once_and_kept() {
@@ -92,5 +109,35 @@ void TestPictures::main_window_shows_the_pictures() {
     QCOMPARE(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(Qt::black));
 }
 
-VELMORA_TEST_MAIN(TestPictures)
+void TestPictures::program_ending_at_once_ends() {
+    // A program in another language never asks for the English captions; it may end while the
+    // worker still decodes them, and must not hang on its way out then.
+    for (int run = 0; run < 10; ++run) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VELMORA_TEST_END_AT_ONCE"), QStringLiteral("1"));
+        program.setProcessEnvironment(environment);
+        program.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY2(program.waitForFinished(20000), "the program hung on its way out");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
+}
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsSet("VELMORA_TEST_END_AT_ONCE")) {
+        // As a program does: the application, the one picture it shows, the end.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication application(argc, argv);
+        return image_source_factory::pixmap(QStringLiteral("english_de.png")).isNull() ? 1 : 0;
+    }
+    test_support::prepare_process();
+    QApplication application(argc, argv);
+    test_support::watch_for_unanswered_boxes();
+    test_support::record_opened_urls();
+    TestPictures test;
+    const int result = QTest::qExec(&test, argc, argv);
+    test_support::stop_recording_opened_urls();
+    return result;
+}
 #include "test_pictures.moc"
