@@ -18,7 +18,7 @@ echo "package: $(basename "$package"), $(wc -c <"$package") bytes"
 dpkg-deb -c "$package" | awk '{print $6}' | sort >"$work/contents"
 for file in ./usr/bin/velmora ./usr/share/velmora/Velmora.html \
     ./usr/share/velmora/Velmora_de.html ./usr/share/velmora/Velmora_fr.html \
-    ./usr/share/velmora/Velmora_es.html \
+    ./usr/share/velmora/Velmora_es.html ./usr/share/velmora/velmora-help.css \
     ./usr/share/applications/velmora.desktop \
     ./usr/share/icons/hicolor/256x256/apps/velmora.png \
     ./usr/share/metainfo/io.github.velmora.Velmora.metainfo.xml; do
@@ -43,7 +43,7 @@ desktop-file-validate "$work/root/usr/share/applications/velmora.desktop"
 grep -qx 'Exec=velmora --in-data-folder' "$work/root/usr/share/applications/velmora.desktop"
 appstreamcli validate --no-net \
     "$work/root/usr/share/metainfo/io.github.velmora.Velmora.metainfo.xml"
-for page in Velmora Velmora_de Velmora_fr Velmora_es; do
-    cmp "$work/root/usr/share/velmora/$page.html" "$source/resources/$page.html"
+for page in Velmora.html Velmora_de.html Velmora_fr.html Velmora_es.html velmora-help.css; do
+    cmp "$work/root/usr/share/velmora/$page" "$source/resources/$page"
 done
 echo "package checked"

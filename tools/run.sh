@@ -9,6 +9,6 @@ cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TES
 cmake --build "$root/build" --parallel "$(nproc)" --target velmora
 work="${XDG_DATA_HOME:-$HOME/.local/share}/velmora"
 mkdir -p "$work"
-cp "$root"/resources/Velmora*.html "$work/"
+cp "$root"/resources/Velmora*.html "$root/resources/velmora-help.css" "$work/"
 cd "$work"
 exec "$root/build/velmora"
