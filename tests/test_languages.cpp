@@ -102,6 +102,7 @@ class TestLanguages : public QObject {
     void hidden_units_stay_hidden();
     void custom_unit_added_in_german_converts_in_french();
     void translated_name_of_a_unit_is_taken();
+    void custom_unit_named_like_a_translation_is_the_one_chosen();
     void desktop_language_is_followed();
     void help_page_in_the_language_data();
     void help_page_in_the_language();
@@ -383,6 +384,22 @@ void TestLanguages::translated_name_of_a_unit_is_taken() {
              qPrintable(script.boxes.first().text));
     QVERIFY(!has_setting("new_units") ||
             read_setting("new_units").toString() == QLatin1String(units::no_custom_units));
+}
+
+void TestLanguages::custom_unit_named_like_a_translation_is_the_one_chosen() {
+    // Made in English, where "Meter" was free: in German it reads like the catalogue's Meters.
+    Isolation isolation;
+    store_everything_visible();
+    write_setting("new_units", "distanceMeter929Feet");
+    language::use(QStringLiteral("de"));
+    velmora window;
+    QComboBox *english = window.e_distance_combo_box;
+    QCOMPARE(english->itemText(english->findData(QStringLiteral("Meter"))),
+             english->itemText(english->findData(QStringLiteral("Meters"))));
+    choose(english, QStringLiteral("Meter"));
+    choose(window.m_distance_combo_box, QStringLiteral("Meters"));
+    type_text(window.e_value_for_distance, QStringLiteral("1"));
+    QCOMPARE(window.m_value_for_distance->text(), QStringLiteral("0.61")); // two feet
 }
 
 void TestLanguages::desktop_language_is_followed() {

@@ -181,11 +181,14 @@ class PanelCall {
         return settings_.custom_units ? *settings_.custom_units : none;
     }
 
-    // The untranslated name of the unit a box shows: a listed unit's item data, or the typed
-    // text read back from a translated name.
+    // The untranslated name of the unit a box shows: the chosen or typed item's data, or the
+    // typed text read back from a translated name.
     QString unit_in(const QComboBox *box) const {
         const QString text = box->currentText();
-        const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        int index = box->currentIndex();
+        // Two items may read the same (a custom unit named like a translated one): the one chosen.
+        if (index < 0 || box->itemText(index) != text)
+            index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
         const QVariant stored = index >= 0 ? box->itemData(index) : QVariant();
         return stored.isValid() ? stored.toString() : stored_name(category_, text);
     }
