@@ -133,11 +133,7 @@ int main(int argc, char **argv) {
     }
     test_support::prepare_process();
     QApplication application(argc, argv);
-    test_support::watch_for_unanswered_boxes();
-    test_support::record_opened_urls();
     TestPictures test;
-    const int result = QTest::qExec(&test, argc, argv);
-    test_support::stop_recording_opened_urls();
-    return result;
+    return test_support::run_gui_tests(&test, argc, argv);
 }
 #include "test_pictures.moc"

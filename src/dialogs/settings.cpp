@@ -60,8 +60,7 @@ settings::settings(QWidget *parent, const char *name, bool modal, Qt::WindowFlag
     fit_text::rightwards(inch_fraction);
     int options_right = 330;
     for (QWidget *option :
-         {static_cast<QWidget *>(on_top_check), static_cast<QWidget *>(save_contents_check),
-          static_cast<QWidget *>(inch_fraction)})
+         std::initializer_list<QWidget *>{on_top_check, save_contents_check, inch_fraction})
         options_right = std::max(options_right, option->geometry().right() + 1);
     int unit_buttons_right = 0;
     for (QPushButton *button : {visible_units_button, find_unit_button, custom_units_button}) {

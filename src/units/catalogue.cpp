@@ -129,6 +129,17 @@ const char translation_context[] = "units";
 // The English distance box's extra target unit, which has no row of its own.
 const char angstroms[] = QT_TRANSLATE_NOOP("units", "Angstroms");
 
+// The rows' names, decoded once: box texts are compared with them at every keystroke.
+const QStringList &decoded_names() {
+    static const QStringList names = [] {
+        QStringList all;
+        for (const UnitRow &row : units_table)
+            all << QString::fromUtf8(row.name);
+        return all;
+    }();
+    return names;
+}
+
 QString translated(const char *text) {
     return QCoreApplication::translate(translation_context, text);
 }
@@ -185,9 +196,9 @@ QString shown_find_label(const QString &find_label) {
 }
 
 QString shown_name(Category category, const QString &name) {
-    for (const UnitRow &row : units_table) {
-        if (row.category == category && name == unit_name(row))
-            return shown_name(row);
+    for (std::size_t i = 0; i < units_table.size(); ++i) {
+        if (units_table[i].category == category && name == decoded_names()[qsizetype(i)])
+            return shown_name(units_table[i]);
     }
     if (category == C::Distance && name == QLatin1String(angstroms))
         return translated(angstroms);
@@ -256,16 +267,9 @@ std::optional<UnitFactors> catalogue_lookup(Category category, Side side, Role r
                                             const QString &text) {
     if (text.isEmpty())
         return std::nullopt;
-    // Box texts are compared with every keystroke: decode the names once.
-    static const QStringList names = [] {
-        QStringList all;
-        for (const UnitRow &row : units_table)
-            all << unit_name(row);
-        return all;
-    }();
     for (std::size_t i = 0; i < units_table.size(); ++i) {
         const UnitRow &row = units_table[i];
-        if (row.category != category || text != names[static_cast<int>(i)])
+        if (row.category != category || text != decoded_names()[qsizetype(i)])
             continue;
         if (side == Side::Metric)
             return UnitFactors{row.metric_to_ref, row.metric_from_ref, translated(row.label)};

@@ -247,4 +247,12 @@ void stop_recording_opened_urls() {
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
+int run_gui_tests(QObject *test, int argc, char **argv) {
+    watch_for_unanswered_boxes();
+    record_opened_urls();
+    const int result = QTest::qExec(test, argc, argv);
+    stop_recording_opened_urls();
+    return result;
+}
+
 } // namespace test_support

@@ -122,16 +122,16 @@ class BoxesAnsweredByTest {
     ~BoxesAnsweredByTest();
 };
 
+// Once the application object exists: runs the test's slots with the watch for unanswered boxes
+// and the recording of opened URLs.
+int run_gui_tests(QObject *test, int argc, char **argv);
+
 } // namespace test_support
 
 #define VELMORA_TEST_MAIN(TestClass)                                                               \
     int main(int argc, char **argv) {                                                              \
         test_support::prepare_process();                                                           \
         QApplication application(argc, argv);                                                      \
-        test_support::watch_for_unanswered_boxes();                                                \
-        test_support::record_opened_urls();                                                        \
         TestClass test;                                                                            \
-        const int result = QTest::qExec(&test, argc, argv);                                        \
-        test_support::stop_recording_opened_urls();                                                \
-        return result;                                                                             \
+        return test_support::run_gui_tests(&test, argc, argv);                                     \
     }
