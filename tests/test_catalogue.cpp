@@ -21,41 +21,11 @@ class TestCatalogue : public QObject {
     Q_OBJECT
 
   private slots:
-    void both_boxes_reach_the_same_reference();
-    void to_and_from_factors_are_reciprocal();
     void lists_keys_and_first_run_defaults();
     void lookup_is_exact();
     void angstroms_are_a_target_of_the_english_distance_box_only();
     void custom_units_scale_their_base();
 };
-
-void TestCatalogue::both_boxes_reach_the_same_reference() {
-    // One unit in the metric reference: directly from the metric box, and through the English
-    // box and the category's English-to-metric cross factor.
-    for (const UnitRow &row : unit_table()) {
-        const CategoryRow &category = category_row(row.category);
-        if (!category.linear)
-            continue;
-        const double through_metric_box = row.metric_to_ref;
-        const double through_english_box = row.english_to_ref * category.english_to_metric;
-        // Centimeters/hour has always been listed with slightly different factors.
-        const double tolerance = qstrcmp(row.name, "Centimeters/hour") == 0 ? 2e-4 : 1e-5;
-        QVERIFY2(close(through_metric_box, through_english_box, tolerance), row.name);
-    }
-}
-
-void TestCatalogue::to_and_from_factors_are_reciprocal() {
-    for (const UnitRow &row : unit_table()) {
-        if (!category_row(row.category).linear)
-            continue;
-        QVERIFY2(close(row.metric_to_ref * row.metric_from_ref, 1.0, 1e-10), row.name);
-        QVERIFY2(close(row.english_to_ref * row.english_from_ref, 1.0, 1e-10), row.name);
-    }
-    for (const CategoryRow &category : category_table()) {
-        if (category.linear)
-            QVERIFY(close(category.metric_to_english * category.english_to_metric, 1.0, 1e-9));
-    }
-}
 
 void TestCatalogue::lists_keys_and_first_run_defaults() {
     QCOMPARE(int(unit_table().size()), 81);
@@ -89,14 +59,14 @@ void TestCatalogue::lookup_is_exact() {
     // The US barrel is 31.5 US gallons from either box.
     const auto barrel = lookup(Category::Volume, Side::Metric, Role::Source, "Barrels");
     const auto gallon = lookup(Category::Volume, Side::Metric, Role::Source, "Gallons");
-    QVERIFY(close(barrel->to_ref / gallon->to_ref, 31.5, 1e-9));
+    QVERIFY(close(barrel->size / gallon->size, 31.5, 1e-9));
 }
 
 void TestCatalogue::angstroms_are_a_target_of_the_english_distance_box_only() {
     const auto angstroms =
         lookup(Category::Distance, Side::English, Role::Target, QStringLiteral("Angstroms"));
     QVERIFY(angstroms);
-    QCOMPARE(angstroms->from_ref, 254000000.0);
+    QCOMPARE(angstroms->size, 1e-10);
     QVERIFY(!lookup(Category::Distance, Side::English, Role::Source, QStringLiteral("Angstroms")));
     QVERIFY(!lookup(Category::Distance, Side::Metric, Role::Target, QStringLiteral("Angstroms")));
 }
@@ -105,8 +75,7 @@ void TestCatalogue::custom_units_scale_their_base() {
     const std::vector<CustomUnit> custom{{Category::Distance, "Span", 9, "Inches"}};
     const auto span = lookup(Category::Distance, Side::English, Role::Source, "Span", custom);
     QVERIFY(span);
-    QCOMPARE(span->to_ref, 9.0);
-    QCOMPARE(span->from_ref, 1.0 / 9.0);
+    QCOMPARE(span->size, 9 * 0.0254);
     QCOMPARE(span->label, QStringLiteral("Span"));
     QVERIFY(!lookup(Category::Mass, Side::English, Role::Source, "Span", custom));
 }

@@ -59,9 +59,11 @@ class TestConversions : public QObject {
   private slots:
     void converts_data();
     void converts();
-    void typing_logs_each_new_value();
+    void typing_gives_one_line_per_entry();
+    void feet_field_typed_after_feet_and_inches();
+    void a_box_without_a_unit_empties_the_answer();
     void changing_a_unit_converts_from_the_field_typed_last();
-    void same_result_is_neither_written_nor_logged();
+    void every_answer_converts_what_was_typed_last();
     void start_values_and_unreadable_input_convert_nothing();
     void unknown_unit_blocks_the_panel();
     void stale_answer_is_cleared_data();
@@ -70,11 +72,11 @@ class TestConversions : public QObject {
     void comma_never_gives_a_wrong_result();
     void display_lines_are_plain_text();
     void precision_refresh_redoes_the_last_conversion();
-    void distance_refresh_line_has_one_equals_sign();
+    void precision_replaces_the_entry_line();
     void pasted_feet_and_inches_into_empty_panel();
     void feet_and_inches_typed_key_by_key();
     void feet_and_inches_output();
-    void feet_and_inches_output_needs_an_empty_target();
+    void feet_and_inches_output_replaces_a_number();
     void feet_and_inches_typed_in_metric_field();
     void inch_fractions_chosen_in_settings();
 };
@@ -108,8 +110,29 @@ void TestConversions::converts_data() {
                                                << "1 Miles = 5280.00 Feet";
     QTest::newRow("angstroms as target") << "Distance" << true << "Meters"
                                          << "Angstroms"
-                                         << "1" << 2 << "9999999999.96"
-                                         << "1 Meters = 9999999999.96 Angstroms";
+                                         << "1" << 2 << "10000000000.00"
+                                         << "1 Meters = 10000000000.00 Angstroms";
+    // Exact definitions: every digit shown is right.
+    const struct {
+        const char *panel, *from, *to, *typed;
+        int precision;
+        const char *result;
+    } exact[] = {
+        {"Area", "Acres", "Feet\u00b2", "1", 2, "43560.00"},
+        {"Area", "Acres", "Meters\u00b2", "640", 2, "2589988.11"},
+        {"Area", "Hectares", "Meters\u00b2", "640", 2, "6400000.00"},
+        {"Distance", "Miles", "Feet", "1", 8, "5280.00000000"},
+        {"Area", "Rods\u00b2", "Perches\u00b2", "1", 8, "1.00000000"},
+        {"Area", "Townships (US)", "Miles\u00b2", "1", 8, "36.00000000"},
+        {"Volume", "Gallons", "Ounces", "1", 8, "128.00000000"},
+        {"Speed", "Feet/hour", "Centimeters/hour", "1", 8, "30.48000000"},
+    };
+    for (const auto &row : exact) {
+        const QString from = QString::fromUtf8(row.from), to = QString::fromUtf8(row.to);
+        QTest::addRow("%s %s in %s", row.typed, row.from, row.to)
+            << row.panel << false << from << to << row.typed << row.precision << row.result
+            << QStringLiteral("%1 %2 = %3 %4").arg(row.typed, from, row.result, to);
+    }
     QTest::newRow("hectares to square metres") << "Area" << true << "Hectares"
                                                << "Meters" + squared << "1" << 2 << "10000.00"
                                                << "1 Hectares = 10000.00 Meters" + squared;
@@ -176,7 +199,7 @@ void TestConversions::converts() {
     Isolation isolation;
     auto window = open_window();
     window->precision_spin_box->setValue(precision);
-    const units::PanelWidgets widgets = window->panel(category_named(panel));
+    const PanelWidgets widgets = window->panel(category_named(panel));
     const Side source = from_metric ? Side::Metric : Side::English;
     const Side target = from_metric ? Side::English : Side::Metric;
     choose(widgets.box(source), source_unit);
@@ -187,15 +210,80 @@ void TestConversions::converts() {
     QCOMPARE(widgets.value(source)->text(), typed);
 }
 
-void TestConversions::typing_logs_each_new_value() {
+void TestConversions::typing_gives_one_line_per_entry() {
+    Isolation isolation;
+    auto window = open_window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    choose(window->m_distance_combo_box, "Kilometers");
+    choose(window->e_distance_combo_box, "Miles");
+    QLineEdit *kilometers = window->m_value_for_distance;
+    kilometers->setFocus();
+    QTest::keyClicks(kilometers, "12345");
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("7670.83"));
+    QCOMPARE(display_lines(*window), QStringList{"12345 Kilometers = 7670.83 Miles"});
+    // The precision answers the same entry again, in its line.
+    window->precision_spin_box->setValue(3);
+    QCOMPARE(display_lines(*window), QStringList{"12345 Kilometers = 7670.827 Miles"});
+    // Tab ends the entry; typing on starts a new line, and so does another unit.
+    kilometers->setFocus();
+    QTest::keyClick(kilometers, Qt::Key_Tab);
+    QVERIFY(!kilometers->hasFocus());
+    kilometers->setFocus();
+    kilometers->end(false);
+    QTest::keyClicks(kilometers, "8");
+    choose(window->e_distance_combo_box, "Yards");
+    QCOMPARE(display_lines(*window), QStringList({"12345 Kilometers = 7670.827 Miles",
+                                                  "123458 Kilometers = 76713.245 Miles",
+                                                  "123458 Kilometers = 135015310.586 Yards"}));
+}
+
+void TestConversions::feet_field_typed_after_feet_and_inches() {
+    Isolation isolation;
+    write_setting("feet_and_inches_check", true);
+    write_setting("inch_fraction", 16);
+    auto window = open_window();
+    choose(window->m_distance_combo_box, "Meters");
+    choose(window->e_distance_combo_box, "Feet");
+    QLineEdit *meters = window->m_value_for_distance;
+    QLineEdit *feet = window->e_value_for_distance;
+    QTest::keyClicks(meters, "2");
+    QCOMPARE(feet->text(), QStringLiteral("6'6 3/4\""));
+    // Typed over, the feet field is the source: its text is never rewritten.
+    feet->selectAll();
+    QTest::keyClicks(feet, "3");
+    QCOMPARE(feet->text(), QStringLiteral("3"));
+    QCOMPARE(meters->text(), QStringLiteral("0.91"));
+    feet->selectAll();
+    QTest::keyClicks(feet, "3.5");
+    QCOMPARE(feet->text(), QStringLiteral("3.5"));
+    QCOMPARE(meters->text(), QStringLiteral("1.07"));
+    meters->selectAll();
+    QTest::keyClicks(meters, "-2");
+    QCOMPARE(feet->text(), QStringLiteral("-6'6 3/4\""));
+    feet->selectAll();
+    QTest::keyClicks(feet, "5'6\"");
+    QCOMPARE(feet->text(), QStringLiteral("5'6\""));
+    QCOMPARE(meters->text(), QStringLiteral("1.68"));
+    QCOMPARE(display_lines(*window).last(), QStringLiteral("5'6\" = 1.68 Meters"));
+}
+
+void TestConversions::a_box_without_a_unit_empties_the_answer() {
     Isolation isolation;
     auto window = open_window();
     choose(window->m_distance_combo_box, "Kilometers");
     choose(window->e_distance_combo_box, "Miles");
-    QTest::keyClicks(window->m_value_for_distance, "12");
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("7.46"));
-    QCOMPARE(display_lines(*window),
-             QStringList({"1 Kilometers = 0.62 Miles", "12 Kilometers = 7.46 Miles"}));
+    QTest::keyClicks(window->m_value_for_distance, "5");
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("3.11"));
+    window->e_distance_combo_box->lineEdit()->selectAll();
+    QTest::keyClicks(window->e_distance_combo_box->lineEdit(), "xyz");
+    QCOMPARE(window->e_distance_combo_box->currentText(), QStringLiteral("xyz"));
+    QCOMPARE(window->e_value_for_distance->text(), QString());
+    // No finite answer empties it too.
+    choose(window->e_distance_combo_box, "Miles");
+    window->m_value_for_distance->setText("1e308");
+    QCOMPARE(window->e_value_for_distance->text(), QString());
+    QCOMPARE(display_lines(*window).size(), 2);
 }
 
 void TestConversions::changing_a_unit_converts_from_the_field_typed_last() {
@@ -213,16 +301,19 @@ void TestConversions::changing_a_unit_converts_from_the_field_typed_last() {
                                                   "2 Feet = 0.61 Meters"}));
 }
 
-void TestConversions::same_result_is_neither_written_nor_logged() {
+void TestConversions::every_answer_converts_what_was_typed_last() {
     Isolation isolation;
     auto window = open_window();
     choose(window->m_distance_combo_box, "Kilometers");
     choose(window->e_distance_combo_box, "Miles");
     window->m_value_for_distance->setText("5");
-    window->e_value_for_distance->setText("3.110"); // the user edits the result's look
-    window->m_value_for_distance->setText("5.001"); // rounds to the stored 3.11
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("3.110"));
-    QCOMPARE(display_lines(*window), QStringList{"5 Kilometers = 3.11 Miles"});
+    window->e_value_for_distance->setText("5");
+    QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("8.05"));
+    window->m_value_for_distance->setText("5");
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("3.11"));
+    QCOMPARE(display_lines(*window),
+             QStringList({"5 Kilometers = 3.11 Miles", "5 Miles = 8.05 Kilometers",
+                          "5 Kilometers = 3.11 Miles"}));
 }
 
 void TestConversions::start_values_and_unreadable_input_convert_nothing() {
@@ -230,7 +321,7 @@ void TestConversions::start_values_and_unreadable_input_convert_nothing() {
     auto window = open_window();
     choose(window->m_mass_combo_box, "Kilograms");
     choose(window->e_mass_combo_box, "Pounds");
-    for (const char *typed : {"-1", "0", "abc", "", "3/0", "1e999", "3/"}) {
+    for (const char *typed : {"0", "abc", "", "3/0", "1e999", "3/"}) {
         window->m_value_for_mass->setText(typed);
         QVERIFY2(window->e_value_for_mass->text().isEmpty(), typed);
     }
@@ -277,7 +368,7 @@ void TestConversions::stale_answer_is_cleared() {
 
     Isolation isolation;
     auto window = open_window();
-    const units::PanelWidgets widgets = window->panel(category_named(panel));
+    const PanelWidgets widgets = window->panel(category_named(panel));
     choose(widgets.english_box, source_unit);
     choose(widgets.metric_box, target_unit);
     widgets.english_value->setText(typed);
@@ -285,8 +376,9 @@ void TestConversions::stale_answer_is_cleared() {
     widgets.english_value->setText(after);
     QCOMPARE(widgets.metric_value->text(), answer_after);
     QCOMPARE(widgets.english_value->text(), after); // the typed field is left alone
-    QCOMPARE(display_lines(*window).size(), answer_after.isEmpty() ? 1 : 2);
-    // A unit change is no new input; the input's return writes the answer again.
+    // Still the same entry: its line shows its latest answer, if any.
+    QCOMPARE(display_lines(*window).size(), 1);
+    // Choosing the unit already chosen changes nothing; the input's return answers again.
     choose(widgets.metric_box, target_unit);
     QCOMPARE(widgets.metric_value->text(), answer_after);
     widgets.english_value->setText(typed);
@@ -305,9 +397,9 @@ void TestConversions::long_result_shows_its_start() {
     choose(window->e_distance_combo_box, "Miles");
     window->m_value_for_distance->setText("12345");
     QLineEdit *answer = window->e_value_for_distance;
-    QCOMPARE(answer->text(), QStringLiteral("7670.82736814"));
+    QCOMPARE(answer->text(), QStringLiteral("7670.82736817"));
     QCOMPARE(answer->cursorPosition(), 0);
-    QCOMPARE(answer->toolTip(), QStringLiteral("7670.82736814"));
+    QCOMPARE(answer->toolTip(), QStringLiteral("7670.82736817"));
     // A value that fits keeps the field's own tool tip.
     window->m_value_for_distance->setText("1");
     QCOMPARE(answer->toolTip(), QStringLiteral("Type in a number."));
@@ -324,6 +416,7 @@ void TestConversions::comma_never_gives_a_wrong_result() {
     QCOMPARE(window->e_value_for_distance->text(), QString());
     window->m_value_for_distance->setText("2,000");
     QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("1242.74"));
+    QTest::keyClick(window->m_value_for_distance, Qt::Key_Return); // the entry is done
     QLocale::setDefault(QLocale("de_DE"));
     window->m_value_for_distance->setText("1,5");
     QLocale::setDefault(previous);
@@ -354,6 +447,7 @@ void TestConversions::display_lines_are_plain_text() {
     choose(window->m_distance_combo_box, "Kilometers");
     choose(window->e_distance_combo_box, "Miles");
     window->m_value_for_distance->setText("5<b>x");
+    QTest::keyClick(window->m_value_for_distance, Qt::Key_Return);
     window->m_value_for_distance->setText("7 &amp;");
     QCOMPARE(display_lines(*window),
              QStringList({"5<b>x Kilometers = 3.11 Miles", "7 &amp; Kilometers = 4.35 Miles"}));
@@ -381,37 +475,38 @@ void TestConversions::precision_refresh_redoes_the_last_conversion() {
     window->precision_spin_box->setValue(2);
     QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("3.11"));
     QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("5"));
-    QCOMPARE(window->e_value_for_area->text(), area_result); // not the last conversion
-    QCOMPARE(display_lines(*window).mid(2), QStringList{"5 Kilometers = 3.11 Miles"});
+    // Every answer on screen follows; only the newest entry's line says so, in its place.
+    QCOMPARE(area_result, QStringLiteral("21.5"));
+    QCOMPARE(window->e_value_for_area->text(), QStringLiteral("21.53"));
+    QCOMPARE(display_lines(*window),
+             QStringList({"2 Meters\u00b2 = 21.5 Feet\u00b2", "5 Kilometers = 3.11 Miles"}));
 
     // After clearing, nothing is redone and no old line comes back.
     window->clear_all();
     window->precision_spin_box->setValue(3);
-    QCOMPARE(display_lines(*window).size(), 3);
+    QCOMPARE(display_lines(*window).size(), 2);
 }
 
-void TestConversions::distance_refresh_line_has_one_equals_sign() {
+void TestConversions::precision_replaces_the_entry_line() {
     Isolation isolation;
     auto window = open_window();
     choose(window->m_distance_combo_box, "Centimeters");
     choose(window->e_distance_combo_box, "Inches");
     window->m_value_for_distance->setText("5");
     window->precision_spin_box->setValue(3);
-    QCOMPARE(display_lines(*window),
-             QStringList({"5 Centimeters = 1.97 Inches", "5 Centimeters = 1.969 Inches"}));
+    QCOMPARE(display_lines(*window), QStringList{"5 Centimeters = 1.969 Inches"});
 }
 
 void TestConversions::pasted_feet_and_inches_into_empty_panel() {
     Isolation isolation;
     auto window = open_window();
-    // A box that is neither Feet nor Inches would claim the wrong unit: it is cleared.
+    // Feet and inches are read as such whatever the box says; the box keeps its unit.
     choose(window->e_distance_combo_box, "Yards");
     choose(window->m_distance_combo_box, "Meters");
     window->e_value_for_distance->setText("5'6\"");
-    QVERIFY(window->e_distance_combo_box->currentText().isEmpty());
+    QCOMPARE(window->e_distance_combo_box->currentText(), QStringLiteral("Yards"));
     QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("1.68"));
     QCOMPARE(display_lines(*window), QStringList{"5'6\" = 1.68 Meters"});
-    // Into the filled panel, the new value is logged like any other conversion.
     window->e_value_for_distance->setText("5'7\"");
     QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("1.70"));
     QCOMPARE(display_lines(*window).last(), QStringLiteral("5'7\" = 1.70 Meters"));
@@ -425,8 +520,7 @@ void TestConversions::pasted_feet_and_inches_into_empty_panel() {
     QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("1.69"));
     window->e_value_for_distance->setText("10");
     QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("3.05"));
-    QCOMPARE(display_lines(*window).mid(2),
-             QStringList({"5' 6 1/2\" = 1.69 Meters", "10 Feet = 3.05 Meters"}));
+    QCOMPARE(display_lines(*window), QStringList({"5'7\" = 1.70 Meters", "10 Feet = 3.05 Meters"}));
 }
 
 void TestConversions::feet_and_inches_typed_key_by_key() {
@@ -436,8 +530,8 @@ void TestConversions::feet_and_inches_typed_key_by_key() {
     choose(window->m_distance_combo_box, "Meters");
     QTest::keyClicks(window->e_value_for_distance, "5'6\"");
     QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("1.68"));
-    // The result on screen is the last line logged.
-    QCOMPARE(display_lines(*window), QStringList({"5 Feet = 1.52 Meters", "5'6\" = 1.68 Meters"}));
+    // The result on screen is the entry's line.
+    QCOMPARE(display_lines(*window), QStringList{"5'6\" = 1.68 Meters"});
 }
 
 void TestConversions::feet_and_inches_output() {
@@ -446,18 +540,19 @@ void TestConversions::feet_and_inches_output() {
     write_setting("feet_and_inches_check", true);
     choose(window->e_distance_combo_box, "Feet");
     choose(window->m_distance_combo_box, "Meters");
-    // Every change of the metric field rewrites the feet and inches, with a line each.
+    // Every change of the metric field rewrites the feet and inches; a line per entry.
     QTest::keyClicks(window->m_value_for_distance, "1.8");
     QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("5'10.87\""));
+    QTest::keyClick(window->m_value_for_distance, Qt::Key_Return);
     window->m_value_for_distance->setText("25");
     QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("82'0.25\""));
-    QCOMPARE(display_lines(*window), QStringList({"1 Meters = 3'3.37\"", "1.8 Meters = 5'10.87\"",
-                                                  "25 Meters = 82'0.25\""}));
+    QCOMPARE(display_lines(*window),
+             QStringList({"1.8 Meters = 5'10.87\"", "25 Meters = 82'0.25\""}));
     window->m_value_for_distance->setText("-2");
     QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("-6'6.74\""));
     window->m_value_for_distance->setText("1.8288");
     QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("6'0.00\""));
-    QCOMPARE(display_lines(*window).size(), 5);
+    QCOMPARE(display_lines(*window).size(), 2);
 
     // Switched off, the next conversion writes decimal feet again.
     write_setting("feet_and_inches_check", false);
@@ -468,7 +563,7 @@ void TestConversions::feet_and_inches_output() {
     QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("6.56"));
 }
 
-void TestConversions::feet_and_inches_output_needs_an_empty_target() {
+void TestConversions::feet_and_inches_output_replaces_a_number() {
     Isolation isolation;
     auto window = open_window();
     write_setting("feet_and_inches_check", true);
@@ -477,8 +572,8 @@ void TestConversions::feet_and_inches_output_needs_an_empty_target() {
     window->e_value_for_distance->setText("3");
     QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("0.91"));
     window->m_value_for_distance->setText("2");
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("6.56"));
-    QCOMPARE(display_lines(*window).last(), QStringLiteral("2 Meters = 6.56 Feet"));
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("6'6.74\""));
+    QCOMPARE(display_lines(*window).last(), QStringLiteral("2 Meters = 6'6.74\""));
 }
 
 void TestConversions::feet_and_inches_typed_in_metric_field() {
@@ -499,7 +594,7 @@ void TestConversions::feet_and_inches_typed_in_metric_field() {
     QTest::keyClicks(window->m_value_for_distance, "5'6\"");
     QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("5'6\""));
     QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("5'6\""));
-    QCOMPARE(display_lines(*window).mid(1), QStringList({"5 Meters = 16'5\"", "5'6\" = 5'6\""}));
+    QCOMPARE(display_lines(*window).mid(1), QStringList{"5'6\" = 5'6\""});
 }
 
 void TestConversions::inch_fractions_chosen_in_settings() {

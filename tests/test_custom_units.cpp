@@ -367,8 +367,9 @@ void TestCustomUnits::main_window_follows_at_once() {
     QVERIFY(!items(window.e_distance_combo_box).contains("Step"));
     // What is typed and chosen stays as it was.
     QCOMPARE(window.e_distance_combo_box->currentText(), QStringLiteral("Step"));
+    // The deleted unit gives no answer any more.
     QCOMPARE(window.e_value_for_distance->text(), QStringLiteral("10"));
-    QCOMPARE(window.m_value_for_distance->text(), QStringLiteral("7.00"));
+    QCOMPARE(window.m_value_for_distance->text(), QString());
     window.e_distance_combo_box->setEditText("Chain");
     QCOMPARE(window.m_value_for_distance->text(), QStringLiteral("201.17"));
 }

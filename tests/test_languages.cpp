@@ -271,7 +271,7 @@ void TestLanguages::conversions_give_the_same_numbers() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const Category category =
         panel == QLatin1String("Distance") ? Category::Distance : Category::Temperature;
-    const units::PanelWidgets widgets = window.panel(category);
+    const PanelWidgets widgets = window.panel(category);
     const units::Side source = from_metric ? units::Side::Metric : units::Side::English;
     const units::Side target = from_metric ? units::Side::English : units::Side::Metric;
     choose(widgets.box(source), source_unit);

@@ -1,51 +1,55 @@
-// Every unit against a published value, through the conversion arithmetic alone (no window):
-// NIST SP 811 appendix B and the international yard and pound of 1959.
+// Every unit against its published definition, through the conversion arithmetic alone (no
+// window): NIST SP 811 appendix B, NIST Handbook 44 appendix C, the international yard and pound
+// of 1959 and the UK Weights and Measures Act 1985.
 
 #include "units/catalogue.h"
 #include "units/conversion.h"
+#include "units/panel_model.h"
 
 #include <QHash>
 #include <QTest>
 
 #include <cmath>
+#include <cstdio>
+#include <optional>
 
 using units::Category;
 using units::Side;
 
 namespace {
 
-// The catalogue's worst factor (Centimeters/hour, 2.778e-6 m/s) is 1.3e-4 off; 1 % is far out.
-constexpr double tolerance = 2e-4;
-
-const double inch = 0.0254, foot = 0.3048, yard = 0.9144, mile = 1609.344;
-const double gallon = 3.785411784e-3, fluid_ounce = gallon / 128, imperial_gallon = 4.54609e-3;
-const double pound = 0.45359237, grain = pound / 7000, troy_ounce = 480 * grain;
-const double acre = 4046.8564224, rod = 5.0292;
+// Each unit's definition, in long double so that it can judge the program's doubles.
+using Exact = long double;
+const Exact inch = 0.0254L, foot = 0.3048L, yard = 0.9144L, mile = 1609.344L;
+const Exact gallon = 231 * inch * inch * inch, fluid_ounce = gallon / 128,
+            imperial_gallon = 4.54609e-3L;
+const Exact pound = 0.45359237L, grain = pound / 7000, troy_ounce = 480 * grain;
+const Exact acre = 43560 * foot * foot, rod = 5.5L * yard;
 
 // One of each unit in SI units: m, m², kg, m/s, m³.
-const QHash<QString, double> &known() {
-    static const QHash<QString, double> values = {
+const QHash<QString, Exact> &known() {
+    static const QHash<QString, Exact> values = {
         // Distance
-        {"Centimeters", 0.01},
-        {"Decimeters", 0.1},
+        {"Centimeters", 0.01L},
+        {"Decimeters", 0.1L},
         {"Feet", foot},
         {"Furlongs", 660 * foot},
         {"Inches", inch},
         {"Kilometers", 1000},
         {"Meters", 1},
         {"Miles", mile},
-        {"Millimeters", 0.001},
+        {"Millimeters", 0.001L},
         {"Yards", yard},
         // Area
         {"Acres", acre},
-        {"Centimeters\u00b2", 1e-4},
+        {"Centimeters\u00b2", 1e-4L},
         {"Feet\u00b2", foot * foot},
-        {"Hectares", 1e4},
+        {"Hectares", 1e4L},
         {"Inches\u00b2", inch * inch},
-        {"Kilometers\u00b2", 1e6},
+        {"Kilometers\u00b2", 1e6L},
         {"Meters\u00b2", 1},
         {"Miles\u00b2", mile * mile},
-        {"Millimeters\u00b2", 1e-6},
+        {"Millimeters\u00b2", 1e-6L},
         {"Perches\u00b2", rod * rod},
         {"Rods\u00b2", rod * rod},
         {"Roods", acre / 4},
@@ -53,11 +57,11 @@ const QHash<QString, double> &known() {
         {"Townships (US)", 36 * mile * mile},
         {"Yards\u00b2", yard * yard},
         // Mass
-        {"Carats", 2e-4},
+        {"Carats", 2e-4L},
         {"Grains", grain},
-        {"Grams", 1e-3},
+        {"Grams", 1e-3L},
         {"Kilograms", 1},
-        {"Milligrams", 1e-6},
+        {"Milligrams", 1e-6L},
         {"Ounces [MASS]", pound / 16},
         {"Ounces(Troy)", troy_ounce},
         {"Pounds", pound},
@@ -68,36 +72,36 @@ const QHash<QString, double> &known() {
         {"Tons(UK)", 2240 * pound},
         // Speed
         {"C", 299792458},
-        {"Centimeters/hour", 0.01 / 3600},
-        {"Centimeters/min", 0.01 / 60},
-        {"Centimeters/sec", 0.01},
+        {"Centimeters/hour", 0.01L / 3600},
+        {"Centimeters/min", 0.01L / 60},
+        {"Centimeters/sec", 0.01L},
         {"Feet/hour", foot / 3600},
         {"Feet/min", foot / 60},
         {"Feet/sec", foot},
-        {"Kilometers/hour", 1000.0 / 3600},
-        {"Kilometers/min", 1000.0 / 60},
+        {"Kilometers/hour", 1000.0L / 3600},
+        {"Kilometers/min", 1000.0L / 60},
         {"Kilometers/sec", 1000},
-        {"Knots", 1852.0 / 3600},
-        {"Mach", 331.46}, // the speed of sound in dry air at 0 °C, as the program defines Mach 1
-        {"Meters/hour", 1.0 / 3600},
-        {"Meters/min", 1.0 / 60},
+        {"Knots", 1852.0L / 3600},
+        {"Mach", 331.46L}, // the speed of sound in dry air at 0 °C, as the program defines Mach 1
+        {"Meters/hour", 1.0L / 3600},
+        {"Meters/min", 1.0L / 60},
         {"Meters/sec", 1},
         {"Miles/hour", mile / 3600},
         {"Miles/min", mile / 60},
         {"Miles/sec", mile},
         // Volume
-        {"Barrels", 31.5 * gallon},
+        {"Barrels", 31.5L * gallon},
         {"Barrels(oil)", 42 * gallon},
         {"Barrels(UK)", 36 * imperial_gallon},
-        {"Centimeters\u00b3", 1e-6},
+        {"Centimeters\u00b3", 1e-6L},
         {"Cups", 8 * fluid_ounce},
         {"Feet\u00b3", foot * foot * foot},
         {"Gallons", gallon},
         {"Gallons(UK)", imperial_gallon},
         {"Inches\u00b3", inch * inch * inch},
-        {"Liters", 1e-3},
+        {"Liters", 1e-3L},
         {"Meter\u00b3", 1},
-        {"Milliliters", 1e-6},
+        {"Milliliters", 1e-6L},
         {"Ounces [VOLUME]", fluid_ounce},
         {"Ounces(UK)", imperial_gallon / 160},
         {"Pints", gallon / 8},
@@ -108,6 +112,30 @@ const QHash<QString, double> &known() {
         {"Yard\u00b3", yard * yard * yard},
     };
     return values;
+}
+
+// Temperatures by their definitions, through kelvins.
+Exact to_kelvin(const QString &scale, Exact v) {
+    if (scale == QLatin1String("Celsius"))
+        return v + 273.15L;
+    if (scale == QLatin1String("Fahrenheit"))
+        return (v + 459.67L) * 5 / 9;
+    if (scale == QLatin1String("Kelvin"))
+        return v;
+    if (scale == QLatin1String("Rankine"))
+        return v * 5 / 9;
+    return v * 5 / 4 + 273.15L; // Réaumur
+}
+Exact from_kelvin(const QString &scale, Exact k) {
+    if (scale == QLatin1String("Celsius"))
+        return k - 273.15L;
+    if (scale == QLatin1String("Fahrenheit"))
+        return k * 9 / 5 - 459.67L;
+    if (scale == QLatin1String("Kelvin"))
+        return k;
+    if (scale == QLatin1String("Rankine"))
+        return k * 9 / 5;
+    return (k - 273.15L) * 4 / 5;
 }
 
 QString reference_unit(Category category) {
@@ -129,11 +157,27 @@ QString reference_unit(Category category) {
 }
 
 // "Ounces" is two units; the table tells them apart by category.
-double known_value(const units::UnitRow &row) {
-    const QString name = units::unit_name(row);
+Exact known_value(Category category, const QString &name) {
     if (name == QLatin1String("Ounces"))
-        return known().value(row.category == Category::Mass ? "Ounces [MASS]" : "Ounces [VOLUME]");
-    return known().value(name, std::nan(""));
+        return known().value(category == Category::Mass ? "Ounces [MASS]" : "Ounces [VOLUME]");
+    return known().value(name, std::nanl(""));
+}
+
+// The exact answer written with `decimals` decimals, or nothing when the exact value lies within
+// 1e-9 (relative) of a rounding tie, where the double arithmetic may fairly go either way.
+std::optional<QString> exactly_rounded(Exact exact, int decimals) {
+    const Exact scaled = exact * std::pow(10.0L, decimals);
+    const Exact tie = std::floor(scaled) + 0.5L;
+    if (std::fabs(scaled - tie) <= 1e-9L * std::fabs(scaled))
+        return std::nullopt;
+    char text[400];
+    std::snprintf(text, sizeof text, "%.*Lf", decimals, exact);
+    return QString::fromLatin1(text);
+}
+
+int decimals_of(const QString &text) {
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : int(text.size() - point - 1);
 }
 
 } // namespace
@@ -144,6 +188,8 @@ class TestUnitArithmetic : public QObject {
   private slots:
     void every_unit_has_its_published_value_data();
     void every_unit_has_its_published_value();
+    void every_pair_shows_exact_digits_data();
+    void every_pair_shows_exact_digits();
     void temperatures_data();
     void temperatures();
     void angstroms_and_unknown_units();
@@ -152,40 +198,74 @@ class TestUnitArithmetic : public QObject {
 void TestUnitArithmetic::every_unit_has_its_published_value_data() {
     QTest::addColumn<int>("category");
     QTest::addColumn<QString>("unit");
-    QTest::addColumn<double>("si");
     for (const units::UnitRow &row : units::unit_table()) {
         if (row.category == Category::Temperature)
             continue;
         QTest::addRow("%s %s", row.name, units::category_row(row.category).tag)
-            << int(row.category) << units::unit_name(row) << known_value(row);
+            << int(row.category) << units::unit_name(row);
     }
 }
 
 void TestUnitArithmetic::every_unit_has_its_published_value() {
     QFETCH(int, category);
     QFETCH(QString, unit);
-    QFETCH(double, si);
-    QVERIFY2(std::isfinite(si), "no published value in the table");
     const Category cat = Category(category);
+    const Exact si = known_value(cat, unit);
+    QVERIFY2(std::isfinite(si), "no published value in the table");
+    const std::optional<units::UnitFactors> found =
+        units::lookup(cat, Side::Metric, units::Role::Source, unit);
+    QVERIFY(found);
+    QVERIFY2(std::fabs(found->size / si - 1) < 1e-12L,
+             qPrintable(QStringLiteral("%1, published %2").arg(found->size).arg(double(si))));
+    // Into the reference unit, in either box.
     const QString reference = reference_unit(cat);
-    // In either box (each has its own factors), to the SI unit in the other box and back.
     for (Side side : {Side::English, Side::Metric}) {
-        const Side other = side == Side::English ? Side::Metric : Side::English;
         const std::optional<double> to_si = units::convert(cat, side, unit, reference, 1.0);
         QVERIFY(to_si);
-        QVERIFY2(
-            std::fabs(*to_si / si - 1) < tolerance,
-            qPrintable(QStringLiteral("%1 → %2, expected %3").arg(*to_si).arg(reference).arg(si)));
-        const std::optional<double> from_si = units::convert(cat, other, reference, unit, 1.0);
-        QVERIFY(from_si);
-        QVERIFY2(std::fabs(*from_si * si - 1) < tolerance,
-                 qPrintable(QStringLiteral("1 %1 → %2").arg(reference).arg(*from_si)));
-        const std::optional<double> itself = units::convert(cat, side, unit, unit, 1.0);
-        QVERIFY(itself);
-        QVERIFY2(std::fabs(*itself - 1) < tolerance, qPrintable(QString::number(*itself)));
+        QVERIFY(std::fabs(*to_si / si - 1) < 1e-12L);
     }
 }
 
+void TestUnitArithmetic::every_pair_shows_exact_digits_data() {
+    QTest::addColumn<int>("category");
+    for (const units::CategoryRow &row : units::category_table())
+        QTest::newRow(row.tag) << int(row.category);
+}
+
+// Every pair of units of a category, in both boxes, at inputs 1, 7 and 1000 and precisions 2
+// and 8: each digit shown is the digit of the exactly rounded answer.
+void TestUnitArithmetic::every_pair_shows_exact_digits() {
+    QFETCH(int, category);
+    const Category cat = Category(category);
+    const QStringList names = units::unit_names(cat);
+    int checked = 0;
+    for (const QString &from : names) {
+        for (const QString &to : names) {
+            for (Side side : {Side::English, Side::Metric}) {
+                for (double value : {1.0, 7.0, 1000.0}) {
+                    const std::optional<double> got = units::convert(cat, side, from, to, value);
+                    QVERIFY(got);
+                    const Exact exact = cat == Category::Temperature
+                                            ? from_kelvin(to, to_kelvin(from, value))
+                                            : value * known_value(cat, from) / known_value(cat, to);
+                    for (int precision : {2, 8}) {
+                        const QString shown = units::answer_text(*got, precision);
+                        const std::optional<QString> right =
+                            exactly_rounded(exact, decimals_of(shown));
+                        if (!right)
+                            continue;
+                        ++checked;
+                        QVERIFY2(shown == *right || (shown == "-" + *right && exact == 0),
+                                 qPrintable(QStringLiteral("%1 %2 in %3: %4, exactly %5")
+                                                .arg(value)
+                                                .arg(from, to, shown, *right)));
+                    }
+                }
+            }
+        }
+    }
+    QVERIFY(checked > 0);
+}
 void TestUnitArithmetic::temperatures_data() {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<double>("boiling"); // water at 100 °C
@@ -218,7 +298,7 @@ void TestUnitArithmetic::angstroms_and_unknown_units() {
     const std::optional<double> angstroms =
         units::convert(Category::Distance, Side::Metric, "Meters", "Angstroms", 1);
     QVERIFY(angstroms);
-    QVERIFY(std::fabs(*angstroms / 1e10 - 1) < tolerance);
+    QCOMPARE(units::answer_text(*angstroms, 2), QStringLiteral("10000000000.00"));
     for (const char *unknown : {"", "meters", "Meters ", "Knots"})
         QVERIFY2(!units::convert(Category::Distance, Side::Metric, unknown, "Feet", 1), unknown);
     QVERIFY(!units::convert(Category::Temperature, Side::Metric, "Celsius", "Kelvins", 1));

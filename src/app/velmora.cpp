@@ -27,6 +27,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -86,6 +87,8 @@ velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const
     setMaximumSize(600, 600);
     setBaseSize(600, 570);
     setMouseTracking(true);
+    for (const units::CategoryRow &row : units::category_table())
+        models_.emplace_back(row.category);
 
     create_widgets();
     set_up_keyboard();
@@ -249,7 +252,7 @@ void velmora::fit_captions() {
         right -= width + 6;
     }
     for (const units::CategoryRow &row : units::category_table()) {
-        const units::PanelWidgets widgets = panel(row.category);
+        const PanelWidgets widgets = panel(row.category);
         for (QComboBox *box : {widgets.english_box, widgets.metric_box})
             fit_unit_list(box);
     }
@@ -323,7 +326,7 @@ void velmora::languageChange() {
     e_volume_combo_box->setWhatsThis(QString());
 
     for (const units::CategoryRow &row : units::category_table()) {
-        const units::PanelWidgets widgets = panel(row.category);
+        const PanelWidgets widgets = panel(row.category);
         for (QComboBox *box : {widgets.metric_box, widgets.english_box}) {
             box->clear();
             box->addItem(QString());
@@ -339,7 +342,7 @@ void velmora::languageChange() {
 
     // What a screen reader says for the controls without a caption of their own.
     for (const units::CategoryRow &row : units::category_table()) {
-        const units::PanelWidgets widgets = panel(row.category);
+        const PanelWidgets widgets = panel(row.category);
         const QString title = units::shown_title(row);
         widgets.english_value->setAccessibleName(tr("%1, English value").arg(title));
         widgets.metric_value->setAccessibleName(tr("%1, metric value").arg(title));
@@ -389,16 +392,20 @@ void velmora::make_connections() {
             display_scroll->setValue(end);
     });
 
-    // Each panel converts when either field or either unit box changes, or a unit is chosen.
+    // Each panel answers when the person changes either field or either unit box. The program's
+    // own writes into the fields are made with their signals blocked.
     for (const units::CategoryRow &row : units::category_table()) {
         const Category category = row.category;
-        const units::PanelWidgets widgets = panel(category);
-        auto run = [this, category] { convert(category); };
+        const PanelWidgets widgets = panel(category);
         for (Side side : {Side::English, Side::Metric}) {
             QLineEdit *field = widgets.value(side);
-            connect(field, &QLineEdit::textChanged, this,
-                    [this, field] { fit_value_tool_tip(field); });
-            connect(widgets.value(side), &QLineEdit::textChanged, this, run);
+            connect(field, &QLineEdit::textChanged, this, [this, field, category, side] {
+                fit_value_tool_tip(field);
+                value_changed(category, side);
+            });
+            // Enter, or the focus leaving the field, ends the entry: its line stays.
+            connect(field, &QLineEdit::editingFinished, this,
+                    [this, category] { model(category).finish_entry(); });
             QComboBox *box = widgets.box(side);
             connect(box, &QComboBox::editTextChanged, this, [this, box](const QString &text) {
                 // The whole unit in the tool tip when the closed box is too narrow for it.
@@ -408,8 +415,9 @@ void velmora::make_connections() {
                                     : tr("Type the name of the unit here or choose it from the "
                                          "list."));
             });
-            connect(widgets.box(side), &QComboBox::editTextChanged, this, run);
-            connect(widgets.box(side), &QComboBox::textActivated, this, run);
+            auto unit_edited = [this, category, side] { unit_changed(category, side); };
+            connect(box, &QComboBox::editTextChanged, this, unit_edited);
+            connect(box, &QComboBox::currentIndexChanged, this, unit_edited);
             // A unit chosen from the list, or left after typing, shows its start, as values do.
             QLineEdit *unit_text = box->lineEdit();
             connect(box, &QComboBox::textActivated, unit_text, [unit_text] {
@@ -419,8 +427,15 @@ void velmora::make_connections() {
             });
             connect(unit_text, &QLineEdit::editingFinished, unit_text,
                     [unit_text] { unit_text->setCursorPosition(0); });
+            connect(unit_text, &QLineEdit::editingFinished, this,
+                    [this, category] { model(category).finish_entry(); });
         }
     }
+    // An edit of the person's in the display: its newest line is no entry's any more.
+    connect(text_edit, &QTextEdit::textChanged, this, [this] {
+        if (!writing_display_)
+            entry_lines_.forget();
+    });
     connect(Help_button, &QPushButton::clicked, this, &velmora::showHelp);
 }
 
@@ -433,12 +448,16 @@ std::vector<std::pair<QPushButton *, QLineEdit *>> velmora::copy_buttons() const
     return pairs;
 }
 
-units::PanelWidgets velmora::panel(Category category) const {
+PanelWidgets velmora::panel(Category category) const {
     for (const Panel &each : panels_) {
         if (each.category == category)
             return {each.english_value, each.english_box, each.metric_value, each.metric_box};
     }
     return {};
+}
+
+units::PanelModel &velmora::model(Category category) {
+    return models_[std::size_t(category)];
 }
 
 void velmora::initialise_from_settings(const QString *carried_display) {
@@ -519,7 +538,7 @@ void velmora::apply_later_run(settings_store &store, const QString *carried_disp
 }
 
 void velmora::remove_unit(Category category, const QString &unit) {
-    const units::PanelWidgets widgets = panel(category);
+    const PanelWidgets widgets = panel(category);
     for (QComboBox *box : {widgets.english_box, widgets.metric_box}) {
         const int index = box->findData(unit);
         if (index >= 0)
@@ -552,7 +571,7 @@ void velmora::fixTwoWay() {
     // Each list keeps the units of its own system and those that belong to both.
     for (const Panel &each : panels_) {
         const Category category = each.category;
-        const units::PanelWidgets widgets = panel(category);
+        const PanelWidgets widgets = panel(category);
         for (Side side : {Side::English, Side::Metric}) {
             const units::Home foreign =
                 side == Side::English ? units::Home::Metric : units::Home::English;
@@ -570,17 +589,19 @@ void velmora::fixTwoWay() {
 }
 
 void velmora::clear_all() {
-    conversion.is_clearing = true;
     for (const Panel &each : panels_) {
+        const QSignalBlocker quiet_english(each.english_value);
+        const QSignalBlocker quiet_metric(each.metric_value);
         each.english_value->clear();
         each.metric_value->clear();
+        fit_value_tool_tip(each.english_value);
+        fit_value_tool_tip(each.metric_value);
+        model(each.category).clear_values();
     }
     for (const Panel &each : panels_) {
         each.english_box->clearEditText();
         each.metric_box->clearEditText();
     }
-    conversion.last_written.reset_fields();
-    conversion.is_clearing = false;
 }
 
 void velmora::mousePressEvent(QMouseEvent *event) {
@@ -659,6 +680,7 @@ void velmora::clear_display() {
 }
 
 void velmora::append_line(const QString &line) {
+    writing_display_ = true;
     // Inserted as text, not through QTextEdit::append, which would take "5<b>x" for markup.
     QTextDocument *document = text_edit->document();
     QTextCursor cursor(document);
@@ -668,56 +690,116 @@ void velmora::append_line(const QString &line) {
     cursor.insertText(line, QTextCharFormat());
     // Qt keeps every undo step for ever; the history restarts with each line the program adds.
     document->clearUndoRedoStacks();
+    writing_display_ = false;
 }
 
-void velmora::convert(Category category) {
-    if (conversion.is_clearing)
-        return;
-    units::ConversionSettings settings;
-    settings.precision = precision_spin_box->value();
+units::PanelOptions velmora::panel_options(Category category) const {
+    units::PanelOptions options;
+    options.precision = precision_spin_box->value();
     if (category == Category::Distance) {
-        settings.feet_and_inches =
+        options.feet_and_inches =
             settings_store().read_bool(QStringLiteral("feet_and_inches_check"), false);
-        if (settings.feet_and_inches)
-            settings.inch_denominator = settings::stored_inch_denominator();
+        if (options.feet_and_inches)
+            options.inch_denominator = settings::stored_inch_denominator();
     }
-    settings.custom_units = &custom_units_;
-    settings.append_line = [this](const QString &line) { append_line(line); };
-    units::convert_panel(category, panel(category), conversion, settings);
+    options.custom_units = &custom_units_;
+    return options;
+}
+
+QString velmora::unit_in(Category category, const QComboBox *box) const {
+    const QString text = box->currentText();
+    int index = box->currentIndex();
+    // Two items may read the same (a custom unit named like a translated one): the one chosen.
+    if (index < 0 || box->itemText(index) != text)
+        index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const QVariant stored = index >= 0 ? box->itemData(index) : QVariant();
+    return stored.isValid() ? stored.toString() : units::stored_name(category, text);
+}
+
+void velmora::finish_other_entries(Category category) {
+    for (units::PanelModel &each : models_) {
+        if (each.category() != category)
+            each.finish_entry();
+    }
+}
+
+void velmora::value_changed(Category category, Side side) {
+    finish_other_entries(category);
+    show_answer(category, model(category).text_changed(side, panel(category).value(side)->text(),
+                                                       panel_options(category)));
+}
+
+void velmora::unit_changed(Category category, Side side) {
+    finish_other_entries(category);
+    show_answer(category,
+                model(category).unit_changed(side, unit_in(category, panel(category).box(side)),
+                                             panel_options(category)));
+}
+
+void velmora::refresh(Category category) {
+    const std::optional<units::PanelAnswer> answer =
+        model(category).refreshed(panel_options(category));
+    // Only the panel that logged last says so again; the others just show their new answers.
+    if (answer && entry_lines_.latest() != category) {
+        units::PanelAnswer quiet = *answer;
+        quiet.line.reset();
+        show_answer(category, quiet);
+        return;
+    }
+    show_answer(category, answer);
+}
+
+void velmora::show_answer(Category category, const std::optional<units::PanelAnswer> &answer) {
+    if (!answer)
+        return;
+    QLineEdit *field = panel(category).value(answer->target);
+    if (field->text() != answer->text) {
+        const QSignalBlocker quiet(field);
+        field->setText(answer->text);
+        // The start of the number matters more than its last digits.
+        field->setCursorPosition(0);
+        fit_value_tool_tip(field);
+    }
+    if (!answer->line)
+        return;
+    if (entry_lines_.place(category, answer->same_entry) == units::EntryLines::Action::replace)
+        replace_last_line(*answer->line);
+    else
+        append_line(*answer->line);
+}
+
+void velmora::replace_last_line(const QString &line) {
+    writing_display_ = true;
+    QTextDocument *document = text_edit->document();
+    QTextCursor cursor(document->lastBlock());
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(line, QTextCharFormat());
+    document->clearUndoRedoStacks();
+    writing_display_ = false;
 }
 
 void velmora::convert_area() {
-    convert(Category::Area);
+    refresh(Category::Area);
 }
 void velmora::convert_temperature() {
-    convert(Category::Temperature);
+    refresh(Category::Temperature);
 }
 void velmora::convert_speed() {
-    convert(Category::Speed);
+    refresh(Category::Speed);
 }
 void velmora::convert_volume() {
-    convert(Category::Volume);
+    refresh(Category::Volume);
 }
 void velmora::convert_distance() {
-    convert(Category::Distance);
+    refresh(Category::Distance);
 }
 void velmora::convert_mass() {
-    convert(Category::Mass);
+    refresh(Category::Mass);
 }
 
 void velmora::change_precision() {
-    conversion.is_refreshing = true;
-    conversion.pass_redone = false;
-    convert_area();
-    convert_mass();
-    convert_distance();
-    convert_temperature();
-    convert_volume();
-    convert_speed();
-    conversion.is_refreshing = false;
-    // Only a conversion redone just now is logged again.
-    if (conversion.pass_redone)
-        append_line(conversion.pending_line);
+    for (const Panel &each : panels_)
+        refresh(each.category);
 }
 
 void velmora::load_custom_units() {
@@ -725,7 +807,7 @@ void velmora::load_custom_units() {
     custom_units_ = units::read_custom_units(settings_store().read_text(
         QStringLiteral("new_units"), QString::fromLatin1(units::no_custom_units)));
     for (const units::CustomUnit &unit : custom_units_) {
-        const units::PanelWidgets widgets = panel(unit.category);
+        const PanelWidgets widgets = panel(unit.category);
         for (QComboBox *box : {widgets.english_box, widgets.metric_box}) {
             if (box->findData(unit.name) < 0)
                 box->addItem(unit.name, unit.name);
@@ -738,7 +820,7 @@ void velmora::reload_custom_units() {
     // Every box keeps its text (and so its chosen unit) while its items change underneath.
     std::vector<std::pair<QComboBox *, QString>> chosen;
     for (const units::CategoryRow &row : units::category_table()) {
-        const units::PanelWidgets widgets = panel(row.category);
+        const PanelWidgets widgets = panel(row.category);
         for (QComboBox *box : {widgets.english_box, widgets.metric_box})
             chosen.emplace_back(box, box->currentText());
     }
@@ -747,7 +829,7 @@ void velmora::reload_custom_units() {
         for (const auto &entry : chosen)
             quiet.emplace_back(entry.first);
         for (const units::CustomUnit &unit : custom_units_) {
-            const units::PanelWidgets widgets = panel(unit.category);
+            const PanelWidgets widgets = panel(unit.category);
             const QStringList catalogue = units::unit_names(unit.category);
             for (QComboBox *box : {widgets.english_box, widgets.metric_box}) {
                 const int index = box->findData(unit.name);
@@ -761,4 +843,7 @@ void velmora::reload_custom_units() {
                 box->setEditText(text);
         }
     }
+    // A unit that changed or went away changes the answers that use it.
+    for (const Panel &each : panels_)
+        refresh(each.category);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "units/catalogue.h"
-#include "units/conversion.h"
+#include "units/panel_model.h"
 #include "update/updater.h"
 
 #include <QWidget>
@@ -19,6 +19,21 @@ class QPushButton;
 class QTextEdit;
 class My_Spin_Box;
 class settings_store;
+
+// One panel's four widgets: the English and metric value fields and unit boxes.
+struct PanelWidgets {
+    QLineEdit *english_value = nullptr;
+    QComboBox *english_box = nullptr;
+    QLineEdit *metric_value = nullptr;
+    QComboBox *metric_box = nullptr;
+
+    QLineEdit *value(units::Side side) const {
+        return side == units::Side::English ? english_value : metric_value;
+    }
+    QComboBox *box(units::Side side) const {
+        return side == units::Side::English ? english_box : metric_box;
+    }
+};
 
 // The main window: six category panels, the display, the precision box and the command buttons.
 class velmora : public QWidget {
@@ -88,10 +103,7 @@ class velmora : public QWidget {
     // The update check: its transfers and files; the window asks the user and tells the outcome.
     updater updates;
 
-    // Conversion state: values last written, the clearing and refresh flags, the refresh line.
-    units::ConversionState conversion;
-
-    units::PanelWidgets panel(units::Category category) const;
+    PanelWidgets panel(units::Category category) const;
 
     // Appends one line to the display as plain text, exactly the characters given.
     void append_line(const QString &line);
@@ -174,7 +186,23 @@ class velmora : public QWidget {
     bool apply_first_run(settings_store &store, bool ask);
     void tell_settings_not_kept(const QString &reason);
     void apply_later_run(settings_store &store, const QString *carried_display);
-    void convert(units::Category category);
+    // The person changed a field's text or a box's unit; the panel's answer is shown.
+    void value_changed(units::Category category, units::Side side);
+    void unit_changed(units::Category category, units::Side side);
+    // The panel answered again with the current precision, settings and units.
+    void refresh(units::Category category);
+    void show_answer(units::Category category, const std::optional<units::PanelAnswer> &answer);
+    // The untranslated name of the unit a box shows.
+    QString unit_in(units::Category category, const QComboBox *box) const;
+    units::PanelOptions panel_options(units::Category category) const;
+    units::PanelModel &model(units::Category category);
+    // Every panel but this one has its entry finished.
+    void finish_other_entries(units::Category category);
+    void replace_last_line(const QString &line);
+    std::vector<units::PanelModel> models_;
+    units::EntryLines entry_lines_;
+    // The program itself is changing the display, which is then no edit of the person's.
+    bool writing_display_ = false;
     void remove_unit(units::Category category, const QString &unit);
     bool restore_display();
     QString display_text() const;

@@ -71,6 +71,8 @@ bool velmora::save_display() {
         saved = display_file::save(text, reason);
     if (saved) {
         restored_text_ = text;
+        // What is saved stays as it is: the next answer starts a line of its own.
+        entry_lines_.forget();
         return true;
     }
     const QString path =

@@ -1,8 +1,8 @@
 #pragma once
 
-// The unit catalogue: every category and every unit the converter knows, with the factors the
-// linear conversions apply. One row per unit; everything else (unit lists, the visible-units and
-// find-unit dialogs, the conversions) reads these rows.
+// The unit catalogue: every category and every unit the converter knows, each with its one exact
+// size and its usual symbols. One row per unit; everything else (unit lists, the visible-units
+// and find-unit dialogs, the conversions) reads these rows.
 
 #include <QString>
 #include <QStringList>
@@ -33,11 +33,11 @@ struct UnitRow {
     Home home;
     bool shown_at_first_run;
     int check_box_width; // in the visible-units dialog
-    // Factors: metric box to/from the metric reference, English box to/from the English reference.
-    double metric_to_ref;
-    double metric_from_ref;
-    double english_to_ref;
-    double english_from_ref;
+    // The unit's size in the category's reference unit (metre, square metre, kilogram, metre per
+    // second, cubic metre), from its published definition; temperatures convert by formulas.
+    double size;
+    // Usual symbols and other spellings, '|' between them (UTF-8); the same in every language.
+    const char *symbols;
     const char *find_label; // entry in the find-unit list (spacing as it has always been)
 };
 
@@ -47,8 +47,6 @@ struct CategoryRow {
     const char *title; // "Distance"
     const char *tag;   // "DISTANCE"
     bool linear;       // false: temperature, which converts by formulas
-    double metric_to_english;
-    double english_to_metric;
 };
 
 const std::vector<UnitRow> &unit_table();
@@ -65,10 +63,9 @@ std::vector<const UnitRow *> units_in_key_order();
 // The find-unit entries, in alphabetical order of the unit names.
 QStringList find_labels();
 
-// Factors of one unit as chosen in one box.
+// One unit as chosen in one box.
 struct UnitFactors {
-    double to_ref;
-    double from_ref;
+    double size;   // in the category's reference unit
     QString label; // as display lines show it, in the language of the translation
 };
 

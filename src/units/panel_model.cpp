@@ -1,0 +1,126 @@
+#include "units/panel_model.h"
+
+#include "units/conversion.h"
+#include "units/value_entry.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace units {
+
+namespace {
+
+const QString feet = QStringLiteral("Feet");
+const QString inches = QStringLiteral("Inches");
+
+const std::vector<CustomUnit> &custom_of(const PanelOptions &options) {
+    static const std::vector<CustomUnit> none;
+    return options.custom_units ? *options.custom_units : none;
+}
+
+} // namespace
+
+QString answer_text(double value, int precision) {
+    if (value == 0 || rounded_value(value, precision) != 0)
+        return fixed_point_text(value, precision);
+    // The decimal exponent of the value as three significant digits show it (0.000999 → 1.00e-03).
+    char buffer[32];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 2);
+    const char *exponent = std::find(buffer, end.ptr, 'e') + 1;
+    int power = 0;
+    std::from_chars(*exponent == '+' ? exponent + 1 : exponent, end.ptr, power);
+    return fixed_point_text(value, std::max(precision, 2 - power));
+}
+
+bool PanelModel::continue_entry(Entry entry) {
+    const bool same = entry_ && *entry_ == entry && entry_has_line_;
+    if (!entry_ || !(*entry_ == entry))
+        entry_has_line_ = false;
+    entry_ = entry;
+    return same;
+}
+
+std::optional<PanelAnswer> PanelModel::noted(PanelAnswer answer) {
+    if (answer.line)
+        entry_has_line_ = true;
+    return answer;
+}
+
+std::optional<PanelAnswer> PanelModel::text_changed(Side side, const QString &text,
+                                                    const PanelOptions &options) {
+    const bool same = continue_entry({Input::value, side}) && source_ == side;
+    source_ = side;
+    source_text_ = text;
+    return noted(answer(options, same));
+}
+
+std::optional<PanelAnswer> PanelModel::unit_changed(Side side, const QString &unit,
+                                                    const PanelOptions &options) {
+    if (units_[index(side)] == unit)
+        return std::nullopt;
+    units_[index(side)] = unit;
+    const bool same = continue_entry({Input::unit, side});
+    if (!source_)
+        return std::nullopt;
+    return noted(answer(options, same));
+}
+
+std::optional<PanelAnswer> PanelModel::refreshed(const PanelOptions &options) const {
+    if (!source_)
+        return std::nullopt;
+    return answer(options, true);
+}
+
+void PanelModel::clear_values() {
+    source_.reset();
+    source_text_.clear();
+    finish_entry();
+}
+
+PanelAnswer PanelModel::answer(const PanelOptions &options, bool same_entry) const {
+    PanelAnswer result;
+    result.target = other_side(*source_);
+    result.same_entry = same_entry;
+
+    const ValueReading reading = read_value(source_text_);
+    // A text without a number is no value, not 0 (which would be a temperature).
+    if (!reading.value || !starts_with_number(source_text_))
+        return result;
+    // Temperatures convert 0 too; in the other panels 0 of anything is nothing to convert.
+    if (*reading.value == 0 && category_ != Category::Temperature)
+        return result;
+
+    // Feet and inches are read in inches whatever the source box says.
+    const bool from_inches = category_ == Category::Distance && reading.feet_inches_read;
+    const QString &source_unit = from_inches ? inches : unit(*source_);
+    const QString &target_unit = unit(result.target);
+    const bool to_feet_and_inches =
+        category_ == Category::Distance && options.feet_and_inches && target_unit == feet;
+    const std::optional<double> value =
+        convert(category_, *source_, source_unit, to_feet_and_inches ? inches : target_unit,
+                *reading.value, custom_of(options));
+    if (!value || !std::isfinite(*value))
+        return result;
+
+    const std::optional<UnitFactors> source =
+        lookup(category_, *source_, Role::Source, source_unit, custom_of(options));
+    const std::optional<UnitFactors> target =
+        lookup(category_, result.target, Role::Target, target_unit, custom_of(options));
+    if (!source || !target)
+        return result;
+
+    QString line = source_text_.trimmed();
+    line += from_inches ? QStringLiteral(" = ") : source_label(source->label);
+    if (to_feet_and_inches) {
+        result.text = feet_inches_text(*value, options.precision, options.inch_denominator);
+        line += result.text;
+    } else {
+        result.text = answer_text(*value, options.precision);
+        line += result.text + target_label(target->label);
+    }
+    result.line = line;
+    return result;
+}
+
+} // namespace units

@@ -1,0 +1,115 @@
+#pragma once
+
+// One panel's decisions, without widgets: what the two value fields show and which display line
+// goes with it, given what happened (a text typed in a field, a unit chosen, the precision or a
+// setting changed). The field typed in is the source and is never rewritten; the other field
+// shows the conversion of the source's text, or nothing when there is none.
+
+#include "units/catalogue.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace units {
+
+struct PanelOptions {
+    int precision = 2;
+    bool feet_and_inches = false; // Distance answers in Feet as feet and inches
+    int inch_denominator = 0;     // the inches of those as fractions (2 to 64); 0: decimals
+    const std::vector<CustomUnit> *custom_units = nullptr;
+};
+
+// What the panel shows after an event.
+struct PanelAnswer {
+    Side target = Side::Metric; // the field the answer goes into: never the source
+    QString text;               // the answer; empty when there is none
+    // The display line for the answer ("5 Kilometers = 3.11 Miles"); none without an answer.
+    std::optional<QString> line;
+    // The line belongs to the entry that made the panel's previous line, and may replace it.
+    bool same_entry = false;
+};
+
+// The text of a converted value: fixed-point at the precision, except that a value the precision
+// would show as zero shows its first three significant digits (0.0000311).
+QString answer_text(double value, int precision);
+
+class PanelModel {
+  public:
+    explicit PanelModel(Category category) : category_(category) {}
+
+    Category category() const { return category_; }
+
+    // A field's text changed by the person (typed, pasted, or set from outside).
+    std::optional<PanelAnswer> text_changed(Side side, const QString &text,
+                                            const PanelOptions &options);
+    // A box's unit changed: the untranslated name of the unit, or the text typed there.
+    std::optional<PanelAnswer> unit_changed(Side side, const QString &unit,
+                                            const PanelOptions &options);
+    // The precision, a setting or the custom units changed: the same entry, answered again.
+    std::optional<PanelAnswer> refreshed(const PanelOptions &options) const;
+    // The entry is done: the next change starts a new display line.
+    void finish_entry() {
+        entry_.reset();
+        entry_has_line_ = false;
+    }
+    // Both fields emptied; the units stay.
+    void clear_values();
+
+    std::optional<Side> source() const { return source_; }
+    const QString &unit(Side side) const { return units_[index(side)]; }
+
+  private:
+    enum class Input { value, unit };
+    struct Entry {
+        Input input;
+        Side side;
+        bool operator==(const Entry &other) const {
+            return input == other.input && side == other.side;
+        }
+    };
+
+    static int index(Side side) { return side == Side::English ? 0 : 1; }
+    // Records the event's entry; whether it continues the one before and that one has a line.
+    bool continue_entry(Entry entry);
+    std::optional<PanelAnswer> noted(PanelAnswer answer);
+    PanelAnswer answer(const PanelOptions &options, bool same_entry) const;
+
+    Category category_;
+    std::optional<Side> source_;
+    QString source_text_;
+    QString units_[2];
+    std::optional<Entry> entry_;
+    bool entry_has_line_ = false;
+};
+
+} // namespace units
+
+namespace units {
+
+// Which panel's entry the display's newest line belongs to, so that the entry's later answers
+// replace that line instead of adding more.
+class EntryLines {
+  public:
+    enum class Action { append, replace };
+
+    // Where a panel's answer line goes; the panel then owns the newest line.
+    Action place(Category panel, bool same_entry) {
+        const Action action = owner_ == panel && same_entry ? Action::replace : Action::append;
+        owner_ = panel;
+        latest_ = panel;
+        return action;
+    }
+    // The display changed in another way (edited, cleared, restored, saved): its newest line is
+    // no entry's to replace.
+    void forget() { owner_.reset(); }
+    // The panel that logged last, whether or not its line is still the newest.
+    std::optional<Category> latest() const { return latest_; }
+
+  private:
+    std::optional<Category> owner_;
+    std::optional<Category> latest_;
+};
+
+} // namespace units

@@ -1,0 +1,229 @@
+// The panel's decisions without a window: events in, the two fields and the display lines out.
+// Each row is a short story of what a person does; the steps are applied the way the window
+// applies them (the answer written into its field, its line appended or replacing the newest).
+
+#include "units/panel_model.h"
+
+#include <QTest>
+
+using namespace units;
+
+namespace {
+
+// One panel and the display, as the window keeps them.
+struct Scene {
+    explicit Scene(Category category) : model(category) {}
+
+    PanelModel model;
+    EntryLines entries;
+    PanelOptions options;
+    std::vector<CustomUnit> custom;
+    QString fields[2];
+    QStringList lines;
+
+    void show(const std::optional<PanelAnswer> &answer) {
+        if (!answer)
+            return;
+        fields[answer->target == Side::English ? 0 : 1] = answer->text;
+        if (!answer->line)
+            return;
+        if (entries.place(model.category(), answer->same_entry) == EntryLines::Action::replace)
+            lines.last() = *answer->line;
+        else
+            lines << *answer->line;
+    }
+
+    // "type E 5'6\"", "unit M Meters", "precision 3", "finish", "feet-inches 16", "drop Hop",
+    // "edit display", "keys M 12345" (each prefix of the text typed in turn)
+    void step(const QString &command) {
+        const QString verb = command.section(QLatin1Char(' '), 0, 0);
+        const QString rest = command.section(QLatin1Char(' '), 1);
+        const Side side = rest.startsWith(QLatin1Char('E')) ? Side::English : Side::Metric;
+        const QString argument = rest.mid(2);
+        options.custom_units = &custom;
+        if (verb == QLatin1String("type")) {
+            fields[side == Side::English ? 0 : 1] = argument;
+            show(model.text_changed(side, argument, options));
+        } else if (verb == QLatin1String("keys")) {
+            for (int length = 1; length <= argument.size(); ++length) {
+                fields[side == Side::English ? 0 : 1] = argument.left(length);
+                show(model.text_changed(side, argument.left(length), options));
+            }
+        } else if (verb == QLatin1String("unit")) {
+            show(model.unit_changed(side, argument, options));
+        } else if (verb == QLatin1String("precision")) {
+            options.precision = rest.toInt();
+            show(model.refreshed(options));
+        } else if (verb == QLatin1String("finish")) {
+            model.finish_entry();
+        } else if (verb == QLatin1String("feet-inches")) {
+            options.feet_and_inches = true;
+            options.inch_denominator = rest.toInt();
+            show(model.refreshed(options));
+        } else if (verb == QLatin1String("custom")) {
+            custom.push_back({model.category(), rest.section(QLatin1Char(' '), 0, 0),
+                              rest.section(QLatin1Char(' '), 1, 1).toDouble(),
+                              rest.section(QLatin1Char(' '), 2)});
+        } else if (verb == QLatin1String("drop")) {
+            custom.clear();
+            show(model.refreshed(options));
+        } else if (verb == QLatin1String("edit")) {
+            entries.forget();
+        } else if (verb == QLatin1String("clear")) {
+            model.clear_values();
+            fields[0].clear();
+            fields[1].clear();
+        } else {
+            qFatal("unknown step %s", qPrintable(command));
+        }
+    }
+};
+
+Category category_named(const QString &name) {
+    for (const CategoryRow &row : category_table()) {
+        if (name == QLatin1String(row.title))
+            return row.category;
+    }
+    qFatal("no category %s", qPrintable(name));
+    return Category::Distance;
+}
+
+} // namespace
+
+class TestPanelModel : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void stories_data();
+    void stories();
+    void answer_text_data();
+    void answer_text();
+};
+
+void TestPanelModel::stories_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("metric");
+    QTest::addColumn<QStringList>("lines");
+
+    const QStringList km_miles{"unit M Kilometers", "unit E Miles"};
+    const QStringList metres_feet{"feet-inches 16", "unit M Meters", "unit E Feet"};
+
+    QTest::newRow("feet and inches answer, then the feet field typed in")
+        << "Distance" << metres_feet + QStringList{"type M 2", "finish", "type E 3"} << "3"
+        << "0.91" << QStringList{"2 Meters = 6'6 3/4\"", "3 Feet = 0.91 Meters"};
+    QTest::newRow("a decimal typed where feet and inches stood")
+        << "Distance" << metres_feet + QStringList{"type M 2", "finish", "keys E 3.5"} << "3.5"
+        << "1.07" << QStringList{"2 Meters = 6'6 3/4\"", "3.5 Feet = 1.07 Meters"};
+    QTest::newRow("feet and inches typed after a negative length")
+        << "Distance" << metres_feet + QStringList{"type M -2", "finish", "type E 5'6\""} << "5'6\""
+        << "1.68" << QStringList{"-2 Meters = -6'6 3/4\"", "5'6\" = 1.68 Meters"};
+    QTest::newRow("feet and inches replace a number in the feet field")
+        << "Distance" << QStringList{"unit M Meters", "unit E Feet", "type M 2", "feet-inches 0"}
+        << "6'6.74\""
+        << "2" << QStringList{"2 Meters = 6'6.74\""};
+
+    QTest::newRow("the same value typed again in the first field")
+        << "Distance"
+        << km_miles + QStringList{"type M 5", "finish", "type E 5", "finish", "type M 5"} << "3.11"
+        << "5"
+        << QStringList{"5 Kilometers = 3.11 Miles", "5 Miles = 8.05 Kilometers",
+                       "5 Kilometers = 3.11 Miles"};
+    QTest::newRow("a unit box that names no unit")
+        << "Distance" << km_miles + QStringList{"type M 5", "unit E xyz"} << ""
+        << "5" << QStringList{"5 Kilometers = 3.11 Miles"};
+    QTest::newRow("a chosen custom unit deleted")
+        << "Distance"
+        << QStringList{"custom Hop 2 Meters", "unit M Hop", "unit E Feet", "type M 1", "drop"} << ""
+        << "1" << QStringList{"1 Hop = 6.56 Feet"};
+    QTest::newRow("no finite result")
+        << "Distance" << km_miles + QStringList{"type M 5", "type M 1e308"} << ""
+        << "1e308" << QStringList{"5 Kilometers = 3.11 Miles"};
+    QTest::newRow("no unit on either side yet") << "Mass" << QStringList{"type M 5"} << ""
+                                                << "5" << QStringList{};
+    QTest::newRow("units chosen after typing")
+        << "Mass" << QStringList{"type M 5", "unit M Kilograms", "unit E Pounds"} << "11.02"
+        << "5" << QStringList{"5 Kilograms = 11.02 Pounds"};
+    QTest::newRow("a tiny answer keeps three digits")
+        << "Distance" << QStringList{"unit M Centimeters", "unit E Miles", "type M 5"}
+        << "0.0000311"
+        << "5" << QStringList{"5 Centimeters = 0.0000311 Miles"};
+
+    QTest::newRow("one line while typing, replaced by the precision")
+        << "Distance" << km_miles + QStringList{"keys M 12345", "precision 3", "precision 4"}
+        << "7670.8274"
+        << "12345" << QStringList{"12345 Kilometers = 7670.8274 Miles"};
+    QTest::newRow("the last line is what was typed last")
+        << "Distance" << km_miles + QStringList{"keys M 1.828", "keys M 1.8287"} << "1.14"
+        << "1.8287" << QStringList{"1.8287 Kilometers = 1.14 Miles"};
+    QTest::newRow("a finished entry keeps its line")
+        << "Distance"
+        << km_miles +
+               QStringList{"keys M 12345", "precision 3", "finish", "type M 123458", "unit E Feet"}
+        << "405045931.759"
+        << "123458"
+        << QStringList{"12345 Kilometers = 7670.827 Miles", "123458 Kilometers = 76713.245 Miles",
+                       "123458 Kilometers = 405045931.759 Feet"};
+    QTest::newRow("a text with no answer leaves the lines alone")
+        << "Distance" << km_miles + QStringList{"keys M 12", "type M 12x", "type M 12"} << "7.46"
+        << "12" << QStringList{"12 Kilometers = 7.46 Miles"};
+    QTest::newRow("the display edited: the next answer adds a line")
+        << "Distance" << km_miles + QStringList{"keys M 12", "edit display", "type M 13"} << "8.08"
+        << "13" << QStringList{"12 Kilometers = 7.46 Miles", "13 Kilometers = 8.08 Miles"};
+    QTest::newRow("a unit typed letter by letter gives one line")
+        << "Distance" << km_miles + QStringList{"type M 5", "unit E F", "unit E Fe", "unit E Feet"}
+        << "16404.20"
+        << "5" << QStringList{"5 Kilometers = 3.11 Miles", "5 Kilometers = 16404.20 Feet"};
+    QTest::newRow("emptied source empties the answer")
+        << "Distance" << km_miles + QStringList{"type M 5", "type M "} << ""
+        << "" << QStringList{"5 Kilometers = 3.11 Miles"};
+    QTest::newRow("zero converts nothing in a linear panel")
+        << "Distance" << km_miles + QStringList{"type M 5", "type M 0"} << ""
+        << "0" << QStringList{"5 Kilometers = 3.11 Miles"};
+    QTest::newRow("temperatures convert zero")
+        << "Temperature" << QStringList{"unit M Celsius", "unit E Fahrenheit", "type M 0"}
+        << "32.00"
+        << "0" << QStringList{"0 Celsius = 32.00 Fahrenheit"};
+    QTest::newRow("after clearing, units stay and nothing is answered")
+        << "Distance" << km_miles + QStringList{"type M 5", "clear", "type E 1"} << "1"
+        << "1.61" << QStringList{"5 Kilometers = 3.11 Miles", "1 Miles = 1.61 Kilometers"};
+}
+
+void TestPanelModel::stories() {
+    QFETCH(QString, panel);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, english);
+    QFETCH(QString, metric);
+    QFETCH(QStringList, lines);
+    Scene scene(category_named(panel));
+    for (const QString &step : steps)
+        scene.step(step);
+    QCOMPARE(scene.fields[0], english);
+    QCOMPARE(scene.fields[1], metric);
+    QCOMPARE(scene.lines, lines);
+}
+
+void TestPanelModel::answer_text_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ordinary") << 3.10686 << 2 << "3.11";
+    QTest::newRow("zero stays zero") << 0.0 << 2 << "0.00";
+    QTest::newRow("tiny") << 3.10686e-5 << 2 << "0.0000311";
+    QTest::newRow("tiny and negative") << -3.10686e-5 << 2 << "-0.0000311";
+    QTest::newRow("rounds up to a new digit") << 0.000999999 << 2 << "0.00100";
+    QTest::newRow("precision zero") << 0.4 << 0 << "0.400";
+    QTest::newRow("precision enough already") << 0.004 << 3 << "0.004";
+    QTest::newRow("just under half the last digit") << 0.004 << 2 << "0.00400";
+}
+
+void TestPanelModel::answer_text() {
+    QFETCH(double, value);
+    QFETCH(int, precision);
+    QFETCH(QString, text);
+    QCOMPARE(units::answer_text(value, precision), text);
+}
+
+QTEST_APPLESS_MAIN(TestPanelModel)
+#include "test_panel_model.moc"
