@@ -66,6 +66,9 @@ class TestConversions : public QObject {
     void every_answer_converts_what_was_typed_last();
     void start_values_and_unreadable_input_convert_nothing();
     void unknown_unit_blocks_the_panel();
+    void symbols_and_any_case_choose_units_data();
+    void symbols_and_any_case_choose_units();
+    void half_a_text_gives_no_answer_and_says_so();
     void stale_answer_is_cleared_data();
     void stale_answer_is_cleared();
     void long_result_shows_its_start();
@@ -429,7 +432,7 @@ void TestConversions::unknown_unit_blocks_the_panel() {
     Isolation isolation;
     auto window = open_window();
     choose(window->m_speed_combo_box, "Knots");
-    for (const char *unit : {"", "knots", "Knots ", "Miles"}) {
+    for (const char *unit : {"", "Knots x", "Miles"}) {
         window->e_speed_combo_box->setEditText(unit);
         window->m_value_for_speed->setText(QStringLiteral("%1").arg(qstrlen(unit) + 2));
         QVERIFY2(window->e_value_for_speed->text().isEmpty(), unit);
@@ -441,16 +444,131 @@ void TestConversions::unknown_unit_blocks_the_panel() {
     QCOMPARE(window->e_value_for_speed->text(), QStringLiteral("0.01"));
 }
 
-void TestConversions::display_lines_are_plain_text() {
+void TestConversions::symbols_and_any_case_choose_units_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("metric");
+    QTest::addColumn<QString>("typed"); // in the metric field
+    QTest::addColumn<QString>("line");
+    QTest::newRow("distance") << "Distance"
+                              << "mi"
+                              << "km"
+                              << "5"
+                              << "5 Kilometers = 3.11 Miles";
+    QTest::newRow("names in any case") << "Distance"
+                                       << "FEET"
+                                       << "meters"
+                                       << "1"
+                                       << "1 Meters = 3.28 Feet";
+    QTest::newRow("area") << "Area"
+                          << "ac"
+                          << "ha"
+                          << "1"
+                          << "1 Hectares = 2.47 Acres";
+    QTest::newRow("area as typed on a keyboard") << "Area"
+                                                 << "ft2"
+                                                 << "m\u00b2"
+                                                 << "1"
+                                                 << "1 Meters\u00b2 = 10.76 Feet\u00b2";
+    QTest::newRow("mass") << "Mass"
+                          << "lb"
+                          << "kg"
+                          << "1"
+                          << "1 Kilograms = 2.20 Pounds";
+    QTest::newRow("troy ounces") << "Mass"
+                                 << "ozt"
+                                 << "g"
+                                 << "100"
+                                 << "100 Grams = 3.22 Ounces(Troy)";
+    QTest::newRow("temperature") << "Temperature"
+                                 << "\u00b0F"
+                                 << "\u00b0C"
+                                 << "100"
+                                 << "100 Celsius = 212.00 Fahrenheit";
+    QTest::newRow("speed") << "Speed"
+                           << "mph"
+                           << "km/h"
+                           << "100"
+                           << "100 Kilometers/hour = 62.14 Miles/hour";
+    QTest::newRow("knots") << "Speed"
+                           << "kn"
+                           << "kph"
+                           << "100"
+                           << "100 Kilometers/hour = 54.00 Knots";
+    QTest::newRow("volume") << "Volume"
+                            << "gal"
+                            << "L"
+                            << "10"
+                            << "10 Liters = 2.64 Gallons";
+    QTest::newRow("fluid ounces") << "Volume"
+                                  << "fl oz"
+                                  << "mL"
+                                  << "100"
+                                  << "100 Milliliters = 3.38 Ounces";
+}
+
+void TestConversions::symbols_and_any_case_choose_units() {
+    QFETCH(QString, panel);
+    QFETCH(QString, english);
+    QFETCH(QString, metric);
+    QFETCH(QString, typed);
+    QFETCH(QString, line);
+    Isolation isolation;
+    auto window = open_window();
+    const PanelWidgets widgets = window->panel(category_named(panel));
+    for (auto [box, text] :
+         {std::pair{widgets.english_box, english}, {widgets.metric_box, metric}}) {
+        box->lineEdit()->selectAll();
+        type_text(box->lineEdit(), text);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    }
+    QTest::keyClicks(widgets.metric_value, typed);
+    QCOMPARE(display_lines(*window), QStringList{line});
+    // Once typed, each box shows its unit's name.
+    QVERIFY2(line.endsWith(" " + widgets.english_box->currentText()),
+             qPrintable(widgets.english_box->currentText()));
+    QVERIFY2(line.contains(" " + widgets.metric_box->currentText() + " = "),
+             qPrintable(widgets.metric_box->currentText()));
+}
+
+void TestConversions::half_a_text_gives_no_answer_and_says_so() {
     Isolation isolation;
     auto window = open_window();
     choose(window->m_distance_combo_box, "Kilometers");
     choose(window->e_distance_combo_box, "Miles");
-    window->m_value_for_distance->setText("5<b>x");
+    QLineEdit *kilometers = window->m_value_for_distance;
+    const QColor normal = kilometers->palette().color(QPalette::Text);
+    QTest::keyClicks(kilometers, "2+3");
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("3.11"));
+    for (const char *partial : {"12abc", "5 6", "1 1/2 3", "2+"}) {
+        kilometers->setText(partial);
+        QVERIFY2(window->e_value_for_distance->text().isEmpty(), partial);
+        QVERIFY2(kilometers->palette().color(QPalette::Text) != normal, partial);
+        QVERIFY(kilometers->toolTip().startsWith("Velmora reads numbers"));
+    }
+    QCOMPARE(display_lines(*window), QStringList{"2+3 Kilometers = 3.11 Miles"});
+    // An empty field is no mistake.
+    kilometers->clear();
+    QCOMPARE(kilometers->palette().color(QPalette::Text), normal);
+    QCOMPARE(kilometers->toolTip(), QStringLiteral("Type in a number."));
+    kilometers->setText("1 000");
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("621.37"));
+}
+
+void TestConversions::display_lines_are_plain_text() {
+    Isolation isolation;
+    // The user's own unit names may look like markup.
+    write_setting("new_units", "distance<b>Hop929Meters");
+    auto window = open_window();
+    write_setting("new_units", "distance<b>Hop929Metersdistance&amp;929Meters");
+    window->reload_custom_units();
+    choose(window->m_distance_combo_box, "<b>Hop");
+    choose(window->e_distance_combo_box, "Meters");
+    window->m_value_for_distance->setText("5");
     QTest::keyClick(window->m_value_for_distance, Qt::Key_Return);
-    window->m_value_for_distance->setText("7 &amp;");
+    choose(window->m_distance_combo_box, "&amp;");
     QCOMPARE(display_lines(*window),
-             QStringList({"5<b>x Kilometers = 3.11 Miles", "7 &amp; Kilometers = 4.35 Miles"}));
+             QStringList({"5 <b>Hop = 10.00 Meters", "5 &amp; = 10.00 Meters"}));
     const QTextBlock first = window->text_edit->document()->firstBlock();
     QCOMPARE(first.charFormat().fontWeight(), QFont::Normal);
     QCOMPARE(first.begin().fragment().charFormat().fontWeight(), QFont::Normal);

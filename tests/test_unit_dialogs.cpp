@@ -470,8 +470,15 @@ void TestUnitDialogs::find_unit_completes_names() {
     QCOMPARE(offered(),
              QStringList({"Ounces [MASS]", "Ounces [VOLUME]", "Ounces(Troy) [MASS]",
                           "Ounces(UK) [VOLUME]", "Pounds [MASS]", "Pounds(Troy) [MASS]"}));
+    // By symbol too; the entry chosen still reads as the name.
     QApplication::sendEvent(&dialog, &press);
-    QTest::keyClicks(dialog.units_box, "litre");
+    QTest::keyClicks(dialog.units_box, "mph");
+    QTRY_COMPARE(offered(), QStringList{"Miles/hour[SPEED]"});
+    QTest::keyClick(completer->popup(), Qt::Key_Down);
+    QTest::keyClick(completer->popup(), Qt::Key_Return);
+    QCOMPARE(dialog.units_box->currentText(), QStringLiteral("Miles/hour[SPEED]"));
+    QApplication::sendEvent(&dialog, &press);
+    QTest::keyClicks(dialog.units_box, "xyz");
     QVERIFY(dialog.no_match_label->isVisible());
     QCOMPARE(dialog.no_match_label->text(), QStringLiteral("No unit matches."));
     QTest::keyClick(dialog.units_box, Qt::Key_Return);

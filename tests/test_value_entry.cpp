@@ -18,8 +18,6 @@ class TestValueEntry : public QObject {
   private slots:
     void read_value_data();
     void read_value();
-    void unreadable_values_data();
-    void unreadable_values();
     void leading_number_ignores_the_locale();
     void comma_follows_the_users_locale_data();
     void comma_follows_the_users_locale();
@@ -35,17 +33,28 @@ class TestValueEntry : public QObject {
 
 void TestValueEntry::read_value_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("value"); // NaN: nothing is read
     QTest::addColumn<bool>("feet_inches");
+    const double nothing = std::numeric_limits<double>::quiet_NaN();
 
+    // Numbers, fractions and mixed numbers.
+    QTest::newRow("plain") << "5" << 5.0 << false;
+    QTest::newRow("white space at either end") << "\t 7 " << 7.0 << false;
+    QTest::newRow("leading point") << ".5" << 0.5 << false;
+    QTest::newRow("exponent") << "1e3" << 1000.0 << false;
+    QTest::newRow("negative exponent") << "2.5E-2" << 0.025 << false;
     QTest::newRow("fraction") << "3/4" << 0.75 << false;
     QTest::newRow("improper fraction") << "10/4" << 2.5 << false;
-    QTest::newRow("text after second slash") << "3/4/5" << 0.75 << false;
     QTest::newRow("mixed number") << "1 1/2" << 1.5 << false;
-    QTest::newRow("text after second blank") << "1 1/2 3" << 1.5 << false;
     QTest::newRow("blank before fraction") << " 1/2" << 0.5 << false;
-    QTest::newRow("blank after fraction") << "1/2 " << 1.0 << false;
-    QTest::newRow("two numbers") << "2 3" << 2.0 << false;
+    QTest::newRow("negative mixed number") << "-1 1/2" << -1.5 << false;
+    QTest::newRow("negative fraction") << "-3/4" << -0.75 << false;
+    QTest::newRow("typographic minus") << "\u22125" << -5.0 << false;
+    QTest::newRow("grouped by commas") << "1,000.5" << 1000.5 << false;
+    QTest::newRow("grouped by a space") << "1 000" << 1000.0 << false;
+    QTest::newRow("grouped by a no-break space") << "12\u00a0345" << 12345.0 << false;
+    QTest::newRow("grouped by a narrow no-break space") << "1\u202f000\u202f000" << 1e6 << false;
+    // Feet and inches.
     QTest::newRow("feet and inches") << "5'6\"" << 66.0 << true;
     QTest::newRow("blank after foot mark") << "5' 6\"" << 66.0 << true;
     QTest::newRow("decimal inches") << "5'6.5\"" << 66.5 << true;
@@ -53,52 +62,65 @@ void TestValueEntry::read_value_data() {
     QTest::newRow("fraction of inches") << "5'6/2\"" << 63.0 << true;
     QTest::newRow("half an inch") << "5'1/2\"" << 60.5 << true;
     QTest::newRow("negative mixed inches") << "-5'6 1/2\"" << -66.5 << true;
-    QTest::newRow("text after inch mark") << "5'6\" tall" << 66.0 << true;
-    QTest::newRow("slash without marks is a fraction") << "5'6/2" << 2.5 << false;
-    QTest::newRow("foot mark alone") << "5'" << 0.0 << false;
-    QTest::newRow("inch mark alone") << "6\"" << 0.0 << false;
-    QTest::newRow("no inch mark") << "5'6" << 0.0 << false;
-    QTest::newRow("letters") << "abc" << 0.0 << false;
-    QTest::newRow("empty") << "" << 0.0 << false;
-    QTest::newRow("lone minus") << "-" << 0.0 << false;
-    QTest::newRow("trailing text") << "12abc" << 12.0 << false;
-    QTest::newRow("leading point") << ".5" << 0.5 << false;
-    QTest::newRow("exponent") << "1e3" << 1000.0 << false;
-    QTest::newRow("exponent without digits") << "2e" << 2.0 << false;
-    QTest::newRow("leading white space") << "\t 7" << 7.0 << false;
-    QTest::newRow("markup after number") << "5<b>x" << 5.0 << false;
-    // A leading minus sign applies to the whole entry.
-    QTest::newRow("negative mixed number") << "-1 1/2" << -1.5 << false;
     QTest::newRow("negative feet and inches") << "-5'6\"" << -66.0 << true;
-    QTest::newRow("negative fraction") << "-3/4" << -0.75 << false;
-    QTest::newRow("double minus") << "--5" << 0.0 << false;
+    QTest::newRow("feet alone") << "5'" << 60.0 << true;
+    QTest::newRow("inches alone") << "6\"" << 6.0 << true;
+    QTest::newRow("primes") << "5\u20326\u2033" << 66.0 << true;
+    // Sums and products.
+    QTest::newRow("sum") << "2+3" << 5.0 << false;
+    QTest::newRow("difference") << "10-4" << 6.0 << false;
+    QTest::newRow("parentheses") << "(1+1)/2" << 1.0 << false;
+    QTest::newRow("exponent in a product") << "1.5e3*2" << 3000.0 << false;
+    QTest::newRow("negative exponent in a sum") << "1e-3+1" << 1.001 << false;
+    QTest::newRow("times and divided by") << "6\u00d72\u00f74" << 3.0 << false;
+    QTest::newRow("power") << "2^10" << 1024.0 << false;
+    QTest::newRow("spaced") << " 2 + 3 * 4 " << 14.0 << false;
+    QTest::newRow("grouped numbers in a sum") << "1,000 + 1 000" << 2000.0 << false;
+    // Anything else, or half a text: nothing.
+    QTest::newRow("empty") << "" << nothing << false;
+    QTest::newRow("letters") << "abc" << nothing << false;
+    QTest::newRow("trailing text") << "12abc" << nothing << false;
+    QTest::newRow("two numbers") << "5 6" << nothing << false;
+    QTest::newRow("text after second blank") << "1 1/2 3" << nothing << false;
+    QTest::newRow("text after second slash") << "3/4/5" << 0.15 << false;
+    QTest::newRow("blank after fraction") << "1/2 " << 0.5 << false;
+    QTest::newRow("text after inch mark") << "5'6\" tall" << nothing << false;
+    QTest::newRow("no inch mark") << "5'6" << nothing << false;
+    QTest::newRow("inch mark before foot mark") << "6\"5'" << nothing << false;
+    QTest::newRow("lone minus") << "-" << nothing << false;
+    QTest::newRow("double minus") << "--5" << nothing << false;
+    QTest::newRow("exponent without digits") << "2e" << nothing << false;
+    QTest::newRow("markup after number") << "5<b>x" << nothing << false;
+    QTest::newRow("bad grouping") << "1 0000" << nothing << false;
+    QTest::newRow("unfinished sum") << "2+" << nothing << false;
+    QTest::newRow("unbalanced") << "(2+3" << nothing << false;
+    QTest::newRow("a function") << "sin(1)" << nothing << false;
+    QTest::newRow("a comparison") << "1<2" << nothing << false;
+    QTest::newRow("zero denominator") << "3/0" << nothing << false;
+    QTest::newRow("zero over zero") << "0/0" << nothing << false;
+    QTest::newRow("overflow") << "1e999" << nothing << false;
+    QTest::newRow("mixed with zero denominator") << "1 1/0" << nothing << false;
+    QTest::newRow("inches with zero denominator") << "5'1/0\"" << nothing << false;
+    QTest::newRow("empty denominator") << "3/" << nothing << false;
+    QTest::newRow("empty denominator between slashes") << "3//4" << nothing << false;
 }
 
 void TestValueEntry::read_value() {
     QFETCH(QString, text);
     QFETCH(double, value);
     QFETCH(bool, feet_inches);
+    const QLocale previous;
+    QLocale::setDefault(QLocale("en_US"));
     const ValueReading reading = units::read_value(text);
+    QLocale::setDefault(previous);
+    if (std::isnan(value)) {
+        QVERIFY2(!reading.value, qPrintable(QString::number(reading.value.value_or(0))));
+        QVERIFY(!reading.feet_inches_read);
+        return;
+    }
     QVERIFY(reading.value.has_value());
     QCOMPARE(*reading.value, value);
     QCOMPARE(reading.feet_inches_read, feet_inches);
-}
-
-void TestValueEntry::unreadable_values_data() {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("zero denominator") << "3/0";
-    QTest::newRow("zero over zero") << "0/0";
-    QTest::newRow("overflow") << "1e999";
-    QTest::newRow("mixed with zero denominator") << "1 1/0";
-    QTest::newRow("inches with zero denominator") << "5'1/0\"";
-    // Still being typed: no value yet.
-    QTest::newRow("empty denominator") << "3/";
-    QTest::newRow("empty denominator between slashes") << "3//4";
-}
-
-void TestValueEntry::unreadable_values() {
-    QFETCH(QString, text);
-    QVERIFY(!units::read_value(text).value.has_value());
 }
 
 void TestValueEntry::leading_number_ignores_the_locale() {
@@ -124,15 +146,18 @@ void TestValueEntry::comma_follows_the_users_locale_data() {
     } rows[] = {
         {"1,5", 1.5, unreadable},
         {"2,000", 2.0, 2000.0},
-        {"1,234,567.5", unreadable, 1234567.5},
+        {"1,234,567.5", 1234567.5, 1234567.5}, // both marks: the last is the decimal one
         {"12,34", 12.34, unreadable},
         {",5", 0.5, unreadable}, // as ".5" where the comma is the decimal point
         {"1,2345", 1.2345, unreadable},
         {"1234,567", 1234.567, unreadable},
         {"1.5", 1.5, 1.5}, // "." is always the decimal point
-        {"1.000,5", unreadable, unreadable},
+        {"1.000,5", 1000.5, 1000.5},
         {"1,5,3", unreadable, unreadable},
-        {"5, and more", 5.0, 5.0}, // a comma before no digit ends the number
+        {"1.000", 1.0, 1.0},
+        {"1.000.000", 1e6, unreadable}, // points group only where the language groups with them
+        {"5, and more", unreadable, unreadable},
+        {"1,5+1", 2.5, unreadable},
         {"-2,5 1/2", -3.0, unreadable},
         {"1,000/4", 0.25, 250.0},
     };
@@ -140,6 +165,14 @@ void TestValueEntry::comma_follows_the_users_locale_data() {
         QTest::addRow("de %s", row.text) << "de_DE" << row.text << row.de;
         QTest::addRow("en %s", row.text) << "en_US" << row.text << row.en;
     }
+    // French groups with a narrow no-break space (or a space) and writes a decimal comma.
+    QTest::newRow("fr grouped") << "fr_FR"
+                                << "1\u202f000,5" << 1000.5;
+    QTest::newRow("fr spaced") << "fr_FR"
+                               << "1 000,5" << 1000.5;
+    // English chosen on a German desktop: English numbers, whose comma groups.
+    QTest::newRow("en grouped") << "en"
+                                << "1,000" << 1000.0;
 }
 
 void TestValueEntry::comma_follows_the_users_locale() {
@@ -241,7 +274,7 @@ void TestValueEntry::feet_inches_text_reads_back() {
         const double tolerance = step / 2 + std::fabs(inches) * 1e-15;
         QVERIFY2(std::fabs(*reading.value - inches) <= tolerance, qPrintable(text));
         // The rest of a foot is always below 12 inches.
-        const double feet = std::fabs(leading_number(text));
+        const double feet = std::fabs(leading_number(QString(text).remove(QLatin1Char('-'))));
         QVERIFY2(std::fabs(*reading.value) - feet * 12 < 12, qPrintable(text));
     }
 }
@@ -254,7 +287,7 @@ void TestValueEntry::whole_feet_truncates_toward_zero() {
 
 void TestValueEntry::random_text_reads_finite_or_unreadable() {
     // Texts built from the characters that matter to the reader, plus a few others.
-    const QString alphabet = QStringLiteral("0123456789.-+eE/ '\"x\t\u00b2");
+    const QString alphabet = QStringLiteral("0123456789.,-+*^()eE/ '\"x\t\u00b2\u00a0");
     QRandomGenerator random(42);
     for (int i = 0; i < 200000; ++i) {
         QString text;
@@ -262,8 +295,14 @@ void TestValueEntry::random_text_reads_finite_or_unreadable() {
         for (int c = 0; c < length; ++c)
             text += alphabet[random.bounded(alphabet.size())];
         const ValueReading reading = units::read_value(text);
-        if (reading.value)
-            QVERIFY2(std::isfinite(*reading.value), qPrintable(text));
+        if (!reading.value)
+            continue;
+        QVERIFY2(std::isfinite(*reading.value), qPrintable(text));
+        // What is read is read the same once written out.
+        const QString written = units::fixed_point_text(*reading.value, 8);
+        const std::optional<double> again = units::read_value(written).value;
+        QVERIFY2(again && *again == units::rounded_value(*reading.value, 8),
+                 qPrintable(text + " -> " + written));
     }
 }
 

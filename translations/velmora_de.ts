@@ -1100,6 +1100,10 @@ Möchten Sie sie herunterladen?
         <source>The setup program %1 could not be started. Nothing was installed.</source>
         <translation>Das Installationsprogramm %1 konnte nicht gestartet werden. Es wurde nichts installiert.</translation>
     </message>
+    <message>
+        <source>Velmora reads numbers, fractions like 3/4, mixed numbers like 1 1/2, feet and inches like 5&apos;6&quot; and sums like 2+3.</source>
+        <translation>Velmora liest Zahlen, Brüche wie 3/4, gemischte Zahlen wie 1 1/2, Fuß und Zoll wie 5&apos;6&quot; und Summen wie 2+3.</translation>
+    </message>
 </context>
 <context>
     <name>visible_units</name>

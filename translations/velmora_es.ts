@@ -1100,6 +1100,10 @@ Do you want to download it?
         <source>The setup program %1 could not be started. Nothing was installed.</source>
         <translation>No se ha podido iniciar el programa de instalación %1. No se ha instalado nada.</translation>
     </message>
+    <message>
+        <source>Velmora reads numbers, fractions like 3/4, mixed numbers like 1 1/2, feet and inches like 5&apos;6&quot; and sums like 2+3.</source>
+        <translation>Velmora lee números, fracciones como 3/4, números mixtos como 1 1/2, pies y pulgadas como 5&apos;6&quot; y sumas como 2+3.</translation>
+    </message>
 </context>
 <context>
     <name>visible_units</name>

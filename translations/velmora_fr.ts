@@ -1100,6 +1100,10 @@ Voulez-vous la télécharger&#xa0;?
         <source>The setup program %1 could not be started. Nothing was installed.</source>
         <translation>Le programme d’installation %1 n’a pas pu être lancé. Rien n’a été installé.</translation>
     </message>
+    <message>
+        <source>Velmora reads numbers, fractions like 3/4, mixed numbers like 1 1/2, feet and inches like 5&apos;6&quot; and sums like 2+3.</source>
+        <translation>Velmora lit les nombres, les fractions comme 3/4, les nombres mixtes comme 1 1/2, les pieds et pouces comme 5&apos;6&quot; et les sommes comme 2+3.</translation>
+    </message>
 </context>
 <context>
     <name>visible_units</name>

@@ -60,7 +60,8 @@ QStringList codes() {
 QString use(const QString &code) {
     QLocale locale;
     if (!code.isEmpty()) {
-        locale = QLocale(QLocale::codeToLanguage(code), QLocale::system().territory());
+        // The language's own numbers too: English on a German desktop groups with commas.
+        locale = QLocale(QLocale::codeToLanguage(code));
         QLocale::setDefault(locale);
     }
     QTranslator *own = velmora_translation(locale);

@@ -10,6 +10,7 @@
 #include "dialogs/fit_text.h"
 #include "dialogs/settings.h"
 #include "resources/image_source_factory.h"
+#include "units/conversion.h"
 #include "units/custom_units.h"
 
 #include <QAbstractItemView>
@@ -427,8 +428,10 @@ void velmora::make_connections() {
             });
             connect(unit_text, &QLineEdit::editingFinished, unit_text,
                     [unit_text] { unit_text->setCursorPosition(0); });
-            connect(unit_text, &QLineEdit::editingFinished, this,
-                    [this, category] { model(category).finish_entry(); });
+            connect(unit_text, &QLineEdit::editingFinished, this, [this, category, box] {
+                model(category).finish_entry();
+                show_unit_name(category, box);
+            });
         }
     }
     // An edit of the person's in the display: its newest line is no entry's any more.
@@ -594,6 +597,8 @@ void velmora::clear_all() {
         const QSignalBlocker quiet_metric(each.metric_value);
         each.english_value->clear();
         each.metric_value->clear();
+        mark_reading(each.english_value, false);
+        mark_reading(each.metric_value, false);
         fit_value_tool_tip(each.english_value);
         fit_value_tool_tip(each.metric_value);
         model(each.category).clear_values();
@@ -663,6 +668,11 @@ void velmora::show_about() {
 }
 
 void velmora::fit_value_tool_tip(QLineEdit *field) {
+    if (field->property("unreadable").toBool()) {
+        field->setToolTip(tr("Velmora reads numbers, fractions like 3/4, mixed numbers like "
+                             "1 1/2, feet and inches like 5'6\" and sums like 2+3."));
+        return;
+    }
     const QString text = field->text();
     const int room = field->width() -
                      2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) -
@@ -713,7 +723,10 @@ QString velmora::unit_in(Category category, const QComboBox *box) const {
     if (index < 0 || box->itemText(index) != text)
         index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     const QVariant stored = index >= 0 ? box->itemData(index) : QVariant();
-    return stored.isValid() ? stored.toString() : units::stored_name(category, text);
+    if (stored.isValid())
+        return stored.toString();
+    // A symbol, or a name in any letter case; anything else (a custom unit) as it is.
+    return units::unit_named(category, text).value_or(text);
 }
 
 void velmora::finish_other_entries(Category category) {
@@ -749,10 +762,36 @@ void velmora::refresh(Category category) {
     show_answer(category, answer);
 }
 
+void velmora::show_unit_name(Category category, QComboBox *box) {
+    // A unit typed by its symbol or in another letter case shows its name once typing is done.
+    const std::optional<QString> unit = units::unit_named(category, box->currentText());
+    if (!unit || box->currentText() == units::shown_name(category, *unit))
+        return;
+    const int index = box->findData(*unit);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+    else
+        box->setEditText(units::shown_name(category, *unit));
+    box->lineEdit()->setCursorPosition(0);
+}
+
+void velmora::mark_reading(QLineEdit *field, bool unreadable) {
+    if (field->property("unreadable").toBool() == unreadable)
+        return;
+    field->setProperty("unreadable", unreadable);
+    QPalette palette = this->palette();
+    if (unreadable)
+        palette.setColor(QPalette::Text, QColor(0xc0, 0x1c, 0x28));
+    field->setPalette(palette);
+    fit_value_tool_tip(field);
+}
+
 void velmora::show_answer(Category category, const std::optional<units::PanelAnswer> &answer) {
     if (!answer)
         return;
     QLineEdit *field = panel(category).value(answer->target);
+    mark_reading(panel(category).value(units::other_side(answer->target)), answer->unreadable);
+    mark_reading(field, false);
     if (field->text() != answer->text) {
         const QSignalBlocker quiet(field);
         field->setText(answer->text);

@@ -199,6 +199,9 @@ class velmora : public QWidget {
     // Every panel but this one has its entry finished.
     void finish_other_entries(units::Category category);
     void replace_last_line(const QString &line);
+    // A field whose text is no value says so: in the error colour, its tool tip says what is read.
+    void mark_reading(QLineEdit *field, bool unreadable);
+    void show_unit_name(units::Category category, QComboBox *box);
     std::vector<units::PanelModel> models_;
     units::EntryLines entry_lines_;
     // The program itself is changing the display, which is then no edit of the person's.

@@ -11,6 +11,20 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+namespace {
+// Each entry's name and symbols, which typing is matched against.
+constexpr int searched_role = Qt::UserRole + 1;
+
+// Matches what is typed against names and symbols, and completes to the entry's name.
+class name_and_symbol_completer : public QCompleter {
+  public:
+    using QCompleter::QCompleter;
+    QString pathFromIndex(const QModelIndex &index) const override {
+        return index.data(Qt::DisplayRole).toString();
+    }
+};
+} // namespace
+
 find_unit::find_unit(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags) {
     setModal(modal);
@@ -22,18 +36,23 @@ find_unit::find_unit(QWidget *parent, const char *name, bool modal, Qt::WindowFl
     units_box = placed<QComboBox>(this, "units_box", 160, 30, 420, 20);
     units_box->setEditable(true);
     units_box->setInsertPolicy(QComboBox::NoInsert);
+    units_box->setCompleter(new name_and_symbol_completer(units_box->model(), units_box));
     // "hour" finds every unit per hour, "oun" every kind of ounce, in any letter case.
     units_box->completer()->setFilterMode(Qt::MatchContains);
     units_box->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     units_box->completer()->setCompletionMode(QCompleter::PopupCompletion);
     units_box->completer()->setMaxVisibleItems(12);
+    // Symbols find their units too ("km", "°F"), though the list shows only names.
+    units_box->completer()->setCompletionRole(searched_role);
     no_match_label = placed<QLabel>(this, "no_match_label", 160, 56, 420, 20);
     no_match_label->hide();
     connect(units_box, &QComboBox::editTextChanged, this, [this](const QString &text) {
         const QString typed = text.trimmed();
         bool found = typed.isEmpty();
         for (int i = 1; !found && i < units_box->count(); ++i)
-            found = units_box->itemText(i).contains(typed, Qt::CaseInsensitive);
+            found = units_box->itemData(i, searched_role)
+                        .toString()
+                        .contains(typed, Qt::CaseInsensitive);
         no_match_label->setVisible(!found);
     });
 
@@ -58,8 +77,19 @@ void find_unit::languageChange() {
     no_match_label->setText(tr("No unit matches."));
     units_box->clear();
     units_box->addItem(QString());
-    for (const QString &label : units::find_labels())
-        units_box->addItem(units::shown_find_label(label), label);
+    units_box->setItemData(0, QString(), searched_role);
+    for (const QString &label : units::find_labels()) {
+        const QString shown = units::shown_find_label(label);
+        units_box->addItem(shown, label);
+        QStringList symbols;
+        for (const units::UnitRow &row : units::unit_table()) {
+            if (label == QString::fromUtf8(row.find_label))
+                symbols = units::unit_symbols(row);
+        }
+        units_box->setItemData(units_box->count() - 1,
+                               (QStringList{shown} + symbols).join(QLatin1Char(' ')),
+                               searched_role);
+    }
     units_box->setCurrentIndex(0);
 }
 

@@ -152,6 +152,17 @@ const QStringList &decoded_names() {
     return names;
 }
 
+// Each row's symbols, decoded once.
+const std::vector<QStringList> &decoded_symbols() {
+    static const std::vector<QStringList> symbols = [] {
+        std::vector<QStringList> all;
+        for (const UnitRow &row : units_table)
+            all.push_back(QString::fromUtf8(row.symbols).split(QLatin1Char('|')));
+        return all;
+    }();
+    return symbols;
+}
+
 QString translated(const char *text) {
     return QCoreApplication::translate(translation_context, text);
 }
@@ -224,6 +235,34 @@ QString stored_name(Category category, const QString &shown) {
     if (category == C::Distance && shown == translated(angstroms))
         return QString::fromLatin1(angstroms);
     return shown;
+}
+
+QStringList unit_symbols(const UnitRow &row) {
+    return decoded_symbols()[std::size_t(&row - units_table.data())];
+}
+
+std::optional<QString> unit_named(Category category, const QString &text) {
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return std::nullopt;
+    // Exact spellings first, so that "m" and "M", or "mL" and "ml", never compete.
+    for (Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+        for (std::size_t i = 0; i < units_table.size(); ++i) {
+            const UnitRow &row = units_table[i];
+            if (row.category != category)
+                continue;
+            const QString &name = decoded_names()[qsizetype(i)];
+            if (typed.compare(name, sensitivity) == 0 ||
+                typed.compare(shown_name(row), sensitivity) == 0 ||
+                decoded_symbols()[i].contains(typed, sensitivity))
+                return name;
+        }
+        if (category == C::Distance && (typed.compare(QLatin1String(angstroms), sensitivity) == 0 ||
+                                        typed.compare(translated(angstroms), sensitivity) == 0 ||
+                                        typed == QStringLiteral("\u00c5")))
+            return QString::fromLatin1(angstroms);
+    }
+    return std::nullopt;
 }
 
 std::vector<const UnitRow *> units_of(Category category) {

@@ -97,6 +97,13 @@ QString shown_name(Category category, const QString &name);
 // other text (an untranslated name, a custom unit) stays as it is.
 QString stored_name(Category category, const QString &shown);
 
+// The untranslated name of the category's unit that a box text names: the unit's name in any
+// letter case, untranslated or in the language in use, or one of its symbols ("km", "°F", "fl oz").
+// Nothing for any other text.
+std::optional<QString> unit_named(Category category, const QString &text);
+// A unit's symbols and other spellings, as the catalogue lists them.
+QStringList unit_symbols(const UnitRow &row);
+
 // Display-line labels: " Miles = " and " Miles".
 inline QString source_label(const QString &label) {
     return QLatin1Char(' ') + label + " = ";

@@ -84,8 +84,8 @@ PanelAnswer PanelModel::answer(const PanelOptions &options, bool same_entry) con
     result.same_entry = same_entry;
 
     const ValueReading reading = read_value(source_text_);
-    // A text without a number is no value, not 0 (which would be a temperature).
-    if (!reading.value || !starts_with_number(source_text_))
+    result.unreadable = !reading.value && !source_text_.trimmed().isEmpty();
+    if (!reading.value)
         return result;
     // Temperatures convert 0 too; in the other panels 0 of anything is nothing to convert.
     if (*reading.value == 0 && category_ != Category::Temperature)

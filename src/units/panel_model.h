@@ -29,6 +29,8 @@ struct PanelAnswer {
     std::optional<QString> line;
     // The line belongs to the entry that made the panel's previous line, and may replace it.
     bool same_entry = false;
+    // The source field holds a text that is no value (an empty field is not one).
+    bool unreadable = false;
 };
 
 // The text of a converted value: fixed-point at the precision, except that a value the precision

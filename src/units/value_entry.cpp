@@ -2,6 +2,10 @@
 
 #include <QLocale>
 
+#include <muParser.h>
+
+#include <algorithm>
+
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -9,6 +13,8 @@
 #include <limits>
 #include <locale.h>
 #include <numeric>
+#include <string>
+#include <vector>
 
 namespace units {
 
@@ -135,84 +141,258 @@ double parse_c_number(const char *digits) {
     return strtod_l(digits, nullptr, c_locale);
 }
 
-qsizetype find_from(QStringView text, QChar c, qsizetype from) {
-    return from > text.size() ? -1 : text.indexOf(c, from);
+bool is_group_space(char16_t c) {
+    // A space, a no-break space, a narrow no-break space or a thin space between digit groups.
+    return c == ' ' || c == 0x00a0 || c == 0x202f || c == 0x2009;
 }
 
-// The text between the first occurrence of `mark` and the next one, or the end.
-QStringView between(QStringView text, qsizetype first) {
-    const qsizetype second = find_from(text, text[first], first + 1);
-    return second < 0 ? text.mid(first + 1) : text.mid(first + 1, second - first - 1);
+bool is_minus(QChar c) {
+    return c == QLatin1Char('-') || c.unicode() == 0x2212;
 }
 
-struct Reading {
-    double value = 0;
-    bool feet_inches = false;
-};
+bool is_foot_mark(QChar c) {
+    return c == foot_mark || c.unicode() == 0x2032;
+}
 
-Reading read_unsigned(QStringView text);
+bool is_inch_mark(QChar c) {
+    return c == inch_mark || c.unicode() == 0x2033;
+}
 
-// A number, a fraction (6/2) or a mixed number (6 1/2), as the inches of feet and inches are
-// written. White space around it is ignored.
-double read_inches(QStringView text) {
+bool is_operator(QChar c) {
+    switch (c.unicode()) {
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '^':
+    case '(':
+    case ')':
+    case 0x00d7: // ×
+    case 0x00f7: // ÷
+    case 0x2212: // −
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Digit groups: the first of one to three digits, each further one of exactly three.
+bool valid_groups(const std::vector<int> &groups) {
+    if (groups.size() < 2)
+        return true;
+    if (groups.front() < 1 || groups.front() > 3)
+        return false;
+    return std::all_of(groups.begin() + 1, groups.end(), [](int size) { return size == 3; });
+}
+
+// A whole unsigned number: digits with at most one decimal mark, optional grouping and an
+// optional exponent, written into `out` in the C locale's form. The point is a decimal mark
+// unless a comma follows it or several points stand in a language that groups with them; a
+// comma is the decimal mark where the language says so, or a group separator where it groups
+// with commas, or where a point follows it.
+bool plain_number(QStringView text, std::string &out) {
+    out.clear();
+    if (text.isEmpty())
+        return false;
+    qsizetype end = text.size();
+    qsizetype exponent = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E')) {
+            exponent = i;
+            end = i;
+            break;
+        }
+    }
+    const QStringView mantissa = text.left(end);
+    const qsizetype points = mantissa.count(QLatin1Char('.'));
+    const qsizetype commas = mantissa.count(QLatin1Char(','));
+    QChar decimal = QLatin1Char('.');
+    if (points > 0 && commas > 0) {
+        decimal = mantissa.lastIndexOf(QLatin1Char('.')) > mantissa.lastIndexOf(QLatin1Char(','))
+                      ? QLatin1Char('.')
+                      : QLatin1Char(',');
+    } else if (commas > 0) {
+        const QLocale locale;
+        if (commas == 1 && locale.decimalPoint() == QLatin1String(","))
+            decimal = QLatin1Char(',');
+        else if (locale.groupSeparator() != QLatin1String(","))
+            return false;
+    } else if (points > 1) {
+        if (QLocale().groupSeparator() != QLatin1String("."))
+            return false;
+        decimal = QChar(); // every point groups
+    }
+    if (!decimal.isNull() && mantissa.count(decimal) > 1)
+        return false;
+
+    std::vector<int> groups{0};
+    bool in_fraction = false;
+    bool any_digit = false;
+    for (const QChar c : mantissa) {
+        if (is_digit(c)) {
+            out += char(c.unicode());
+            any_digit = true;
+            if (!in_fraction)
+                ++groups.back();
+        } else if (c == decimal) {
+            in_fraction = true;
+            out += '.';
+        } else if (!in_fraction && (c == QLatin1Char('.') || c == QLatin1Char(',') ||
+                                    is_group_space(c.unicode()))) {
+            if (groups.back() == 0)
+                return false; // two separators in a row, or one at the start
+            groups.push_back(0);
+        } else {
+            return false;
+        }
+    }
+    if (!any_digit || !valid_groups(groups))
+        return false;
+    if (exponent >= 0) {
+        const QStringView power = text.mid(exponent + 1);
+        qsizetype i = 0;
+        if (i < power.size() && (power[i] == QLatin1Char('+') || is_minus(power[i])))
+            ++i;
+        if (i == power.size())
+            return false;
+        out += 'e';
+        if (i == 1)
+            out += power[0] == QLatin1Char('+') ? '+' : '-';
+        for (; i < power.size(); ++i) {
+            if (!is_digit(power[i]))
+                return false;
+            out += char(power[i].unicode());
+        }
+    }
+    return true;
+}
+
+std::optional<double> plain_value(QStringView text) {
+    std::string digits;
+    if (!plain_number(text.trimmed(), digits))
+        return std::nullopt;
+    return parse_c_number(digits.c_str());
+}
+
+// A number, a fraction (3/4) or a mixed number (1 1/2), unsigned.
+std::optional<double> rational_value(QStringView text) {
     text = text.trimmed();
     const qsizetype slash = text.indexOf(QLatin1Char('/'));
     if (slash < 0)
-        return leading_number(text);
-    const qsizetype blank = text.left(slash).lastIndexOf(QLatin1Char(' '));
-    const double whole = blank < 0 ? 0 : leading_number(text.left(blank));
-    const QStringView numerator =
-        blank < 0 ? text.left(slash) : text.mid(blank + 1, slash - blank - 1);
-    return whole + leading_number(numerator) / leading_number(text.mid(slash + 1));
+        return plain_value(text);
+    if (text.indexOf(QLatin1Char('/'), slash + 1) >= 0)
+        return std::nullopt;
+    const std::optional<double> denominator = plain_value(text.mid(slash + 1));
+    QStringView left = text.left(slash).trimmed();
+    double whole = 0;
+    qsizetype blank = -1;
+    for (qsizetype i = left.size() - 1; i >= 0; --i) {
+        if (is_group_space(left[i].unicode())) {
+            blank = i;
+            break;
+        }
+    }
+    if (blank >= 0) {
+        const std::optional<double> whole_part = plain_value(left.left(blank));
+        if (!whole_part)
+            return std::nullopt;
+        whole = *whole_part;
+        left = left.mid(blank + 1);
+    }
+    const std::optional<double> numerator = plain_value(left);
+    if (!numerator || !denominator)
+        return std::nullopt;
+    return whole + *numerator / *denominator;
 }
 
-Reading read_parts(QStringView text) {
-    const qsizetype slash = text.indexOf(QLatin1Char('/'));
-    const qsizetype inch = text.indexOf(inch_mark);
-    const qsizetype foot = text.indexOf(foot_mark);
-    const qsizetype blank = text.indexOf(QLatin1Char(' '));
-
-    // Both marks: feet before the foot mark, inches up to the inch mark that follows it.
-    if (foot >= 0 && inch >= 0) {
-        const qsizetype end = text.indexOf(inch_mark, foot + 1);
-        const QStringView inches =
-            end < 0 ? text.mid(foot + 1) : text.mid(foot + 1, end - foot - 1);
-        return {leading_number(text.left(foot)) * 12 + read_inches(inches), true};
+// Feet and inches: 5'6", 5' 6 1/2", 5' or 6"; unsigned, in inches.
+std::optional<double> feet_inches_value(QStringView text) {
+    qsizetype foot = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (is_foot_mark(text[i])) {
+            foot = i;
+            break;
+        }
     }
-    if (slash >= 0 && blank < 0) {
-        const QStringView denominator = between(text, slash);
-        // An empty denominator means the user is still typing the fraction: no value yet (0
-        // would be a temperature).
-        if (denominator.isEmpty())
-            return {std::numeric_limits<double>::quiet_NaN(), false};
-        return {leading_number(text.left(slash)) / leading_number(denominator), false};
+    double feet = 0;
+    QStringView rest = text;
+    if (foot >= 0) {
+        const std::optional<double> whole_feet = plain_value(text.left(foot));
+        if (!whole_feet)
+            return std::nullopt;
+        feet = *whole_feet;
+        rest = text.mid(foot + 1).trimmed();
+        if (rest.isEmpty())
+            return feet * 12;
     }
-    // One mark without the other: still being typed.
-    if (inch >= 0 || foot >= 0)
-        return {};
-    if (slash >= 0) {
-        const QStringView whole = text.left(blank);
-        const qsizetype second_blank = find_from(text, QLatin1Char(' '), blank + 1);
-        const QStringView rest =
-            second_blank < 0 ? text.mid(blank + 1) : text.mid(blank + 1, second_blank - blank - 1);
-        const Reading inner = read_unsigned(rest);
-        return {leading_number(whole) + inner.value, inner.feet_inches};
-    }
-    return {leading_number(text), false};
+    if (rest.isEmpty() || !is_inch_mark(rest.back()))
+        return std::nullopt;
+    const std::optional<double> inches = rational_value(rest.chopped(1));
+    if (!inches)
+        return std::nullopt;
+    return feet * 12 + *inches;
 }
 
-// A leading minus applies to the whole entry: read the rest and negate it.
-Reading read_unsigned(QStringView text) {
-    qsizetype i = 0;
-    while (i < text.size() && is_space(text[i]))
-        ++i;
-    if (i + 1 < text.size() && text[i] == QLatin1Char('-') &&
-        (is_digit(text[i + 1]) || text[i + 1] == QLatin1Char('.'))) {
-        Reading rest = read_parts(text.mid(i + 1));
-        rest.value = -rest.value;
-        return rest;
+// Sums and products of numbers, evaluated by muparser once every number in the text is in the
+// C locale's form (so the language's marks and grouping never reach it).
+std::optional<double> expression_value(QStringView text) {
+    std::string expression;
+    std::string number;
+    QString pending;
+    auto flush = [&]() -> bool {
+        const QStringView chunk = QStringView(pending).trimmed();
+        if (!chunk.isEmpty()) {
+            if (!plain_number(chunk, number))
+                return false;
+            expression += number;
+        }
+        pending.clear();
+        return true;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        // The sign of an exponent belongs to its number: 1.5e-3.
+        const bool exponent_sign =
+            (c == QLatin1Char('+') || is_minus(c)) && i >= 2 &&
+            (text[i - 1] == QLatin1Char('e') || text[i - 1] == QLatin1Char('E')) &&
+            (is_digit(text[i - 2]) || text[i - 2] == QLatin1Char('.'));
+        if (!is_operator(c) || exponent_sign) {
+            pending += c;
+            continue;
+        }
+        if (!flush())
+            return std::nullopt;
+        switch (c.unicode()) {
+        case 0x00d7:
+            expression += '*';
+            break;
+        case 0x00f7:
+            expression += '/';
+            break;
+        case 0x2212:
+            expression += '-';
+            break;
+        default:
+            expression += char(c.unicode());
+        }
     }
-    return read_parts(text);
+    if (!flush())
+        return std::nullopt;
+    try {
+        thread_local mu::Parser parser = [] {
+            mu::Parser p;
+            // Numbers and + - * / ^ ( ) only: no functions, constants or comparisons get this far.
+            p.ClearFun();
+            p.ClearConst();
+            p.SetDecSep('.');
+            p.SetArgSep(';');
+            return p;
+        }();
+        parser.SetExpr(expression);
+        return parser.Eval();
+    } catch (const mu::Parser::exception_type &) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -236,11 +416,41 @@ bool starts_with_number(QStringView text) {
 }
 
 ValueReading read_value(QStringView text) {
-    const Reading reading = read_unsigned(text);
     ValueReading result;
-    result.feet_inches_read = reading.feet_inches;
-    if (std::isfinite(reading.value))
-        result.value = reading.value;
+    text = text.trimmed();
+    if (text.isEmpty())
+        return result;
+    // Only digits, marks, spaces and arithmetic: anything else is no value.
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!(is_digit(c) || is_operator(c) || is_group_space(u) || is_foot_mark(c) ||
+              is_inch_mark(c) || u == '.' || u == ',' || u == 'e' || u == 'E'))
+            return result;
+    }
+    // A leading minus applies to the whole entry: -1 1/2 is -1.5, -5'6" is -66 inches.
+    const bool negative = is_minus(text.front());
+    const QStringView unsigned_text = negative ? text.mid(1).trimmed() : text;
+    const auto signed_value = [negative](double value) { return negative ? -value : value; };
+
+    std::optional<double> value;
+    const bool has_marks = std::any_of(unsigned_text.begin(), unsigned_text.end(),
+                                       [](QChar c) { return is_foot_mark(c) || is_inch_mark(c); });
+    if (has_marks) {
+        value = feet_inches_value(unsigned_text);
+        result.feet_inches_read = value.has_value();
+    } else {
+        value = rational_value(unsigned_text);
+        if (!value)
+            value = expression_value(text);
+        else
+            value = signed_value(*value);
+    }
+    if (has_marks && value)
+        value = signed_value(*value);
+    if (value && std::isfinite(*value))
+        result.value = *value;
+    else
+        result.feet_inches_read = false;
     return result;
 }
 

@@ -16,23 +16,25 @@ inline constexpr QChar inch_mark = QLatin1Char('"');
 
 // The number at the start of the text (after white space), the rest ignored; 0 when the text does
 // not start with a number. "." is always the decimal point; a comma between digits is read by the
-// user's locale (QLocale()): a decimal comma ("1,5"), or a separator between groups of three
-// ("2,000"). Any other comma before a digit makes the number unreadable: NaN.
+// user's locale (QLocale()). Used to read back texts this program wrote.
 double leading_number(QStringView text);
 
 // Whether the text (after white space) starts with a number at all.
 bool starts_with_number(QStringView text);
 
 struct ValueReading {
-    // Empty when the text gives no finite number (a zero denominator, an overflow).
+    // Empty when the text is no value, or gives no finite number.
     std::optional<double> value;
     // The text was read as feet and inches; the value is then in inches.
     bool feet_inches_read = false;
 };
 
-// Reads a value field's text. Text without a number reads as 0. A leading minus sign applies to
-// the whole entry, so "-1 1/2" is -1.5 and -5'6" is -66 inches. A text with both a foot and an
-// inch mark is feet and inches; its inches may be a fraction or a mixed number (5'6 1/2").
+// Reads a value field's whole text, or nothing: white space at either end aside, the text must be
+// a number (with the language's decimal mark and, optionally, its digit grouping: "1,000.5",
+// "1.000,5", "1 000,5"), a fraction (3/4), a mixed number (1 1/2), feet and inches (5'6",
+// 5' 6 1/2", 5' or 6"; also with the primes ′ and ″), or a sum or product of numbers with
+// + − × ÷ * / ^ and parentheses ("2+3", "(1+1)/2"). A leading minus applies to the whole entry:
+// "-1 1/2" is -1.5 and -5'6" is -66 inches.
 ValueReading read_value(QStringView text);
 
 // Whole feet in a number of inches, truncated toward zero.
