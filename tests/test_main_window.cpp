@@ -48,7 +48,8 @@ class TestMainWindow : public QObject {
     void later_run_lists_follow_the_store();
     void window_is_fixed_with_its_texts();
     void precision_box_steps_but_ignores_typing();
-    void clear_all_empties_fields_and_unit_texts();
+    void clear_all_empties_fields_and_keeps_units();
+    void units_and_precision_are_remembered();
     void copy_buttons_copy_whole_value_at_first_click();
     void help_finds_the_page_or_says_where_it_is();
     void about_box_names_the_program();
@@ -175,10 +176,12 @@ void TestMainWindow::later_run_lists_follow_the_store_data() {
     QTest::newRow("everything visible, two-way on")
         << QStringList() << QStringList() << "m_temperature_combo_box"
         << QStringList({"", "Celsius", "Fahrenheit", "Kelvin", "Rankine", "Reaumur"});
-    QTest::newRow("a missing key hides its unit")
-        << QStringList() << QStringList({"grams_check"}) << "e_mass_combo_box"
-        << QStringList({"", "Carats", "Grains", "Kilograms", "Milligrams", "Ounces", "Ounces(Troy)",
-                        "Pounds", "Pounds(Troy)", "Stones", "Tons", "Tons(Metric)", "Tons(UK)"});
+    // An administrator's preset may lack keys: each counts as its first-run default.
+    QTest::newRow("a missing key shows a unit shown at first")
+        << QStringList() << QStringList({"grams_check", "stones_check"}) << "e_mass_combo_box"
+        << QStringList({"", "Carats", "Grains", "Grams", "Kilograms", "Milligrams", "Ounces",
+                        "Ounces(Troy)", "Pounds", "Pounds(Troy)", "Tons", "Tons(Metric)",
+                        "Tons(UK)"});
     QTest::newRow("mass ounces hidden, mass list")
         << QStringList({"ounces_check"}) << QStringList() << "m_mass_combo_box"
         << QStringList({"", "Carats", "Grains", "Grams", "Kilograms", "Milligrams", "Ounces(Troy)",
@@ -242,7 +245,8 @@ void TestMainWindow::later_run_lists_follow_the_store() {
     auto *box = window->findChild<QComboBox *>(list);
     QVERIFY(box);
     QCOMPARE(items(box), expected);
-    QVERIFY(box->currentText().isEmpty());
+    // The box starts with a unit it offers, or with none.
+    QVERIFY2(expected.contains(box->currentText()), qPrintable(box->currentText()));
 }
 
 void TestMainWindow::window_is_fixed_with_its_texts() {
@@ -275,8 +279,12 @@ void TestMainWindow::window_is_fixed_with_its_texts() {
         QCOMPARE(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     }
     for (QComboBox *box : window.findChildren<QComboBox *>(Qt::FindDirectChildrenOnly)) {
-        QCOMPARE(box->toolTip(),
-                 QStringLiteral("Type the name of the unit here or choose it from the list."));
+        // The whole unit name where the box cuts it.
+        QVERIFY2(
+            box->toolTip() == box->currentText() ||
+                box->toolTip() ==
+                    QStringLiteral("Type the name of the unit here or choose it from the list."),
+            qPrintable(box->toolTip()));
         QVERIFY(box->isEditable());
         QCOMPARE(box->insertPolicy(), QComboBox::NoInsert);
     }
@@ -309,7 +317,7 @@ void TestMainWindow::precision_box_steps_but_ignores_typing() {
     QCOMPARE(precision->value(), 0);
 }
 
-void TestMainWindow::clear_all_empties_fields_and_unit_texts() {
+void TestMainWindow::clear_all_empties_fields_and_keeps_units() {
     Isolation isolation;
     store_everything_visible();
     velmora window;
@@ -319,23 +327,50 @@ void TestMainWindow::clear_all_empties_fields_and_unit_texts() {
     window.e_value_for_mass->setText("7");
     window.m_speed_combo_box->setCurrentText("Knots");
     const QString display = window.text_edit->toPlainText();
-    QCOMPARE(display, QStringLiteral("5 Kilometers = 3.11 Miles"));
+    QCOMPARE(display, QStringLiteral("5 Kilometers = 3.11 Miles\n7 Pounds = 3.18 Kilograms"));
     const int items_before = window.m_speed_combo_box->count();
 
     // A press on a panel title reaches the window.
     QTest::mouseClick(window.Distance_2, Qt::LeftButton);
     for (QLineEdit *field : window.findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
-    for (QComboBox *box : window.findChildren<QComboBox *>(Qt::FindDirectChildrenOnly))
-        QVERIFY2(box->currentText().isEmpty(), qPrintable(box->objectName()));
+    QCOMPARE(window.m_distance_combo_box->currentText(), QStringLiteral("Kilometers"));
+    QCOMPARE(window.m_speed_combo_box->currentText(), QStringLiteral("Knots"));
     QCOMPARE(window.m_speed_combo_box->count(), items_before);
     QCOMPARE(window.text_edit->toPlainText(), display);
 
     // A press on the background does the same.
     window.e_value_for_area->setText("3");
+    const QString with_area = window.text_edit->toPlainText();
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(300, 395));
     QVERIFY(window.e_value_for_area->text().isEmpty());
-    QCOMPARE(window.text_edit->toPlainText(), display);
+    QCOMPARE(window.text_edit->toPlainText(), with_area);
+    QCOMPARE(window.e_distance_combo_box->currentText(), QStringLiteral("Miles"));
+}
+
+void TestMainWindow::units_and_precision_are_remembered() {
+    Isolation isolation;
+    store_after_first_run();
+    {
+        velmora window;
+        // A newcomer's first number converts at once.
+        QTest::keyClicks(window.m_value_for_distance, "5");
+        QCOMPARE(window.e_value_for_distance->text(), QStringLiteral("3.11"));
+        QCOMPARE(window.m_temperature_combo_box->currentText(), QStringLiteral("Celsius"));
+        QCOMPARE(window.e_volume_combo_box->currentText(), QStringLiteral("Gallons"));
+        window.e_distance_combo_box->setCurrentIndex(window.e_distance_combo_box->findText("Feet"));
+        window.m_mass_combo_box->lineEdit()->selectAll();
+        QTest::keyClicks(window.m_mass_combo_box->lineEdit(), "g");
+        window.precision_spin_box->setValue(4);
+    }
+    QCOMPARE(read_setting("distance_english_unit").toString(), QStringLiteral("Feet"));
+    velmora again;
+    QCOMPARE(again.e_distance_combo_box->currentText(), QStringLiteral("Feet"));
+    QCOMPARE(again.m_distance_combo_box->currentText(), QStringLiteral("Kilometers"));
+    QCOMPARE(again.m_mass_combo_box->currentText(), QStringLiteral("Grams"));
+    QCOMPARE(again.precision_spin_box->value(), 4);
+    QTest::keyClicks(again.m_value_for_distance, "1");
+    QCOMPARE(again.e_value_for_distance->text(), QStringLiteral("3280.8399"));
 }
 
 void TestMainWindow::copy_buttons_copy_whole_value_at_first_click() {
@@ -485,7 +520,7 @@ void TestMainWindow::keys_clear_quit_and_help() {
     QTest::keyClick(window.m_value_for_distance, Qt::Key_Escape);
     QVERIFY(window.m_value_for_distance->text().isEmpty());
     QVERIFY(window.e_value_for_distance->text().isEmpty());
-    QVERIFY(window.m_distance_combo_box->currentText().isEmpty());
+    QCOMPARE(window.m_distance_combo_box->currentText(), QStringLiteral("Kilometers"));
     QCOMPARE(window.text_edit->toPlainText(), QStringLiteral("5 Kilometers = 3.11 Miles"));
 
     QTest::keyClick(window.m_value_for_distance, Qt::Key_F1);

@@ -100,6 +100,7 @@ velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const
     make_connections();
     show_pictures();
     initialise_from_settings(display);
+    choose_remembered_units();
 }
 
 void velmora::show_pictures() {
@@ -534,9 +535,48 @@ void velmora::apply_later_run(settings_store &store, const QString *carried_disp
     text_edit->moveCursor(QTextCursor::End);
     if (!store.read_bool(QStringLiteral("two_way_check"), true))
         fixTwoWay();
+    // A key the store lacks (an administrator's preset, say) counts as its first-run default.
     for (const units::UnitRow *row : units::units_in_key_order()) {
-        if (!store.read_bool(QString::fromLatin1(row->key), false))
+        if (!store.read_bool(QString::fromLatin1(row->key), row->shown_at_first_run))
             remove_unit(row->category, units::unit_name(*row));
+    }
+}
+
+QString velmora::unit_key(Category category, Side side) {
+    return QString::fromLatin1(units::category_row(category).word) +
+           (side == Side::English ? QLatin1String("_english_unit") : QLatin1String("_metric_unit"));
+}
+
+void velmora::choose_remembered_units() {
+    settings_store store;
+    bool precision_read = false;
+    const int precision =
+        store.read_text(QStringLiteral("precision"), QStringLiteral("2")).toInt(&precision_read);
+    if (precision_read && precision >= 0 && precision <= 8)
+        precision_spin_box->setValue(precision);
+    for (const Panel &each : panels_) {
+        const units::UnitPair first = units::first_run_units(each.category);
+        for (Side side : {Side::English, Side::Metric}) {
+            const QString fallback =
+                QString::fromUtf8(side == Side::English ? first.english : first.metric);
+            QComboBox *box = panel(each.category).box(side);
+            // A unit since hidden or deleted leaves the box empty rather than guessing.
+            const int index =
+                box->findData(store.read_text(unit_key(each.category, side), fallback));
+            box->setCurrentIndex(std::max(index, 0));
+        }
+    }
+    remembering_units_ = true;
+}
+
+void velmora::remember_unit(Category category, Side side, const QString &unit) {
+    if (!remembering_units_)
+        return;
+    // Only a unit the panel knows: a half-typed name is not worth keeping.
+    if (units::lookup(category, side, units::Role::Source, unit, custom_units_)) {
+        settings_store store;
+        if (store.read_text(unit_key(category, side), QString()) != unit)
+            store.write_text(unit_key(category, side), unit);
     }
 }
 
@@ -602,10 +642,6 @@ void velmora::clear_all() {
         fit_value_tool_tip(each.english_value);
         fit_value_tool_tip(each.metric_value);
         model(each.category).clear_values();
-    }
-    for (const Panel &each : panels_) {
-        each.english_box->clearEditText();
-        each.metric_box->clearEditText();
     }
 }
 
@@ -744,9 +780,9 @@ void velmora::value_changed(Category category, Side side) {
 
 void velmora::unit_changed(Category category, Side side) {
     finish_other_entries(category);
-    show_answer(category,
-                model(category).unit_changed(side, unit_in(category, panel(category).box(side)),
-                                             panel_options(category)));
+    const QString unit = unit_in(category, panel(category).box(side));
+    remember_unit(category, side, unit);
+    show_answer(category, model(category).unit_changed(side, unit, panel_options(category)));
 }
 
 void velmora::refresh(Category category) {
@@ -837,6 +873,9 @@ void velmora::convert_mass() {
 }
 
 void velmora::change_precision() {
+    if (remembering_units_)
+        settings_store().write_text(QStringLiteral("precision"),
+                                    QString::number(precision_spin_box->value()));
     for (const Panel &each : panels_)
         refresh(each.category);
 }

@@ -202,6 +202,12 @@ class velmora : public QWidget {
     // A field whose text is no value says so: in the error colour, its tool tip says what is read.
     void mark_reading(QLineEdit *field, bool unreadable);
     void show_unit_name(units::Category category, QComboBox *box);
+    // Each panel's two units and the precision are kept between runs (language-neutral keys:
+    // "distance_english_unit" holds "Miles").
+    static QString unit_key(units::Category category, units::Side side);
+    void choose_remembered_units();
+    void remember_unit(units::Category category, units::Side side, const QString &unit);
+    bool remembering_units_ = false;
     std::vector<units::PanelModel> models_;
     units::EntryLines entry_lines_;
     // The program itself is changing the display, which is then no edit of the person's.

@@ -281,6 +281,24 @@ QStringList unit_names(Category category) {
     return names;
 }
 
+UnitPair first_run_units(Category category) {
+    switch (category) {
+    case C::Distance:
+        return {"Miles", "Kilometers"};
+    case C::Area:
+        return {"Feet\u00b2", "Meters\u00b2"};
+    case C::Mass:
+        return {"Pounds", "Kilograms"};
+    case C::Temperature:
+        return {"Fahrenheit", "Celsius"};
+    case C::Speed:
+        return {"Miles/hour", "Kilometers/hour"};
+    case C::Volume:
+        return {"Gallons", "Liters"};
+    }
+    return {"", ""};
+}
+
 std::vector<const UnitRow *> units_in_key_order() {
     std::vector<const UnitRow *> rows;
     for (const UnitRow &row : units_table)

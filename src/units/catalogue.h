@@ -57,6 +57,13 @@ const CategoryRow &category_row(Category category);
 std::vector<const UnitRow *> units_of(Category category);
 QStringList unit_names(Category category);
 
+// The pair a panel starts with on a first run: its English and its metric unit.
+struct UnitPair {
+    const char *english;
+    const char *metric;
+};
+UnitPair first_run_units(Category category);
+
 // All units in the order the start-up pass visits their visibility keys.
 std::vector<const UnitRow *> units_in_key_order();
 
