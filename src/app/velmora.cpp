@@ -564,6 +564,8 @@ void velmora::choose_remembered_units() {
             const int index =
                 box->findData(store.read_text(unit_key(each.category, side), fallback));
             box->setCurrentIndex(std::max(index, 0));
+            // The start of the unit's name, as a unit chosen from the list shows.
+            box->lineEdit()->setCursorPosition(0);
         }
     }
     remembering_units_ = true;
