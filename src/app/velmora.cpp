@@ -132,7 +132,12 @@ void velmora::retire() {
         deleteLater();
 }
 
-velmora::~velmora() = default;
+velmora::~velmora() {
+    // The widgets outlive this part of the window: a field losing the focus as they go must
+    // no longer reach it.
+    for (QObject *child : findChildren<QObject *>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+}
 
 void velmora::create_widgets() {
     textLabel1_3 = placed<QLabel>(this, "textLabel1_3", 0, 580, 260, 20);
