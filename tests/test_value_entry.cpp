@@ -18,7 +18,7 @@ class TestValueEntry : public QObject {
   private slots:
     void read_value_data();
     void read_value();
-    void leading_number_ignores_the_locale();
+    void reading_ignores_the_c_locale();
     void comma_follows_the_users_locale_data();
     void comma_follows_the_users_locale();
     void fixed_point_text_data();
@@ -123,13 +123,13 @@ void TestValueEntry::read_value() {
     QCOMPARE(reading.feet_inches_read, feet_inches);
 }
 
-void TestValueEntry::leading_number_ignores_the_locale() {
+void TestValueEntry::reading_ignores_the_c_locale() {
     // A decimal-comma locale must not change how "." is read (nor accept ",").
     const char *previous = std::setlocale(LC_NUMERIC, nullptr);
     const QByteArray saved = previous ? QByteArray(previous) : QByteArray("C");
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
         qInfo("no decimal-comma locale installed; checking the C locale only");
-    QCOMPARE(leading_number(u"2.5"), 2.5);
+    QCOMPARE(*units::read_value(u"2.5").value, 2.5);
     QCOMPARE(units::fixed_point_text(2.5, 1), QStringLiteral("2.5"));
     std::setlocale(LC_NUMERIC, saved.constData());
 }
@@ -274,7 +274,8 @@ void TestValueEntry::feet_inches_text_reads_back() {
         const double tolerance = step / 2 + std::fabs(inches) * 1e-15;
         QVERIFY2(std::fabs(*reading.value - inches) <= tolerance, qPrintable(text));
         // The rest of a foot is always below 12 inches.
-        const double feet = std::fabs(leading_number(QString(text).remove(QLatin1Char('-'))));
+        const double feet =
+            std::fabs(*units::read_value(text.section(foot_mark, 0, 0) + foot_mark).value / 12);
         QVERIFY2(std::fabs(*reading.value) - feet * 12 < 12, qPrintable(text));
     }
 }

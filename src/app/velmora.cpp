@@ -566,8 +566,9 @@ void velmora::choose_remembered_units() {
                 QString::fromUtf8(side == Side::English ? first.english : first.metric);
             QComboBox *box = panel(each.category).box(side);
             // A unit since hidden or deleted leaves the box empty rather than guessing.
-            const int index =
-                box->findData(store.read_text(unit_key(each.category, side), fallback));
+            QString &remembered = remembered_units_[std::size_t(each.category)][side_index(side)];
+            remembered = store.read_text(unit_key(each.category, side), fallback);
+            const int index = box->findData(remembered);
             box->setCurrentIndex(std::max(index, 0));
             // The start of the unit's name, as a unit chosen from the list shows.
             box->lineEdit()->setCursorPosition(0);
@@ -579,11 +580,13 @@ void velmora::choose_remembered_units() {
 void velmora::remember_unit(Category category, Side side, const QString &unit) {
     if (!remembering_units_)
         return;
-    // Only a unit the panel knows: a half-typed name is not worth keeping.
-    if (units::lookup(category, side, units::Role::Source, unit, custom_units_)) {
-        settings_store store;
-        if (store.read_text(unit_key(category, side), QString()) != unit)
-            store.write_text(unit_key(category, side), unit);
+    // Only a unit the panel knows, and only once: a half-typed name is not worth keeping, and
+    // typing in a box should not read the store at every key.
+    QString &remembered = remembered_units_[std::size_t(category)][side_index(side)];
+    if (unit != remembered &&
+        units::lookup(category, side, units::Role::Source, unit, custom_units_)) {
+        remembered = unit;
+        settings_store().write_text(unit_key(category, side), unit);
     }
 }
 

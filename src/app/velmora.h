@@ -208,6 +208,9 @@ class velmora : public QWidget {
     void choose_remembered_units();
     void remember_unit(units::Category category, units::Side side, const QString &unit);
     bool remembering_units_ = false;
+    // The units last stored, per category and side.
+    std::array<std::array<QString, 2>, units::category_count> remembered_units_;
+    static std::size_t side_index(units::Side side) { return side == units::Side::English ? 0 : 1; }
     std::vector<units::PanelModel> models_;
     units::EntryLines entry_lines_;
     // The program itself is changing the display, which is then no edit of the person's.

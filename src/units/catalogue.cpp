@@ -32,7 +32,7 @@ constexpr double uk_gallon = 4.54609e-3;
 
 // clang-format off
 const std::vector<UnitRow> units_table = {
-    // Distance: millimetre / inch
+    // Distance: sizes in metres
     {C::Distance, QT_TRANSLATE_NOOP("units", "Centimeters"), QT_TRANSLATE_NOOP("units", "Centimeters"), "centimeters_check", M, true, 79, 0.01, "cm", QT_TRANSLATE_NOOP("units", "Centimeters [DISTANCE]")},
     {C::Distance, QT_TRANSLATE_NOOP("units", "Decimeters"), QT_TRANSLATE_NOOP("units", "Decimeters"), "decimeters_check", M, true, 79, 0.1, "dm", QT_TRANSLATE_NOOP("units", "Decimeters [DISTANCE]")},
     {C::Distance, QT_TRANSLATE_NOOP("units", "Feet"), QT_TRANSLATE_NOOP("units", "Feet"), "feet_check", E, true, 79, foot, "ft|'|\u2032|foot", QT_TRANSLATE_NOOP("units", "Feet [DISTANCE]")},
@@ -44,7 +44,7 @@ const std::vector<UnitRow> units_table = {
     {C::Distance, QT_TRANSLATE_NOOP("units", "Millimeters"), QT_TRANSLATE_NOOP("units", "Millimeters"), "millimeters_check", M, true, 79, 0.001, "mm|millimetre|millimetres", QT_TRANSLATE_NOOP("units", "Millimeters [DISTANCE]")},
     {C::Distance, QT_TRANSLATE_NOOP("units", "Yards"), QT_TRANSLATE_NOOP("units", "Yards"), "yards_check", E, true, 79, yard, "yd|yard", QT_TRANSLATE_NOOP("units", "Yards [DISTANCE]")},
 
-    // Area: square millimetre / square inch
+    // Area: sizes in square metres
     {C::Area, QT_TRANSLATE_NOOP("units", "Acres"), QT_TRANSLATE_NOOP("units", "Acres"), "acres_check", E, true, 79, acre, "ac|acre", QT_TRANSLATE_NOOP("units", "Acres [AREA]")},
     {C::Area, QT_TRANSLATE_NOOP("units", "Centimeters\u00b2"), QT_TRANSLATE_NOOP("units", "Centimeters\u00b2"), "centimeters_two_check", M, true, 90, 1e-4, "cm\u00b2|cm2|sq cm", QT_TRANSLATE_NOOP("units", "Centimeters\u00b2 [AREA]")},
     {C::Area, QT_TRANSLATE_NOOP("units", "Feet\u00b2"), QT_TRANSLATE_NOOP("units", "Feet\u00b2"), "feet_two_check", E, true, 79, foot * foot, "ft\u00b2|ft2|sq ft", QT_TRANSLATE_NOOP("units", "Feet\u00b2 [AREA]")},
@@ -61,7 +61,7 @@ const std::vector<UnitRow> units_table = {
     {C::Area, QT_TRANSLATE_NOOP("units", "Townships (US)"), QT_TRANSLATE_NOOP("units", "Townships (US)"), "townships_us_check", E, false, 100, 36 * mile * mile, "twp|township", QT_TRANSLATE_NOOP("units", "Townships (US) [AREA]")},
     {C::Area, QT_TRANSLATE_NOOP("units", "Yards\u00b2"), QT_TRANSLATE_NOOP("units", "Yards\u00b2"), "yards_two_check", E, true, 100, yard * yard, "yd\u00b2|yd2|sq yd", QT_TRANSLATE_NOOP("units", "Yards\u00b2 [AREA]")},
 
-    // Mass: carat / grain
+    // Mass: sizes in kilograms
     {C::Mass, QT_TRANSLATE_NOOP("units", "Carats"), QT_TRANSLATE_NOOP("units", "Carats"), "carats_check", M, false, 79, 0.2e-3, "ct|carat", QT_TRANSLATE_NOOP("units", "Carats [MASS]")},
     {C::Mass, QT_TRANSLATE_NOOP("units", "Grains"), QT_TRANSLATE_NOOP("units", "Grains"), "grains_check", E, false, 79, grain, "gr|grain", QT_TRANSLATE_NOOP("units", "Grains [MASS]")},
     {C::Mass, QT_TRANSLATE_NOOP("units", "Grams"), QT_TRANSLATE_NOOP("units", "Grams"), "grams_check", M, true, 79, 1e-3, "g|gram|gramme", QT_TRANSLATE_NOOP("units", "Grams [MASS]")},
@@ -76,14 +76,14 @@ const std::vector<UnitRow> units_table = {
     {C::Mass, QT_TRANSLATE_NOOP("units", "Tons(Metric)"), QT_TRANSLATE_NOOP("units", "Tons(Metric)"), "tons_metric_check", M, true, 90, 1000, "t|tonne|tonnes", QT_TRANSLATE_NOOP("units", "Tons(Metric) [MASS]")},
     {C::Mass, QT_TRANSLATE_NOOP("units", "Tons(UK)"), QT_TRANSLATE_NOOP("units", "Tons(UK)"), "tons_uk_check", E, false, 79, 2240 * pound, "long ton|UK ton", QT_TRANSLATE_NOOP("units", "Tons(UK) [MASS]")},
 
-    // Temperature: converted by formulas, no factors
+    // Temperature: converted by formulas, no size
     {C::Temperature, QT_TRANSLATE_NOOP("units", "Celsius"), QT_TRANSLATE_NOOP("units", "Celsius"), "celsius_check", M, true, 79, 0, "\u00b0C|\u2103|C", QT_TRANSLATE_NOOP("units", "Celsius [TEMPERATURE]")},
     {C::Temperature, QT_TRANSLATE_NOOP("units", "Fahrenheit"), QT_TRANSLATE_NOOP("units", "Fahrenheit"), "fahrenheit_check", E, true, 79, 0, "\u00b0F|\u2109|F", QT_TRANSLATE_NOOP("units", "Fahrenheit [TEMPERATURE]")},
     {C::Temperature, QT_TRANSLATE_NOOP("units", "Kelvin"), QT_TRANSLATE_NOOP("units", "Kelvin"), "kelvin_check", B, false, 79, 0, "K", QT_TRANSLATE_NOOP("units", "Kelvin [TEMPERATURE]")},
     {C::Temperature, QT_TRANSLATE_NOOP("units", "Rankine"), QT_TRANSLATE_NOOP("units", "Rankine"), "rankine_check", B, false, 79, 0, "\u00b0R|R|\u00b0Ra", QT_TRANSLATE_NOOP("units", "Rankine [TEMPERATURE]")},
     {C::Temperature, QT_TRANSLATE_NOOP("units", "Reaumur"), QT_TRANSLATE_NOOP("units", "Reaumur"), "reaumur_check", B, false, 79, 0, "\u00b0R\u00e9|\u00b0Re|R\u00e9|Re|R\u00e9aumur", QT_TRANSLATE_NOOP("units", "Reaumur [TEMPERATURE]")},
 
-    // Speed: metre per second / foot per second
+    // Speed: sizes in metres per second
     {C::Speed, QT_TRANSLATE_NOOP("units", "C"), QT_TRANSLATE_NOOP("units", "C"), "c_check", B, false, 79, 299792458, "c", QT_TRANSLATE_NOOP("units", "C [SPEED]")},
     {C::Speed, QT_TRANSLATE_NOOP("units", "Centimeters/hour"), QT_TRANSLATE_NOOP("units", "Centimeters/hour"), "centimeters_hour_check", M, false, 110, 0.01 / 3600, "cm/h", QT_TRANSLATE_NOOP("units", "Centimeters/hour [SPEED]")},
     {C::Speed, QT_TRANSLATE_NOOP("units", "Centimeters/min"), QT_TRANSLATE_NOOP("units", "Centimeters/min"), "centimeters_min_check", M, false, 100, 0.01 / 60, "cm/min", QT_TRANSLATE_NOOP("units", "Centimeters/min[SPEED]")},
@@ -103,7 +103,7 @@ const std::vector<UnitRow> units_table = {
     {C::Speed, QT_TRANSLATE_NOOP("units", "Miles/min"), QT_TRANSLATE_NOOP("units", "Miles/min"), "miles_min_check", E, false, 100, mile / 60, "mi/min", QT_TRANSLATE_NOOP("units", "Miles/min[SPEED]")},
     {C::Speed, QT_TRANSLATE_NOOP("units", "Miles/sec"), QT_TRANSLATE_NOOP("units", "Miles/sec"), "miles_sec_check", E, false, 100, mile, "mi/s", QT_TRANSLATE_NOOP("units", "Miles/sec[SPEED]")},
 
-    // Volume: cubic centimetre / US fluid ounce
+    // Volume: sizes in cubic metres
     {C::Volume, QT_TRANSLATE_NOOP("units", "Barrels"), QT_TRANSLATE_NOOP("units", "Barrels"), "barrels_check", E, false, 79, 31.5 * gallon, "fl bbl|barrel", QT_TRANSLATE_NOOP("units", "Barrels [VOLUME]")},
     {C::Volume, QT_TRANSLATE_NOOP("units", "Barrels(oil)"), QT_TRANSLATE_NOOP("units", "Barrels(oil)"), "barrels_oil_check", E, false, 110, 42 * gallon, "bbl|oil bbl", QT_TRANSLATE_NOOP("units", "Barrels(oil) [VOLUME]  ")},
     {C::Volume, QT_TRANSLATE_NOOP("units", "Barrels(UK)"), QT_TRANSLATE_NOOP("units", "Barrels(UK)"), "barrels_uk_check", E, false, 100, 36 * uk_gallon, "UK bbl|imp bbl", QT_TRANSLATE_NOOP("units", "Barrels(UK) [VOLUME] ")},

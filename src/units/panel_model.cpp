@@ -3,6 +3,7 @@
 #include "units/conversion.h"
 #include "units/value_entry.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -20,119 +19,8 @@ namespace units {
 
 namespace {
 
-bool is_space(QChar c) {
-    const char16_t u = c.unicode();
-    return u == ' ' || u == '\t' || u == '\n' || u == '\v' || u == '\f' || u == '\r';
-}
-
 bool is_digit(QChar c) {
     return c.unicode() >= '0' && c.unicode() <= '9';
-}
-
-enum class Prefix { none, number, unreadable };
-
-// How the user's locale uses a comma between digits; asked only when a text has one.
-struct CommaUse {
-    bool decimal;
-    bool grouping;
-};
-
-CommaUse comma_use() {
-    const QLocale locale;
-    return {locale.decimalPoint() == QLatin1String(","),
-            locale.groupSeparator() == QLatin1String(",")};
-}
-
-// Copies the longest prefix of the form [ws][sign]digits[.digits][(e|E)[sign]digits] as ASCII.
-// "." is always the decimal point. A comma followed by a digit is read as the locale reads it:
-// a decimal comma, or a separator between groups of three digits; any other such comma makes
-// the text unreadable rather than ending the number early.
-Prefix number_prefix(QStringView text, char *buffer, std::size_t capacity) {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    std::size_t length = 0;
-    auto put = [&](char c) {
-        if (length + 1 < capacity)
-            buffer[length] = c;
-        ++length;
-    };
-    auto digit_at = [&](qsizetype k) { return k < n && is_digit(text[k]); };
-    auto comma_before_digit = [&](qsizetype k) {
-        return k < n && text[k] == QLatin1Char(',') && digit_at(k + 1);
-    };
-    std::optional<CommaUse> commas;
-    auto use = [&] {
-        if (!commas)
-            commas = comma_use();
-        return *commas;
-    };
-
-    while (i < n && is_space(text[i]))
-        ++i;
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-        put(char(text[i++].unicode()));
-    qsizetype digits = 0;
-    qsizetype group = 0; // digits since the start or the last group separator
-    bool grouped = false;
-    while (true) {
-        if (digit_at(i)) {
-            put(char(text[i++].unicode()));
-            ++digits;
-            ++group;
-            continue;
-        }
-        if (!comma_before_digit(i))
-            break;
-        if (use().decimal && !grouped)
-            break; // read below as the decimal point
-        // A group separator: after one to three digits first, then exactly three each time.
-        const bool three_follow =
-            digit_at(i + 1) && digit_at(i + 2) && digit_at(i + 3) && !digit_at(i + 4);
-        if (!use().grouping || group == 0 || group > 3 || (grouped && group != 3) || !three_follow)
-            return Prefix::unreadable;
-        grouped = true;
-        group = 0;
-        ++i;
-    }
-    if (grouped && group != 3)
-        return Prefix::unreadable;
-    const bool decimal_comma = comma_before_digit(i) && !grouped;
-    if (i < n && (text[i] == QLatin1Char('.') || decimal_comma)) {
-        qsizetype j = i + 1;
-        qsizetype fraction = 0;
-        while (digit_at(j)) {
-            ++j;
-            ++fraction;
-        }
-        if (digits + fraction > 0) {
-            put('.');
-            for (qsizetype k = i + 1; k < j; ++k)
-                put(char(text[k].unicode()));
-            i = j;
-            digits += fraction;
-            // "1.5,3", "1,5,3": a comma the reader cannot place.
-            if (comma_before_digit(i))
-                return Prefix::unreadable;
-        }
-    }
-    if (digits == 0)
-        return Prefix::none;
-    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
-        qsizetype j = i + 1;
-        if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
-            ++j;
-        if (digit_at(j)) {
-            put(char(text[i].unicode()));
-            for (qsizetype k = i + 1; k < j; ++k)
-                put(char(text[k].unicode()));
-            while (digit_at(j))
-                put(char(text[j++].unicode()));
-        }
-    }
-    if (length >= capacity)
-        return Prefix::none;
-    buffer[length] = '\0';
-    return Prefix::number;
 }
 
 // strtod in the C locale: exact rounding, and overflow gives infinity.
@@ -397,24 +285,6 @@ std::optional<double> expression_value(QStringView text) {
 
 } // namespace
 
-double leading_number(QStringView text) {
-    char buffer[512];
-    switch (number_prefix(text, buffer, sizeof buffer)) {
-    case Prefix::none:
-        return 0;
-    case Prefix::unreadable:
-        return std::numeric_limits<double>::quiet_NaN();
-    case Prefix::number:
-        break;
-    }
-    return parse_c_number(buffer);
-}
-
-bool starts_with_number(QStringView text) {
-    char buffer[512];
-    return number_prefix(text, buffer, sizeof buffer) != Prefix::none;
-}
-
 ValueReading read_value(QStringView text) {
     ValueReading result;
     text = text.trimmed();
@@ -467,7 +337,7 @@ QString fixed_point_text(double value, int precision) {
 }
 
 double rounded_value(double value, int precision) {
-    return leading_number(fixed_point_text(value, precision));
+    return parse_c_number(fixed_point_text(value, precision).toLatin1().constData());
 }
 
 QString feet_inches_text(double inches, int precision, int inch_denominator) {
@@ -502,7 +372,7 @@ QString feet_inches_text(double inches, int precision, int inch_denominator) {
     } else {
         inches_text = fixed_point_text(rest, precision);
         // A rest that rounds up to a whole foot carries.
-        if (leading_number(inches_text) >= 12) {
+        if (parse_c_number(inches_text.toLatin1().constData()) >= 12) {
             feet += 1;
             inches_text = fixed_point_text(0, precision);
         }

@@ -14,14 +14,6 @@ namespace units {
 inline constexpr QChar foot_mark = QLatin1Char('\'');
 inline constexpr QChar inch_mark = QLatin1Char('"');
 
-// The number at the start of the text (after white space), the rest ignored; 0 when the text does
-// not start with a number. "." is always the decimal point; a comma between digits is read by the
-// user's locale (QLocale()). Used to read back texts this program wrote.
-double leading_number(QStringView text);
-
-// Whether the text (after white space) starts with a number at all.
-bool starts_with_number(QStringView text);
-
 struct ValueReading {
     // Empty when the text is no value, or gives no finite number.
     std::optional<double> value;
