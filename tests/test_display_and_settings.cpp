@@ -62,7 +62,7 @@ class TestDisplayAndSettings : public QObject {
     void display_follows_its_newest_line();
     void clearing_the_display_can_be_undone();
     void undo_history_restarts_with_each_line();
-    void saves_up_to_the_limit_and_asks_beyond_it();
+    void saves_up_to_the_limit_and_keeps_the_rest_beside_it();
     void failed_save_refuses_close_and_keeps_old_file();
     void full_disk_keeps_the_old_file();
     void large_file_restores_its_newest_part();
@@ -192,7 +192,7 @@ void TestDisplayAndSettings::undo_history_restarts_with_each_line() {
     QCOMPARE(window.text_edit->toPlainText(), logged);
 }
 
-void TestDisplayAndSettings::saves_up_to_the_limit_and_asks_beyond_it() {
+void TestDisplayAndSettings::saves_up_to_the_limit_and_keeps_the_rest_beside_it() {
     Isolation isolation;
     saving_on();
     write_file("data.txt", "old");
@@ -204,22 +204,25 @@ void TestDisplayAndSettings::saves_up_to_the_limit_and_asks_beyond_it() {
         QCOMPARE(script.boxes.size(), 0);
         QCOMPARE(file_bytes("data.txt").size(), 15000);
     }
+    // Beyond it, the newest lines are saved and the older ones kept beside them.
     write_file("data.txt", "old");
     velmora window;
     window.show();
-    window.text_edit->setPlainText(QString(15001, QLatin1Char('x')));
+    QStringList lines;
+    for (int i = 0; i < 2000; ++i)
+        lines << QStringLiteral("%1 Kilometers = %2 Miles").arg(i).arg(i * 0.62);
+    const QString whole = lines.join(QLatin1Char('\n'));
+    window.text_edit->setPlainText(whole);
     ModalScript script;
-    script.answer(QMessageBox::No).answer(QMessageBox::Yes);
-    QVERIFY(!window.close());
-    QVERIFY(window.isVisible());
+    script.answer(QMessageBox::Ok);
+    QVERIFY(window.close());
     QCOMPARE(script.boxes.size(), 1);
     QCOMPARE(script.boxes[0].title, QStringLiteral("Maximum Limit"));
-    QCOMPARE(script.boxes[0].text,
-             QStringLiteral("You have reached the maximum number\nof characters. The contents of "
-                            "the display\nwill not be saved after leaving. Are you\nsure you "
-                            "want to exit\n"));
-    QVERIFY(window.close()); // Yes: closes, the file keeps its old content
-    QCOMPARE(file_bytes("data.txt"), QByteArray("old"));
+    QVERIFY(script.boxes[0].text.contains("data.txt.old"));
+    const QByteArray newest = file_bytes("data.txt");
+    QVERIFY(newest.size() <= 15000 && newest.size() > 14000);
+    QVERIFY(newest.startsWith(QByteArray::number(2000 - newest.count('\n') - 1) + " Kilometers"));
+    QCOMPARE(QString::fromUtf8(file_bytes("data.txt.old") + "\n" + newest), whole);
 
     // Clearing the display with its button, then closing, saves an empty file.
     window.show();

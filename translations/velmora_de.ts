@@ -1043,18 +1043,6 @@ vorschlagen möchten, schreiben Sie mir bitte an %3</translation>
         <translation>Höchstgrenze erreicht</translation>
     </message>
     <message>
-        <source>You have reached the maximum number
-of characters. The contents of the display
-will not be saved after leaving. Are you
-sure you want to exit
-</source>
-        <translation>Sie haben die Höchstzahl an Zeichen
-erreicht. Der Inhalt der Anzeige wird
-beim Beenden nicht gespeichert. Möchten
-Sie das Programm wirklich beenden?
-</translation>
-    </message>
-    <message>
         <source>Could not write to file %1:
 %2
 
@@ -1103,6 +1091,10 @@ Möchten Sie sie herunterladen?
     <message>
         <source>Velmora reads numbers, fractions like 3/4, mixed numbers like 1 1/2, feet and inches like 5&apos;6&quot; and sums like 2+3.</source>
         <translation>Velmora liest Zahlen, Brüche wie 3/4, gemischte Zahlen wie 1 1/2, Fuß und Zoll wie 5&apos;6&quot; und Summen wie 2+3.</translation>
+    </message>
+    <message>
+        <source>The display holds more than Velmora keeps from one run to the next. Its newest part is saved in %1, and the older lines in %2.</source>
+        <translation>Die Anzeige enthält mehr, als Velmora von einem Start zum nächsten aufbewahrt. Ihr neuester Teil wird in %1 gespeichert, die älteren Zeilen in %2.</translation>
     </message>
 </context>
 <context>

@@ -1043,18 +1043,6 @@ mejoras, escríbame a %3</translation>
         <translation>Límite máximo</translation>
     </message>
     <message>
-        <source>You have reached the maximum number
-of characters. The contents of the display
-will not be saved after leaving. Are you
-sure you want to exit
-</source>
-        <translation>Ha alcanzado el número máximo
-de caracteres. El contenido del registro
-no se guardará al salir. ¿Seguro
-que quiere salir?
-</translation>
-    </message>
-    <message>
         <source>Could not write to file %1:
 %2
 
@@ -1103,6 +1091,10 @@ Do you want to download it?
     <message>
         <source>Velmora reads numbers, fractions like 3/4, mixed numbers like 1 1/2, feet and inches like 5&apos;6&quot; and sums like 2+3.</source>
         <translation>Velmora lee números, fracciones como 3/4, números mixtos como 1 1/2, pies y pulgadas como 5&apos;6&quot; y sumas como 2+3.</translation>
+    </message>
+    <message>
+        <source>The display holds more than Velmora keeps from one run to the next. Its newest part is saved in %1, and the older lines in %2.</source>
+        <translation>La pantalla contiene más de lo que Velmora guarda de una sesión a otra. Su parte más reciente se guarda en %1 y las líneas más antiguas en %2.</translation>
     </message>
 </context>
 <context>

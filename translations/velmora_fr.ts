@@ -1043,18 +1043,6 @@ des améliorations, écrivez-moi à %3</translation>
         <translation>Limite maximale</translation>
     </message>
     <message>
-        <source>You have reached the maximum number
-of characters. The contents of the display
-will not be saved after leaving. Are you
-sure you want to exit
-</source>
-        <translation>Vous avez atteint le nombre maximal
-de caractères. Le contenu de l’affichage
-ne sera pas enregistré en quittant.
-Voulez-vous vraiment quitter&#xa0;?
-</translation>
-    </message>
-    <message>
         <source>Could not write to file %1:
 %2
 
@@ -1103,6 +1091,10 @@ Voulez-vous la télécharger&#xa0;?
     <message>
         <source>Velmora reads numbers, fractions like 3/4, mixed numbers like 1 1/2, feet and inches like 5&apos;6&quot; and sums like 2+3.</source>
         <translation>Velmora lit les nombres, les fractions comme 3/4, les nombres mixtes comme 1 1/2, les pieds et pouces comme 5&apos;6&quot; et les sommes comme 2+3.</translation>
+    </message>
+    <message>
+        <source>The display holds more than Velmora keeps from one run to the next. Its newest part is saved in %1, and the older lines in %2.</source>
+        <translation>L’affichage contient plus que ce que Velmora conserve d’une session à l’autre. Sa partie la plus récente est enregistrée dans %1, et les lignes plus anciennes dans %2.</translation>
     </message>
 </context>
 <context>

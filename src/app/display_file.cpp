@@ -73,29 +73,43 @@ Loaded load() {
         return loaded;
     }
     loaded.cut = true;
-    text = text.right(max_characters);
-    // Begin at a line start; a file without one is cut where the limit falls, past any
-    // character the cut split.
-    const qsizetype line_break = text.indexOf(QLatin1Char('\n'));
-    if (line_break >= 0 && line_break + 1 < text.size())
-        text = text.mid(line_break + 1);
-    else if (!text.isEmpty() &&
-             (text.front().isLowSurrogate() || text.front() == QChar::ReplacementCharacter))
-        text = text.mid(1);
-    loaded.text = text;
+    loaded.text = newest_part(text.right(max_characters + 1));
     return loaded;
 }
 
-bool keep_old_copy(QString &reason) {
-    QFile file(file_name());
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
-        return false;
+QString newest_part(const QString &text) {
+    if (text.size() <= max_characters)
+        return text;
+    QString part = text.right(max_characters);
+    // Begin at a line start; a text without one is cut where the limit falls, past any
+    // character the cut split.
+    const qsizetype line_break = part.indexOf(QLatin1Char('\n'));
+    if (line_break >= 0 && line_break + 1 < part.size())
+        part = part.mid(line_break + 1);
+    else if (!part.isEmpty() &&
+             (part.front().isLowSurrogate() || part.front() == QChar::ReplacementCharacter))
+        part = part.mid(1);
+    return part;
+}
+
+bool keep_old_copy(bool with_file, const QString &older_lines, QString &reason) {
+    QByteArray bytes;
+    if (with_file) {
+        QFile file(file_name());
+        if (!file.open(QIODevice::ReadOnly)) {
+            reason = file.errorString();
+            return false;
+        }
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            reason = file.errorString();
+            return false;
+        }
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        return false;
+    if (!older_lines.isEmpty()) {
+        if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+            bytes += '\n';
+        bytes += older_lines.toUtf8();
     }
     return save_bytes(old_copy_name(), bytes, reason);
 }

@@ -26,7 +26,11 @@ struct Loaded {
 // starting at a line where there is one.
 Loaded load();
 
-// Copies the file to old_copy_name(), replacing an older copy.
-bool keep_old_copy(QString &reason);
+// The newest `max_characters` of a text, from a line start where there is one.
+QString newest_part(const QString &text);
+
+// Writes old_copy_name(), replacing an older copy: the file's whole text when `with_file`, then
+// `older_lines`.
+bool keep_old_copy(bool with_file, const QString &older_lines, QString &reason);
 
 } // namespace display_file

@@ -51,32 +51,44 @@ bool velmora::save_display() {
     // Unchanged since it was restored: the file stays exactly as it is.
     if (restored_text_ && *restored_text_ == text)
         return true;
-    if (text.size() > display_file::max_characters) {
-        const auto answer = QMessageBox::warning(
-            this, tr("Maximum Limit"),
-            tr("You have reached the maximum number\nof characters. The contents of the "
-               "display\nwill not be saved after leaving. Are you\nsure you want to exit\n"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-        return answer == QMessageBox::Yes;
-    }
+    // Over the limit: the newest part is kept, the older lines go beside it, nothing is lost.
+    const QString kept = display_file::newest_part(text);
+    QString older = text.left(text.size() - kept.size());
+    if (older.endsWith(QLatin1Char('\n')))
+        older.chop(1);
+    // What was restored from a file cut at start-up is in that file already.
+    if (restored_file_cut_ && restored_text_ && older.startsWith(*restored_text_))
+        older = older.mid(restored_text_->size());
+    while (older.startsWith(QLatin1Char('\n')))
+        older.remove(0, 1);
     QString reason;
     bool saved = true;
-    // A file too large to restore whole is kept before it is first replaced.
-    if (restored_file_cut_) {
-        saved = display_file::keep_old_copy(reason);
+    bool old_copy_failed = false;
+    if (restored_file_cut_ || !older.isEmpty()) {
+        if (!older.isEmpty())
+            QMessageBox::information(
+                this, tr("Maximum Limit"),
+                tr("The display holds more than Velmora keeps from one run to the next. Its "
+                   "newest part is saved in %1, and the older lines in %2.")
+                    .arg(QDir::toNativeSeparators(
+                             QFileInfo(display_file::file_name()).absoluteFilePath()),
+                         display_file::old_copy_name()));
+        saved = display_file::keep_old_copy(restored_file_cut_, older, reason);
+        old_copy_failed = !saved;
         if (saved)
             restored_file_cut_ = false;
     }
     if (saved)
-        saved = display_file::save(text, reason);
+        saved = display_file::save(kept, reason);
     if (saved) {
-        restored_text_ = text;
+        restored_text_ = kept;
         // What is saved stays as it is: the next answer starts a line of its own.
         entry_lines_.forget();
         return true;
     }
-    const QString path =
-        QDir::toNativeSeparators(QFileInfo(display_file::file_name()).absoluteFilePath());
+    const QString path = QDir::toNativeSeparators(
+        QFileInfo(old_copy_failed ? display_file::old_copy_name() : display_file::file_name())
+            .absoluteFilePath());
     QMessageBox box(QMessageBox::Warning, tr("Error"),
                     tr("Could not write to file %1:\n%2\n\nThe file keeps its earlier contents.")
                         .arg(path, reason),
