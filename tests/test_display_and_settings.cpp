@@ -441,6 +441,11 @@ void TestDisplayAndSettings::settings_cancel_and_escape_write_nothing() {
         dialog->feet_and_inches_check->setChecked(true);
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
+    // The title bar's close button is Cancel too.
+    run_settings(window, [](settings *dialog) {
+        dialog->save_contents_check->setChecked(true);
+        dialog->close();
+    });
     for (const char *key : {"on_top_check", "save_contents_check", "feet_and_inches_check"})
         QVERIFY2(!has_setting(key), key);
     QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));
@@ -464,10 +469,10 @@ void TestDisplayAndSettings::always_on_top_keeps_position_and_contents() {
     QCOMPARE(window.pos(), position);
     QCOMPARE(window.e_value_for_area->text(), QStringLiteral("7"));
 
-    // Cleared again with the close control: false, and the flag is gone.
+    // Cleared again: false, and the flag is gone.
     run_settings(window, [](settings *dialog) {
         dialog->on_top_check->setChecked(false);
-        dialog->close();
+        dialog->ok_button->click();
     });
     QCOMPARE(read_setting("on_top_check").toBool(), false);
     QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));

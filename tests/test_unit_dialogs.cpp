@@ -97,6 +97,8 @@ class TestUnitDialogs : public QObject {
     void rebuilt_window_keeps_its_place_under_the_open_dialog_data();
     void rebuilt_window_keeps_its_place_under_the_open_dialog();
     void enter_in_settings_presses_ok();
+    void enter_in_visible_units_presses_ok();
+    void find_unit_uses_the_unit_in_its_panel();
     void find_unit_completes_names();
 };
 
@@ -344,6 +346,79 @@ void TestUnitDialogs::enter_in_settings_presses_ok() {
     // OK, not Visible Units: the option is stored and no other dialog opened.
     QCOMPARE(read_setting("save_contents_check").toBool(), true);
     QCOMPARE(main_windows(), QList<velmora *>{window});
+}
+
+void TestUnitDialogs::enter_in_visible_units_presses_ok() {
+    Isolation isolation;
+    velmora *window = open_window();
+    // Enter on a category button: OK, not that button.
+    change_visible_units(
+        window,
+        [](visible_units *dialog) {
+            QVERIFY(dialog->ok->isDefault());
+            box(dialog, "kilometers_check")->setChecked(false);
+            dialog->pushButton23_3->setFocus();
+            QTest::keyClick(dialog->pushButton23_3, Qt::Key_Return);
+            QVERIFY(!dialog->isVisible());
+        },
+        false);
+    QCOMPARE(read_setting("kilometers_check").toBool(), false);
+}
+
+void TestUnitDialogs::find_unit_uses_the_unit_in_its_panel() {
+    Isolation isolation;
+    velmora *window = open_window();
+    write_setting("kelvin_check", false);
+    delete window;
+    window = new velmora();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    QVERIFY(!items(window->m_temperature_combo_box).contains("Kelvin"));
+    QTest::keyClicks(window->m_value_for_temperature, "100");
+    ModalScript script;
+    script
+        .on_dialog(
+            "settings",
+            [](QWidget *dialog) { qobject_cast<settings *>(dialog)->find_unit_button->click(); })
+        .on_dialog("find_unit",
+                   [](QWidget *dialog) {
+                       auto *find = qobject_cast<find_unit *>(dialog);
+                       // Typing goes straight to the unit's name; Enter uses it.
+                       QCOMPARE(QApplication::focusWidget(), find->units_box);
+                       find->units_box->setEditText("Kelvin [TEMPERATURE]");
+                       QTest::keyClick(find->use_button, Qt::Key_Space);
+                   })
+        .answer(QMessageBox::Yes) // show the hidden Kelvin again
+        .on_dialog("settings", [](QWidget *dialog) { dialog->close(); });
+    QTest::mouseClick(window->settings_button, Qt::LeftButton);
+    QCOMPARE(script.steps_left(), 0);
+    QCOMPARE(script.boxes.size(), 1);
+    QVERIFY(script.boxes[0].text.startsWith("Kelvin is hidden"));
+    QCOMPARE(read_setting("kelvin_check").toBool(), true);
+    // In both lists, in catalogue order, and chosen in the metric box beside the typed value.
+    QCOMPARE(items(window->m_temperature_combo_box),
+             QStringList({"", "Celsius", "Fahrenheit", "Kelvin", "Rankine", "Reaumur"}));
+    QCOMPARE(window->m_temperature_combo_box->currentText(), QStringLiteral("Kelvin"));
+    QCOMPARE(window->e_temperature_combo_box->currentText(), QStringLiteral("Fahrenheit"));
+    QCOMPARE(window->e_value_for_temperature->text(), QStringLiteral("-279.67"));
+
+    // A symbol that names one unit is enough; a unit already listed is chosen without asking.
+    ModalScript again;
+    again
+        .on_dialog(
+            "settings",
+            [](QWidget *dialog) { qobject_cast<settings *>(dialog)->find_unit_button->click(); })
+        .on_dialog("find_unit",
+                   [](QWidget *dialog) {
+                       auto *find = qobject_cast<find_unit *>(dialog);
+                       QTest::keyClicks(find->units_box->lineEdit(), "mph");
+                       find->use_button->click();
+                   })
+        .on_dialog("settings", [](QWidget *dialog) { dialog->close(); });
+    QTest::mouseClick(window->settings_button, Qt::LeftButton);
+    QCOMPARE(again.steps_left(), 0);
+    QCOMPARE(again.boxes.size(), 0);
+    QCOMPARE(window->e_speed_combo_box->currentText(), QStringLiteral("Miles/hour"));
 }
 
 void TestUnitDialogs::find_unit_completes_names() {

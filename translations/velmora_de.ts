@@ -101,6 +101,14 @@
         <source>No unit matches.</source>
         <translation>Keine passende Einheit.</translation>
     </message>
+    <message>
+        <source>Use</source>
+        <translation>Verwenden</translation>
+    </message>
+    <message>
+        <source>Show this unit in its panel of the main window.</source>
+        <translation>Zeigt diese Einheit in ihrem Bereich im Hauptfenster.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1095,6 +1103,14 @@ Möchten Sie sie herunterladen?
     <message>
         <source>The display holds more than Velmora keeps from one run to the next. Its newest part is saved in %1, and the older lines in %2.</source>
         <translation>Die Anzeige enthält mehr, als Velmora von einem Start zum nächsten aufbewahrt. Ihr neuester Teil wird in %1 gespeichert, die älteren Zeilen in %2.</translation>
+    </message>
+    <message>
+        <source>Visible Units</source>
+        <translation>Sichtbare Einheiten</translation>
+    </message>
+    <message>
+        <source>%1 is hidden in the unit lists. Show it again?</source>
+        <translation>%1 ist in den Einheitenlisten ausgeblendet. Wieder anzeigen?</translation>
     </message>
 </context>
 <context>

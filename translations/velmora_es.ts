@@ -101,6 +101,14 @@
         <source>No unit matches.</source>
         <translation>Ninguna unidad coincide.</translation>
     </message>
+    <message>
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Show this unit in its panel of the main window.</source>
+        <translation>Muestra esta unidad en su panel de la ventana principal.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1095,6 +1103,14 @@ Do you want to download it?
     <message>
         <source>The display holds more than Velmora keeps from one run to the next. Its newest part is saved in %1, and the older lines in %2.</source>
         <translation>La pantalla contiene más de lo que Velmora guarda de una sesión a otra. Su parte más reciente se guarda en %1 y las líneas más antiguas en %2.</translation>
+    </message>
+    <message>
+        <source>Visible Units</source>
+        <translation>Unidades visibles</translation>
+    </message>
+    <message>
+        <source>%1 is hidden in the unit lists. Show it again?</source>
+        <translation>%1 está oculto en las listas de unidades. ¿Mostrarlo de nuevo?</translation>
     </message>
 </context>
 <context>

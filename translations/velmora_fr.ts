@@ -101,6 +101,14 @@
         <source>No unit matches.</source>
         <translation>Aucune unité ne correspond.</translation>
     </message>
+    <message>
+        <source>Use</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>Show this unit in its panel of the main window.</source>
+        <translation>Affiche cette unité dans son panneau de la fenêtre principale.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1095,6 +1103,14 @@ Voulez-vous la télécharger&#xa0;?
     <message>
         <source>The display holds more than Velmora keeps from one run to the next. Its newest part is saved in %1, and the older lines in %2.</source>
         <translation>L’affichage contient plus que ce que Velmora conserve d’une session à l’autre. Sa partie la plus récente est enregistrée dans %1, et les lignes plus anciennes dans %2.</translation>
+    </message>
+    <message>
+        <source>Visible Units</source>
+        <translation>Unités visibles</translation>
+    </message>
+    <message>
+        <source>%1 is hidden in the unit lists. Show it again?</source>
+        <translation>%1 est masqué dans les listes d’unités. L’afficher de nouveau ?</translation>
     </message>
 </context>
 <context>

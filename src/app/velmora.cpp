@@ -590,6 +590,58 @@ void velmora::remember_unit(Category category, Side side, const QString &unit) {
     }
 }
 
+void velmora::show_unit(Category category, const QString &unit) {
+    const units::UnitRow *row = nullptr;
+    for (const units::UnitRow *each : units::units_of(category)) {
+        if (units::unit_name(*each) == unit)
+            row = each;
+    }
+    if (!row)
+        return;
+    const Side side = row->home == units::Home::English ? Side::English : Side::Metric;
+    QComboBox *box = panel(category).box(side);
+    if (box->findData(unit) < 0) {
+        const auto answer = QMessageBox::question(
+            this, tr("Visible Units"),
+            tr("%1 is hidden in the unit lists. Show it again?").arg(units::shown_name(*row)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (answer != QMessageBox::Yes)
+            return;
+        settings_store().write_bool(QString::fromLatin1(row->key), true);
+        insert_unit(*row);
+    }
+    box->setCurrentIndex(box->findData(unit));
+    box->lineEdit()->setCursorPosition(0);
+}
+
+void velmora::insert_unit(const units::UnitRow &row) {
+    // Back into each list that offers its system, in catalogue order, after the empty item.
+    const bool two_way = settings_store().read_bool(QStringLiteral("two_way_check"), true);
+    const std::vector<const units::UnitRow *> order = units::units_of(row.category);
+    const auto rank = [&order](const QString &name) {
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (units::unit_name(*order[i]) == name)
+                return int(i);
+        }
+        return int(order.size()); // custom units follow the catalogue's
+    };
+    const int own_rank = rank(units::unit_name(row));
+    for (Side side : {Side::English, Side::Metric}) {
+        const units::Home foreign =
+            side == Side::English ? units::Home::Metric : units::Home::English;
+        QComboBox *box = panel(row.category).box(side);
+        if ((!two_way && row.home == foreign) || box->findData(units::unit_name(row)) >= 0)
+            continue;
+        int index = 1;
+        while (index < box->count() && rank(box->itemData(index).toString()) < own_rank)
+            ++index;
+        const QSignalBlocker quiet(box);
+        const QString text = box->currentText();
+        box->insertItem(index, units::shown_name(row), units::unit_name(row));
+        box->setEditText(text);
+    }
+}
+
 void velmora::remove_unit(Category category, const QString &unit) {
     const PanelWidgets widgets = panel(category);
     for (QComboBox *box : {widgets.english_box, widgets.metric_box}) {

@@ -118,6 +118,10 @@ class velmora : public QWidget {
     // signature (one minute and ten minutes unless set).
     void set_update_deadlines(int version_ms, int setup_ms);
 
+    // Chooses a catalogue unit in its panel, in the box of its own system; a unit hidden in the
+    // lists is shown first when the person agrees.
+    void show_unit(units::Category category, const QString &unit);
+
     // Takes the stored custom units into the unit lists now, keeping what is typed and chosen.
     void reload_custom_units();
 
@@ -216,6 +220,7 @@ class velmora : public QWidget {
     // The program itself is changing the display, which is then no edit of the person's.
     bool writing_display_ = false;
     void remove_unit(units::Category category, const QString &unit);
+    void insert_unit(const units::UnitRow &row);
     bool restore_display();
     QString display_text() const;
     bool save_display();

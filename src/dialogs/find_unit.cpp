@@ -45,6 +45,9 @@ find_unit::find_unit(QWidget *parent, const char *name, bool modal, Qt::WindowFl
     // Symbols find their units too ("km", "°F"), though the list shows only names.
     units_box->completer()->setCompletionRole(searched_role);
     no_match_label = placed<QLabel>(this, "no_match_label", 160, 56, 420, 20);
+    use_button = placed<QPushButton>(this, "use_button", 430, 190, 70, 25);
+    use_button->setDefault(true);
+    pushButton18_2->setAutoDefault(false);
     no_match_label->hide();
     connect(units_box, &QComboBox::editTextChanged, this, [this](const QString &text) {
         const QString typed = text.trimmed();
@@ -64,16 +67,52 @@ find_unit::find_unit(QWidget *parent, const char *name, bool modal, Qt::WindowFl
         units_box->setGeometry(left, 30, 580 - left, 20);
         no_match_label->setGeometry(left, 56, 580 - left, 20);
     }
-    // Close keeps its right edge.
+    // Close keeps its right edge, Use stands left of it.
     fit_text::leftwards(pushButton18_2);
+    fit_text::leftwards(use_button);
+    use_button->move(pushButton18_2->x() - 10 - use_button->width(), use_button->y());
     resize(QSize(600, 229).expandedTo(minimumSizeHint()));
     connect(pushButton18_2, &QPushButton::clicked, this, &QWidget::close);
+    connect(use_button, &QPushButton::clicked, this, &find_unit::use_unit);
+    // Typing goes to the unit's name at once.
+    units_box->setFocus();
+}
+
+void find_unit::use_unit() {
+    // The entry typed or chosen, read as the list shows it; else the one entry whose name or
+    // symbols hold what was typed.
+    const QString typed = units_box->currentText().trimmed();
+    int index = typed.isEmpty() ? -1 : units_box->findText(typed, Qt::MatchFixedString);
+    if (index <= 0 && !typed.isEmpty()) {
+        int matches = 0;
+        for (int i = 1; i < units_box->count(); ++i) {
+            if (units_box->itemData(i, searched_role)
+                    .toString()
+                    .contains(typed, Qt::CaseInsensitive)) {
+                index = i;
+                ++matches;
+            }
+        }
+        if (matches != 1)
+            index = -1;
+    }
+    const QString label = index > 0 ? units_box->itemData(index).toString() : QString();
+    for (const units::UnitRow &row : units::unit_table()) {
+        if (!label.isEmpty() && label == QString::fromUtf8(row.find_label)) {
+            emit unit_chosen(row.category, units::unit_name(row));
+            accept();
+            return;
+        }
+    }
+    no_match_label->setVisible(true);
 }
 
 void find_unit::languageChange() {
     setWindowTitle(tr("Find Unit"));
     textLabel1->setText(tr("Enter the name of the unit:"));
     pushButton18_2->setText(tr("Close"));
+    use_button->setText(tr("Use"));
+    use_button->setToolTip(tr("Show this unit in its panel of the main window."));
     no_match_label->setText(tr("No unit matches."));
     units_box->clear();
     units_box->addItem(QString());

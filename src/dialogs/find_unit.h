@@ -1,5 +1,7 @@
 #pragma once
 
+#include "units/catalogue.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -21,10 +23,19 @@ class find_unit : public QDialog {
     QComboBox *units_box;
     // Says so when no unit's name holds what was typed.
     QLabel *no_match_label;
+    // Puts the unit found into its panel in the main window.
+    QPushButton *use_button;
+
+  signals:
+    // The person chose this unit (its untranslated name) to use in its panel.
+    void unit_chosen(units::Category category, const QString &unit);
 
   public slots:
     void mousePressEvent(QMouseEvent *event) override;
 
   protected slots:
     virtual void languageChange();
+
+  private:
+    void use_unit();
 };

@@ -79,7 +79,7 @@ settings::settings(QWidget *parent, const char *name, bool modal, Qt::WindowFlag
 
     connect(find_unit_button, &QPushButton::clicked, this, &settings::show_find_unit);
     connect(visible_units_button, &QPushButton::clicked, this, &settings::show_visible_units);
-    connect(ok_button, &QPushButton::clicked, this, &QWidget::close);
+    connect(ok_button, &QPushButton::clicked, this, &settings::apply);
     connect(cancel_button, &QPushButton::clicked, this, &QDialog::reject);
     connect(custom_units_button, &QPushButton::clicked, this, &settings::show_custom_units);
 
@@ -129,6 +129,12 @@ void settings::on_top_function() {
 
 void settings::show_find_unit() {
     find_unit dialog(this);
+    // Whichever window is current when the unit is chosen shows it.
+    connect(&dialog, &find_unit::unit_chosen, this,
+            [this](units::Category category, const QString &unit) {
+                if (main_window)
+                    main_window->show_unit(category, unit);
+            });
     dialog.exec();
 }
 
@@ -148,6 +154,11 @@ void settings::show_custom_units() {
 }
 
 void settings::closeEvent(QCloseEvent *event) {
+    // The title bar's close button is Cancel: only OK keeps the options.
+    event->accept();
+}
+
+void settings::apply() {
     settings_store store;
     const QString on_top = QStringLiteral("on_top_check");
     // A missing key counts as a change either way, so the window is always re-created then.
@@ -167,5 +178,5 @@ void settings::closeEvent(QCloseEvent *event) {
     store.write_bool(QStringLiteral("feet_and_inches_check"), feet_and_inches_check->isChecked());
     store.write_text(QStringLiteral("inch_fraction"),
                      QString::number(inch_fraction->currentData().toInt()));
-    event->accept();
+    accept();
 }

@@ -40,6 +40,8 @@ class settings : public QDialog {
     virtual void show_find_unit();
     virtual void show_visible_units();
     virtual void show_custom_units();
+    // OK: the options are stored and take effect.
+    void apply();
     void closeEvent(QCloseEvent *event) override;
 
   protected slots:

@@ -67,6 +67,11 @@ visible_units::visible_units(QWidget *parent, const char *name, bool modal, Qt::
     textLabel1_3_2->setTextFormat(Qt::RichText);
     ok = placed<QPushButton>(this, "ok", 400, 310, 70, 25);
     cancel = placed<QPushButton>(this, "cancel", 480, 310, 70, 25);
+    // Enter is OK wherever the focus is; the category buttons only switch pages.
+    for (QPushButton *button : {pushButton23, pushButton23_3, pushButton23_5, pushButton23_4,
+                                pushButton23_6, pushButton23_2, cancel})
+        button->setAutoDefault(false);
+    ok->setDefault(true);
 
     languageChange();
     // At the default font everything stands where it always has. A larger font widens the
