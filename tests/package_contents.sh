@@ -1,6 +1,6 @@
 #!/bin/sh
-# Builds the Debian package from this build tree and checks what it holds: the program, its help
-# page, a valid desktop entry and AppStream file, the icon, and Depends worked out from the
+# Builds the Debian package from this build tree and checks what it holds: the program (its help
+# pages are compiled in), a valid desktop entry and AppStream file, the icon, and Depends worked out from the
 # libraries the program links.
 set -eu
 build=$1
@@ -16,9 +16,7 @@ package=$(ls "$work"/velmora_*_amd64.deb 2>/dev/null || ls "$work"/velmora_*.deb
 echo "package: $(basename "$package"), $(wc -c <"$package") bytes"
 
 dpkg-deb -c "$package" | awk '{print $6}' | sort >"$work/contents"
-for file in ./usr/bin/velmora ./usr/share/velmora/Velmora.html \
-    ./usr/share/velmora/Velmora_de.html ./usr/share/velmora/Velmora_fr.html \
-    ./usr/share/velmora/Velmora_es.html ./usr/share/velmora/velmora-help.css \
+for file in ./usr/bin/velmora \
     ./usr/share/applications/velmora.desktop \
     ./usr/share/icons/hicolor/256x256/apps/velmora.png \
     ./usr/share/metainfo/io.github.velmora.Velmora.metainfo.xml; do
@@ -43,7 +41,4 @@ desktop-file-validate "$work/root/usr/share/applications/velmora.desktop"
 grep -qx 'Exec=velmora --in-data-folder' "$work/root/usr/share/applications/velmora.desktop"
 appstreamcli validate --no-net \
     "$work/root/usr/share/metainfo/io.github.velmora.Velmora.metainfo.xml"
-for page in Velmora.html Velmora_de.html Velmora_fr.html Velmora_es.html velmora-help.css; do
-    cmp "$work/root/usr/share/velmora/$page" "$source/resources/$page"
-done
 echo "package checked"

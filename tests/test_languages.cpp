@@ -1,11 +1,11 @@
 // Velmora in German, French and Spanish: the window, its dialogs, lists and help in the language
 // chosen, the same numbers in every language, and stored data that do not depend on it.
 
-#include "app/data_folder.h"
 #include "app/language.h"
 #include "app/velmora.h"
 #include "dialogs/custom_units.h"
 #include "dialogs/find_unit.h"
+#include "dialogs/help_window.h"
 #include "dialogs/settings.h"
 #include "dialogs/visible_units.h"
 #include "test_support.h"
@@ -423,54 +423,32 @@ void TestLanguages::desktop_language_is_followed() {
 
 void TestLanguages::help_page_in_the_language_data() {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QStringList>("installed");
-    QTest::addColumn<QStringList>("working");
-    QTest::addColumn<QString>("expected"); // folder/name
-    const QStringList all{"Velmora.html", "Velmora_de.html", "Velmora_fr.html"};
-    QTest::newRow("de installed") << "de" << all << QStringList() << "installed/Velmora_de.html";
-    QTest::newRow("fr installed") << "fr" << all << QStringList() << "installed/Velmora_fr.html";
-    QTest::newRow("en installed") << "en" << all << QStringList() << "installed/Velmora.html";
-    QTest::newRow("es falls back to English")
-        << "es" << all << QStringList() << "installed/Velmora.html";
-    QTest::newRow("working folder first")
-        << "de" << all << QStringList{"Velmora.html", "Velmora_de.html"}
-        << "working/Velmora_de.html";
-    QTest::newRow("the language before the folder")
-        << "de" << QStringList{"Velmora_de.html"} << QStringList{"Velmora.html"}
-        << "installed/Velmora_de.html";
+    QTest::addColumn<QString>("page");
+    QTest::newRow("de") << "de"
+                        << "qrc:/help/Velmora_de.html";
+    QTest::newRow("fr") << "fr"
+                        << "qrc:/help/Velmora_fr.html";
+    QTest::newRow("es") << "es"
+                        << "qrc:/help/Velmora_es.html";
+    QTest::newRow("en") << "en"
+                        << "qrc:/help/Velmora.html";
 }
 
 void TestLanguages::help_page_in_the_language() {
     QFETCH(QString, code);
-    QFETCH(QStringList, installed);
-    QFETCH(QStringList, working);
-    QFETCH(QString, expected);
+    QFETCH(QString, page);
     Isolation isolation;
     store_after_first_run();
-    QTemporaryDir installed_folder;
-    const QString working_folder = isolation.working_directory();
-    auto place = [](const QString &folder, const QStringList &names) {
-        for (const QString &name : names) {
-            QFile page(QDir(folder).filePath(name));
-            QVERIFY(page.open(QIODevice::WriteOnly));
-            QVERIFY(page.write("<html></html>") > 0);
-        }
-    };
-    place(installed_folder.path(), installed);
-    place(working_folder, working);
-    data_folder::set_installed_folder(installed_folder.path());
     language::use(code);
     velmora window;
-    opened_urls().clear();
     QTest::mouseClick(window.Help_button, Qt::LeftButton);
-    data_folder::set_installed_folder(test_support::installed_folder());
-    QCOMPARE(opened_urls().size(), 1);
-    const QString folder = expected.section(QLatin1Char('/'), 0, 0) == QLatin1String("working")
-                               ? working_folder
-                               : installed_folder.path();
-    QCOMPARE(QFileInfo(opened_urls().first().toLocalFile()).canonicalFilePath(),
-             QFileInfo(QDir(folder).filePath(expected.section(QLatin1Char('/'), 1)))
-                 .canonicalFilePath());
+    auto *help = window.findChild<help_window *>();
+    QVERIFY(help);
+    QCOMPARE(help->source(), QUrl(page));
+    // The page and its style sheet are compiled in.
+    QVERIFY(!help->toPlainText().isEmpty());
+    QVERIFY(QFile::exists(QStringLiteral(":/help/velmora-help.css")));
+    QCOMPARE(help_window::page(QStringLiteral("it")), QUrl("qrc:/help/Velmora.html"));
 }
 
 void TestLanguages::shipped_help_pages_are_translated() {

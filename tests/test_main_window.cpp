@@ -2,6 +2,7 @@
 
 #include "app/my_spin_box.h"
 #include "app/velmora.h"
+#include "dialogs/help_window.h"
 #include "test_support.h"
 
 #include <QClipboard>
@@ -28,12 +29,6 @@ std::unique_ptr<velmora> later_run_window() {
     return std::make_unique<velmora>();
 }
 
-void write_file(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -51,7 +46,7 @@ class TestMainWindow : public QObject {
     void clear_all_empties_fields_and_keeps_units();
     void units_and_precision_are_remembered();
     void copy_buttons_copy_whole_value_at_first_click();
-    void help_finds_the_page_or_says_where_it_is();
+    void help_is_shown_inside_the_program();
     void about_box_names_the_program();
     void keyboard_walks_the_window_row_by_row();
     void keys_clear_quit_and_help();
@@ -109,15 +104,15 @@ void TestMainWindow::first_run_asks_and_writes_defaults() {
 
 void TestMainWindow::first_run_yes_opens_help_page() {
     Isolation isolation;
-    opened_urls().clear();
-    write_file(isolation.file("Velmora.html"), "<p>help</p>");
     ModalScript script;
     script.answer(QMessageBox::Yes);
     velmora window;
     QCOMPARE(script.boxes.size(), 1);
     // The first-run defaults are in the store before the help page is asked for.
     QCOMPARE(read_setting("two_way_check").toBool(), false);
-    QCOMPARE(opened_urls(), QList<QUrl>{QUrl::fromLocalFile(isolation.file("Velmora.html"))});
+    auto *help = window.findChild<help_window *>();
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->source(), QUrl("qrc:/help/Velmora.html"));
 }
 
 void TestMainWindow::interrupted_first_run_starts_over() {
@@ -397,39 +392,31 @@ void TestMainWindow::copy_buttons_copy_whole_value_at_first_click() {
     }
 }
 
-void TestMainWindow::help_finds_the_page_or_says_where_it_is() {
+void TestMainWindow::help_is_shown_inside_the_program() {
     Isolation isolation;
     store_after_first_run();
     opened_urls().clear();
-    velmora window;
-    ModalScript script;
-    script.answer(QMessageBox::Ok).answer(QMessageBox::Ok);
-
-    // No page anywhere.
-    QTest::mouseClick(window.Help_button, Qt::LeftButton);
-    QCOMPARE(script.boxes.size(), 1);
-    QCOMPARE(script.boxes[0].title, QStringLiteral("Error"));
-    QCOMPARE(script.boxes[0].text, QStringLiteral("The file was not found"));
-
-    // The installed page, then the working directory's page, which comes first.
-    const QString installed = QDir(installed_folder()).filePath("Velmora.html");
-    write_file(installed, "<p>installed</p>");
-    QTest::mouseClick(window.Help_button, Qt::LeftButton);
-    write_file(isolation.file("Velmora.html"), "<p>here</p>");
-    QTest::mouseClick(window.Help_button, Qt::LeftButton);
-    QFile::remove(installed);
-    QCOMPARE(opened_urls(), QList<QUrl>({QUrl::fromLocalFile(installed),
-                                         QUrl::fromLocalFile(isolation.file("Velmora.html"))}));
-
-    // Nothing can open it: the user is told where the page is.
+    // No browser, and no page in the working folder: help is there all the same.
     stop_recording_opened_urls();
+    velmora window;
+    window.show();
     QTest::mouseClick(window.Help_button, Qt::LeftButton);
+    auto *help = window.findChild<help_window *>();
+    QVERIFY(help);
+    QTRY_VERIFY(help->isVisible());
+    QCOMPARE(help->source(), QUrl("qrc:/help/Velmora.html"));
+    QVERIFY(help->toPlainText().contains("Precision"));
+    QVERIFY(!help->windowTitle().isEmpty());
+    // Its links are followed inside the window.
+    QVERIFY(help->openLinks());
+    // Asked for again: the same window, brought forward.
+    help->hide();
+    QTest::mouseClick(window.Help_button, Qt::LeftButton);
+    QCOMPARE(window.findChildren<help_window *>().size(), 1);
+    QVERIFY(help->isVisible());
     record_opened_urls();
-    QCOMPARE(script.boxes.size(), 2);
-    QCOMPARE(script.boxes[1].title, QStringLiteral("Help"));
-    QVERIFY2(
-        script.boxes[1].text.endsWith(QDir::toNativeSeparators(isolation.file("Velmora.html"))),
-        qPrintable(script.boxes[1].text));
+    QVERIFY(opened_urls().isEmpty());
+    QVERIFY(!QFile::exists(isolation.file("Velmora.html")));
 }
 
 void TestMainWindow::about_box_names_the_program() {
@@ -506,8 +493,6 @@ void TestMainWindow::keyboard_walks_the_window_row_by_row() {
 void TestMainWindow::keys_clear_quit_and_help() {
     Isolation isolation;
     store_everything_visible();
-    opened_urls().clear();
-    write_file(isolation.file("Velmora.html"), "<p>help</p>");
     velmora window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -524,7 +509,7 @@ void TestMainWindow::keys_clear_quit_and_help() {
     QCOMPARE(window.text_edit->toPlainText(), QStringLiteral("5 Kilometers = 3.11 Miles"));
 
     QTest::keyClick(window.m_value_for_distance, Qt::Key_F1);
-    QCOMPARE(opened_urls(), QList<QUrl>{QUrl::fromLocalFile(isolation.file("Velmora.html"))});
+    QVERIFY(window.findChild<help_window *>()->isVisible());
     QTest::keyClick(window.m_value_for_distance, Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!window.isVisible());
 }

@@ -1015,16 +1015,6 @@ Die Optionen, die Sie jetzt wählen, gehen verloren, wenn Velmora beendet wird.<
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>The file was not found</source>
-        <translation>Die Datei wurde nicht gefunden</translation>
-    </message>
-    <message>
-        <source>No program could open the help page. You can open it in your web browser yourself:
-%1</source>
-        <translation>Kein Programm konnte die Hilfeseite öffnen. Sie können sie selbst in Ihrem Webbrowser öffnen:
-%1</translation>
-    </message>
-    <message>
         <source>About Velmora</source>
         <translation>Über Velmora</translation>
     </message>

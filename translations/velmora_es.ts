@@ -1015,16 +1015,6 @@ Las opciones que elija ahora se perderán al cerrar Velmora.</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>The file was not found</source>
-        <translation>No se ha encontrado el archivo</translation>
-    </message>
-    <message>
-        <source>No program could open the help page. You can open it in your web browser yourself:
-%1</source>
-        <translation>Ningún programa ha podido abrir la página de ayuda. Puede abrirla usted mismo en su navegador web:
-%1</translation>
-    </message>
-    <message>
         <source>About Velmora</source>
         <translation>Acerca de Velmora</translation>
     </message>

@@ -1015,16 +1015,6 @@ Les options que vous choisissez maintenant seront perdues à la fermeture de Vel
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>The file was not found</source>
-        <translation>Le fichier est introuvable</translation>
-    </message>
-    <message>
-        <source>No program could open the help page. You can open it in your web browser yourself:
-%1</source>
-        <translation>Aucun programme n’a pu ouvrir la page d’aide. Vous pouvez l’ouvrir vous-même dans votre navigateur web&#xa0;:
-%1</translation>
-    </message>
-    <message>
         <source>About Velmora</source>
         <translation>À propos de Velmora</translation>
     </message>

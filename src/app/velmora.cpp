@@ -8,6 +8,7 @@
 #include "app/settings_store.h"
 #include "app/theme_icon.h"
 #include "dialogs/fit_text.h"
+#include "dialogs/help_window.h"
 #include "dialogs/settings.h"
 #include "resources/image_source_factory.h"
 #include "units/conversion.h"
@@ -741,17 +742,15 @@ void velmora::reparent_back() {
 }
 
 void velmora::showHelp() {
-    const QString page = data_folder::help_page(language::current());
-    if (page.isEmpty()) {
-        QMessageBox::about(this, tr("Error"), tr("The file was not found"));
-        return;
+    // One help window per main window, brought forward when asked for again.
+    auto *help = findChild<help_window *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!help) {
+        help = new help_window(this);
+        help->setSource(help_window::page(language::current()));
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
-        QMessageBox::information(this, tr("Help"),
-                                 tr("No program could open the help page. You can open it in "
-                                    "your web browser yourself:\n%1")
-                                     .arg(QDir::toNativeSeparators(page)));
-    }
+    help->show();
+    help->raise();
+    help->activateWindow();
 }
 
 void velmora::show_about() {

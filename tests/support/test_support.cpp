@@ -46,9 +46,6 @@ void prepare_process() {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/user-config")));
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(root + QStringLiteral("/system-config")));
     qputenv("PATH", QFile::encodeName(root + QStringLiteral("/bin")) + ":/usr/bin:/bin");
-    // Never an installed copy's help page.
-    QDir(root).mkpath(QStringLiteral("installed"));
-    data_folder::set_installed_folder(installed_folder());
     // The update check talks to 127.0.0.1 directly.
     qunsetenv("http_proxy");
     qunsetenv("HTTP_PROXY");
@@ -221,10 +218,6 @@ void write_script(const QString &directory, const QString &name, const QByteArra
     file.close();
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-}
-
-QString installed_folder() {
-    return process_directory().path() + QStringLiteral("/installed");
 }
 
 UrlRecorder::UrlRecorder(QObject *parent) : QObject(parent) {}

@@ -109,7 +109,6 @@ QList<QUrl> &opened_urls();
 void stop_recording_opened_urls();
 
 // The installed copy's data folder the program sees: an empty folder unless a test says otherwise.
-QString installed_folder();
 
 // Fails the running test and closes any message box that no ModalScript is answering, so a
 // forgotten box fails fast instead of hanging the suite.

@@ -1,0 +1,22 @@
+#include "dialogs/help_window.h"
+
+#include "resources/image_source_factory.h"
+
+#include <QFile>
+
+help_window::help_window(QWidget *parent) : QTextBrowser(parent) {
+    setObjectName(QStringLiteral("help_window"));
+    // A window of its own beside the main window, gone with it.
+    setWindowFlag(Qt::Window);
+    setWindowIcon(image_source_factory::pixmap(QStringLiteral("icon1.png")));
+    setOpenExternalLinks(true);
+    resize(640, 560);
+    connect(this, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(documentTitle()); });
+}
+
+QUrl help_window::page(const QString &language) {
+    const QString translated = QStringLiteral(":/help/Velmora_%1.html").arg(language);
+    if (language != QLatin1String("en") && QFile::exists(translated))
+        return QUrl(QStringLiteral("qrc") + translated);
+    return QUrl(QStringLiteral("qrc:/help/Velmora.html"));
+}
