@@ -318,9 +318,14 @@ void TestUnitDialogs::rebuilt_window_keeps_its_place_under_the_open_dialog() {
         .on_dialog("settings", [&](QWidget *dialog) {
             velmora *current = qobject_cast<settings *>(dialog)->main_window;
             new_position = current->pos();
+            // Kept on top as the window is, so that the window never covers it.
+            const bool on_top_as_the_window =
+                bool(dialog->windowHandle()->flags() & Qt::WindowStaysOnTopHint) ==
+                bool(current->windowFlags() & Qt::WindowStaysOnTopHint);
             settings_active_over_new_window =
                 QApplication::activeWindow() == dialog && dialog->isVisible() &&
-                dialog->windowHandle()->transientParent() == current->windowHandle();
+                dialog->windowHandle()->transientParent() == current->windowHandle() &&
+                on_top_as_the_window;
             qobject_cast<settings *>(dialog)->ok_button->click();
         });
     QTest::mouseClick(window->settings_button, Qt::LeftButton);

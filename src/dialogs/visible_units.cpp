@@ -201,8 +201,13 @@ void visible_units::accept() {
         for (QDialog *dialog : previous->findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
             if (!dialog->isVisible())
                 continue;
-            if (dialog->windowHandle() && replacement->windowHandle())
+            if (dialog->windowHandle() && replacement->windowHandle()) {
                 dialog->windowHandle()->setTransientParent(replacement->windowHandle());
+                // A window kept on top would cover a dialog that is not. Set on the native
+                // window: changing the widget's flags would hide the dialog and end it.
+                if (replacement->windowFlags() & Qt::WindowStaysOnTopHint)
+                    dialog->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, true);
+            }
             dialog->raise();
             dialog->activateWindow();
         }
