@@ -87,6 +87,7 @@ class TestUnitDialogs : public QObject {
   private slots:
     void cleanup() { close_all_windows(); }
     void dialog_shows_the_stored_choice();
+    void missing_keys_read_as_the_window_reads_them();
     void hidden_unit_leaves_both_lists_and_comes_back();
     void hiding_every_unit_of_a_category();
     void ounces_are_two_units();
@@ -129,6 +130,24 @@ void TestUnitDialogs::dialog_shows_the_stored_choice() {
              QStringLiteral("WStackPage_6"));
     QTest::mouseClick(dialog.pushButton23_6, Qt::LeftButton);
     QCOMPARE(dialog.units_stack->currentWidget()->objectName(), QStringLiteral("WStackPage_5"));
+}
+
+void TestUnitDialogs::missing_keys_read_as_the_window_reads_them() {
+    // An administrator's preset with only first_time: OK must not hide what the window shows.
+    Isolation isolation;
+    write_setting("first_time", false);
+    velmora *window = open_window();
+    clear_store();
+    write_setting("first_time", false);
+    change_visible_units(window, [](visible_units *dialog) {
+        QVERIFY(box(dialog, "kilometers_check")->isChecked());
+        QVERIFY(!box(dialog, "furlongs_check")->isChecked());
+        QVERIFY(dialog->two_way_check->isChecked());
+    });
+    velmora *current = visible_main_window();
+    QVERIFY(items(current->m_distance_combo_box).contains("Kilometers"));
+    QVERIFY(!items(current->m_distance_combo_box).contains("Furlongs"));
+    QCOMPARE(read_setting("kilometers_check").toBool(), true);
 }
 
 void TestUnitDialogs::hidden_unit_leaves_both_lists_and_comes_back() {

@@ -154,9 +154,16 @@ void visible_units::languageChange() {
 
 void visible_units::load() {
     settings_store store;
-    for (QCheckBox *check : unit_checks)
-        check->setChecked(store.read_bool(check->objectName(), false));
-    two_way_check->setChecked(store.read_bool(two_way_check->objectName(), false));
+    // Missing keys read as the main window reads them, so that OK keeps what it shows.
+    for (QCheckBox *check : unit_checks) {
+        bool shown = false;
+        for (const units::UnitRow &row : units::unit_table()) {
+            if (check->objectName() == QLatin1String(row.key))
+                shown = row.shown_at_first_run;
+        }
+        check->setChecked(store.read_bool(check->objectName(), shown));
+    }
+    two_way_check->setChecked(store.read_bool(two_way_check->objectName(), true));
     units_stack->setCurrentIndex(0);
 }
 
