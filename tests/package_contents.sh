@@ -1,24 +1,37 @@
 #!/bin/sh
-# Builds the Debian package from this build tree and checks what it holds: the program (its help
-# pages are compiled in), a valid desktop entry and AppStream file, the icon, and Depends worked out from the
-# libraries the program links.
+# Builds the Debian package the Debian way (dpkg-buildpackage on a copy of the source) and checks
+# what it holds: the program (its help pages are compiled in), a valid desktop entry and AppStream
+# file, the icon, the manual page and Depends worked out from the libraries the program links;
+# that lintian finds no error or warning; and that the package, the program and the AppStream
+# release all carry the project's version.
 set -eu
-build=$1
-source=$2
-command -v dpkg-deb >/dev/null 2>&1 || { echo "dpkg-deb missing: no package check"; exit 0; }
+source=$1
+version=$2
+command -v dpkg-buildpackage >/dev/null 2>&1 || { echo "dpkg-buildpackage missing: no package check"; exit 0; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cd "$work"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log"; exit 1; }
-package=$(ls "$work"/velmora_*_amd64.deb 2>/dev/null || ls "$work"/velmora_*.deb)
+# The sources as they stand, without any build folder.
+mkdir "$work/src"
+if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
+    git -C "$source" ls-files -z --cached --others --exclude-standard |
+        tar -C "$source" --null -T - -cf - | tar -C "$work/src" -xf -
+else
+    tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$work/src" -xf -
+fi
+(cd "$work/src" && dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1) ||
+    { tail -n 60 "$work/build.log"; exit 1; }
+package="$work/velmora_${version}_amd64.deb"
+[ -f "$package" ] || package=$(ls "$work"/velmora_"${version}"_*.deb | grep -v dbgsym)
+ls "$work"/velmora-dbgsym_"${version}"_*.deb >/dev/null || { echo "no dbgsym package"; exit 1; }
 echo "package: $(basename "$package"), $(wc -c <"$package") bytes"
 
 dpkg-deb -c "$package" | awk '{print $6}' | sort >"$work/contents"
 for file in ./usr/bin/velmora \
     ./usr/share/applications/velmora.desktop \
     ./usr/share/icons/hicolor/256x256/apps/velmora.png \
+    ./usr/share/man/man1/velmora.1.gz \
+    ./usr/share/doc/velmora/copyright ./usr/share/doc/velmora/changelog.gz \
     ./usr/share/metainfo/io.github.velmora.Velmora.metainfo.xml; do
     grep -qx "$file" "$work/contents" || { echo "missing from the package: $file"; exit 1; }
 done
@@ -28,17 +41,28 @@ if grep -v -e '/$' "$work/contents" | grep -v -x -e ./usr/bin/velmora -e './usr/
 fi
 
 [ "$(dpkg-deb -f "$package" Package)" = velmora ] || { echo "wrong package name"; exit 1; }
+[ "$(dpkg-deb -f "$package" Version)" = "$version" ] ||
+    { echo "package version $(dpkg-deb -f "$package" Version), not $version"; exit 1; }
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libqt6widgets6 libqt6network6 libsodium23; do
+for library in libqt6widgets6 libqt6network6 libsodium23 libmuparser; do
     echo "$depends" | grep -q "$library" || { echo "Depends lacks $library: $depends"; exit 1; }
 done
 # Qt's own buttons speak the user's language when Qt's translations are there.
 dpkg-deb -f "$package" Recommends | grep -q qt6-translations-l10n ||
     { echo "Recommends lacks qt6-translations-l10n"; exit 1; }
 
+# lintian: no error and no warning (tags that do not apply are overridden, with the reason).
+lintian --info "$work"/velmora_"${version}"_*.changes >"$work/lintian.log" 2>&1 || true
+if grep -E '^(E|W): ' "$work/lintian.log"; then
+    echo "lintian found the errors or warnings above"; exit 1
+fi
+
 dpkg-deb -x "$package" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/velmora.desktop"
 grep -qx 'Exec=velmora --in-data-folder' "$work/root/usr/share/applications/velmora.desktop"
-appstreamcli validate --no-net \
-    "$work/root/usr/share/metainfo/io.github.velmora.Velmora.metainfo.xml"
+metainfo="$work/root/usr/share/metainfo/io.github.velmora.Velmora.metainfo.xml"
+appstreamcli validate --no-net "$metainfo"
+grep -q "<release version=\"$version\"" "$metainfo" || { echo "AppStream release is not $version"; exit 1; }
+said=$("$work/root/usr/bin/velmora" --version)
+[ "$said" = "velmora $version" ] || { echo "velmora --version said \"$said\""; exit 1; }
 echo "package checked"

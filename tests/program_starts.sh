@@ -28,11 +28,15 @@ run_once() {
     store="$work/$label/config/Peltrova/velmora.conf"
     before=$(cat "$store" 2>/dev/null)
     cd "$work/$label/run" || exit 1
+    # The later run's update check is due: it may only reach 127.0.0.1, through a proxy there
+    # that nothing listens on, so the build's update host is never looked up.
     if command -v xvfb-run >/dev/null 2>&1; then
         XDG_CONFIG_HOME="$work/$label/config" XDG_CONFIG_DIRS="$work/$label/none" \
+            http_proxy=http://127.0.0.1:9 no_proxy= \
             xvfb-run -a "$program" "$@" >"$work/$label.log" 2>&1 &
     else
         XDG_CONFIG_HOME="$work/$label/config" XDG_CONFIG_DIRS="$work/$label/none" \
+            http_proxy=http://127.0.0.1:9 no_proxy= \
             QT_QPA_PLATFORM=offscreen "$program" "$@" >"$work/$label.log" 2>&1 &
     fi
     runner=$!
@@ -48,9 +52,9 @@ run_once() {
         cat "$work/$label.log" >&2
         exit 1
     fi
-    # Stopped as a logout would stop it; xvfb-run passes the signal on.
+    # Stopped as a logout would stop it. xvfb-run itself is left to end once the program has
+    # gone, so that it removes its folder in /tmp.
     pkill -TERM -P "$runner" 2>/dev/null
-    kill -TERM "$runner" 2>/dev/null
     wait "$runner" 2>/dev/null
     true
 }

@@ -1,5 +1,6 @@
 // The main window as built: first run and later runs, its widgets, and its small slots.
 
+#include "app/build_config.h"
 #include "app/my_spin_box.h"
 #include "app/velmora.h"
 #include "dialogs/help_window.h"
@@ -428,7 +429,8 @@ void TestMainWindow::about_box_names_the_program() {
     QTest::mouseClick(window.About_button, Qt::LeftButton);
     QCOMPARE(script.boxes.size(), 1);
     QCOMPARE(script.boxes[0].title, QStringLiteral("About Velmora"));
-    QVERIFY(script.boxes[0].text.startsWith(QStringLiteral("<h2>Velmora 1.0</h2>")));
+    QVERIFY(
+        script.boxes[0].text.startsWith(QStringLiteral("<h2>Velmora " VELMORA_VERSION "</h2>")));
     QVERIFY(script.boxes[0].text.contains(
         QStringLiteral("Velmora is a unit converter designed specially for non-technical users.  "
                        "For more free programs like this visit")));

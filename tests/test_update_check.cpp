@@ -1,5 +1,6 @@
 // The update check against a real HTTP server on 127.0.0.1.
 
+#include "app/build_config.h"
 #include "app/velmora.h"
 #include "http_test_server.h"
 #include "test_support.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QVersionNumber>
 
 #include <memory>
 
@@ -20,6 +22,12 @@ using namespace test_support;
 namespace {
 
 const QString version_path = QStringLiteral("/~peltrova01/one_two.txt");
+
+// A release after this program's own version.
+QString newer_version() {
+    const QVersionNumber own = QVersionNumber::fromString(QStringLiteral(VELMORA_VERSION));
+    return QVersionNumber(own.majorVersion(), own.minorVersion() + 1).toString();
+}
 const QString setup_path = QStringLiteral("/~peltrova01/velmora_two.exe");
 const QString signature_path = QStringLiteral("/~peltrova01/velmora_two.exe.sig");
 
@@ -54,12 +62,12 @@ struct UpdateRig {
         server.serve(signature_path, {200, signature, false, false});
     }
     // The .sig file for a program: a signed manifest naming the file, a version, size and hash.
-    QByteArray sign(const QByteArray &program, const QString &version = "1.1",
+    QByteArray sign(const QByteArray &program, const QString &version = newer_version(),
                     const QString &file = "velmora_two.exe") const {
         return sign_with(secret_key, program, version, file);
     }
     static QByteArray sign_with(const QByteArray &key, const QByteArray &program,
-                                const QString &version = "1.1",
+                                const QString &version = newer_version(),
                                 const QString &file = "velmora_two.exe") {
         update_signature::Manifest manifest;
         manifest.file = file;
@@ -93,6 +101,7 @@ class TestUpdateCheck : public QObject {
     Q_OBJECT
 
   private slots:
+    void the_configured_host_is_never_contacted();
     void checks_at_most_every_thirty_days_data();
     void checks_at_most_every_thirty_days();
     void version_size_decides_data();
@@ -250,7 +259,7 @@ void TestUpdateCheck::unverified_download_is_never_started_data() {
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("says");
-    const QString newer = "1.1";
+    const QString newer = newer_version();
     const QString file = "velmora_two.exe";
     const QString unsigned_ = "not signed";
     QTest::newRow("tampered") << tampered << 200 << false << false << newer << file << unsigned_;
@@ -265,8 +274,8 @@ void TestUpdateCheck::unverified_download_is_never_started_data() {
     // Genuine, signed releases that must not be installed now.
     QTest::newRow("older release")
         << setup_program << 200 << false << false << "0.9" << file << "not newer";
-    QTest::newRow("this release") << setup_program << 200 << false << false << "1.0" << file
-                                  << "not newer";
+    QTest::newRow("this release") << setup_program << 200 << false << false << VELMORA_VERSION
+                                  << file << "not newer";
     QTest::newRow("manifest for another file")
         << setup_program << 200 << false << false << newer << "velmora_three.exe" << unsigned_;
 }
@@ -421,6 +430,25 @@ void TestUpdateCheck::setup_program_that_cannot_start_is_reported() {
     QVERIFY2(script.boxes[1].text.contains("could not be started"),
              qPrintable(script.boxes[1].text));
     QVERIFY(!QFile::exists("velmora_two.exe"));
+}
+
+void TestUpdateCheck::the_configured_host_is_never_contacted() {
+    // A window left with the build's own update host and an old check date, as tests store it:
+    // its request reaches only 127.0.0.1, where the tests' proxy stands in for that host.
+    http_test_server proxy;
+    qputenv("http_proxy", QByteArray("http://127.0.0.1:") + QByteArray::number(proxy.port()));
+    store_after_first_run();
+    write_setting("installation_date", "Mon Jan 1 2024");
+    {
+        velmora window;
+        ModalScript script;
+        window.check_for_updates();
+        QTRY_COMPARE(proxy.requests.size(), 1);
+        // The proxy is asked for the whole address; no name was looked up here.
+        QVERIFY2(proxy.requests[0].startsWith("http://" VELMORA_UPDATE_HOST),
+                 qPrintable(proxy.requests[0]));
+    }
+    qputenv("http_proxy", QByteArray("http://127.0.0.1:") + QByteArray::number(dead_proxy_port));
 }
 
 VELMORA_TEST_MAIN(TestUpdateCheck)

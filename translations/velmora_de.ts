@@ -1019,9 +1019,9 @@ Die Optionen, die Sie jetzt wählen, gehen verloren, wenn Velmora beendet wird.<
         <translation>Über Velmora</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Velmora 1.0&lt;/h2&gt;&lt;p&gt;Copyright &amp;copy; %1&lt;/p&gt;&lt;p&gt;Velmora is a unit converter designed specially for non-technical users.  For more free programs like this visit %2&lt;p&gt;If you want to report any bugs or suggest
+        <source>&lt;h2&gt;Velmora %4&lt;/h2&gt;&lt;p&gt;Copyright &amp;copy; %1&lt;/p&gt;&lt;p&gt;Velmora is a unit converter designed specially for non-technical users.  For more free programs like this visit %2&lt;p&gt;If you want to report any bugs or suggest
 improvements, please contact me at %3</source>
-        <translation>&lt;h2&gt;Velmora 1.0&lt;/h2&gt;&lt;p&gt;Copyright &amp;copy; %1&lt;/p&gt;&lt;p&gt;Velmora ist ein Einheitenumrechner, der besonders für Menschen ohne technische Vorkenntnisse gemacht ist. Weitere kostenlose Programme wie dieses finden Sie unter %2&lt;p&gt;Wenn Sie Fehler melden oder Verbesserungen
+        <translation>&lt;h2&gt;Velmora %4&lt;/h2&gt;&lt;p&gt;Copyright &amp;copy; %1&lt;/p&gt;&lt;p&gt;Velmora ist ein Einheitenumrechner, der besonders für Menschen ohne technische Vorkenntnisse gemacht ist. Weitere kostenlose Programme wie dieses finden Sie unter %2&lt;p&gt;Wenn Sie Fehler melden oder Verbesserungen
 vorschlagen möchten, schreiben Sie mir bitte an %3</translation>
     </message>
     <message>

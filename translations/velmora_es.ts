@@ -1019,9 +1019,9 @@ Las opciones que elija ahora se perderán al cerrar Velmora.</translation>
         <translation>Acerca de Velmora</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Velmora 1.0&lt;/h2&gt;&lt;p&gt;Copyright &amp;copy; %1&lt;/p&gt;&lt;p&gt;Velmora is a unit converter designed specially for non-technical users.  For more free programs like this visit %2&lt;p&gt;If you want to report any bugs or suggest
+        <source>&lt;h2&gt;Velmora %4&lt;/h2&gt;&lt;p&gt;Copyright &amp;copy; %1&lt;/p&gt;&lt;p&gt;Velmora is a unit converter designed specially for non-technical users.  For more free programs like this visit %2&lt;p&gt;If you want to report any bugs or suggest
 improvements, please contact me at %3</source>
-        <translation>&lt;h2&gt;Velmora 1.0&lt;/h2&gt;&lt;p&gt;Copyright &amp;copy; %1&lt;/p&gt;&lt;p&gt;Velmora es un conversor de unidades pensado especialmente para personas sin conocimientos técnicos. Encontrará más programas gratuitos como este en %2&lt;p&gt;Si quiere informar de errores o proponer
+        <translation>&lt;h2&gt;Velmora %4&lt;/h2&gt;&lt;p&gt;Copyright &amp;copy; %1&lt;/p&gt;&lt;p&gt;Velmora es un conversor de unidades pensado especialmente para personas sin conocimientos técnicos. Encontrará más programas gratuitos como este en %2&lt;p&gt;Si quiere informar de errores o proponer
 mejoras, escríbame a %3</translation>
     </message>
     <message>

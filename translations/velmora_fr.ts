@@ -1019,9 +1019,9 @@ Les options que vous choisissez maintenant seront perdues à la fermeture de Vel
         <translation>À propos de Velmora</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Velmora 1.0&lt;/h2&gt;&lt;p&gt;Copyright &amp;copy; %1&lt;/p&gt;&lt;p&gt;Velmora is a unit converter designed specially for non-technical users.  For more free programs like this visit %2&lt;p&gt;If you want to report any bugs or suggest
+        <source>&lt;h2&gt;Velmora %4&lt;/h2&gt;&lt;p&gt;Copyright &amp;copy; %1&lt;/p&gt;&lt;p&gt;Velmora is a unit converter designed specially for non-technical users.  For more free programs like this visit %2&lt;p&gt;If you want to report any bugs or suggest
 improvements, please contact me at %3</source>
-        <translation>&lt;h2&gt;Velmora 1.0&lt;/h2&gt;&lt;p&gt;Copyright &amp;copy; %1&lt;/p&gt;&lt;p&gt;Velmora est un convertisseur d’unités conçu spécialement pour les non-spécialistes. Pour d’autres programmes gratuits comme celui-ci, visitez %2&lt;p&gt;Pour signaler un bogue ou proposer
+        <translation>&lt;h2&gt;Velmora %4&lt;/h2&gt;&lt;p&gt;Copyright &amp;copy; %1&lt;/p&gt;&lt;p&gt;Velmora est un convertisseur d’unités conçu spécialement pour les non-spécialistes. Pour d’autres programmes gratuits comme celui-ci, visitez %2&lt;p&gt;Pour signaler un bogue ou proposer
 des améliorations, écrivez-moi à %3</translation>
     </message>
     <message>

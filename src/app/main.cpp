@@ -1,3 +1,4 @@
+#include "app/build_config.h"
 #include "app/data_folder.h"
 #include "app/language.h"
 #include "app/start.h"
@@ -12,6 +13,7 @@ int main(int argc, char **argv) {
     QCommandLineParser options;
     options.setApplicationDescription(QStringLiteral("Converts between English and metric units."));
     const QCommandLineOption help = options.addHelpOption();
+    const QCommandLineOption version = options.addVersionOption();
     const QCommandLineOption in_data_folder(
         QStringLiteral("in-data-folder"),
         QStringLiteral("Work in the user's data folder, ${XDG_DATA_HOME:-~/.local/share}/velmora, "
@@ -37,6 +39,10 @@ int main(int argc, char **argv) {
                      qPrintable(language::codes().join(QStringLiteral(", "))),
                      qPrintable(language_code));
         return 2;
+    }
+    if (options.isSet(version)) {
+        std::fputs("velmora " VELMORA_VERSION "\n", stdout);
+        return 0;
     }
     if (options.isSet(help)) {
         std::fputs(qPrintable(options.helpText().replace(QStringLiteral("<executable_name>"),

@@ -756,12 +756,12 @@ void velmora::showHelp() {
 void velmora::show_about() {
     QMessageBox::about(
         this, tr("About Velmora"),
-        tr("<h2>Velmora 1.0</h2><p>Copyright &copy; %1</p>"
+        tr("<h2>Velmora %4</h2><p>Copyright &copy; %1</p>"
            "<p>Velmora is a unit converter designed specially for non-technical users.  For more "
            "free programs like this visit %2"
            "<p>If you want to report any bugs or suggest\nimprovements, please contact me at %3")
             .arg(QStringLiteral(VELMORA_COPYRIGHT), QStringLiteral(VELMORA_MAKER_WEB),
-                 QStringLiteral(VELMORA_MAKER_CONTACT)));
+                 QStringLiteral(VELMORA_MAKER_CONTACT), QStringLiteral(VELMORA_VERSION)));
 }
 
 void velmora::fit_value_tool_tip(QLineEdit *field) {

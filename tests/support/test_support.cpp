@@ -46,11 +46,15 @@ void prepare_process() {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/user-config")));
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(root + QStringLiteral("/system-config")));
     qputenv("PATH", QFile::encodeName(root + QStringLiteral("/bin")) + ":/usr/bin:/bin");
-    // The update check talks to 127.0.0.1 directly.
-    qunsetenv("http_proxy");
+    // The update check talks to 127.0.0.1 directly. Any other host goes to a proxy on
+    // 127.0.0.1 that nothing listens on, so that no test ever looks up or contacts another host
+    // (the build's own update host included).
+    qputenv("http_proxy", QByteArray("http://127.0.0.1:") + QByteArray::number(dead_proxy_port));
     qunsetenv("HTTP_PROXY");
     qunsetenv("all_proxy");
     qunsetenv("ALL_PROXY");
+    qputenv("no_proxy", "127.0.0.1,localhost");
+    qunsetenv("NO_PROXY");
 }
 
 Isolation::Isolation() : previous_directory_(QDir::currentPath()) {

@@ -23,6 +23,10 @@ class velmora;
 
 namespace test_support {
 
+// The proxy every test's requests for hosts other than 127.0.0.1 go to: a port on 127.0.0.1
+// that nothing listens on (the discard port).
+inline constexpr int dead_proxy_port = 9;
+
 // Before the application object exists: offscreen platform, and settings stores in temporary
 // directories so that no test touches the user's own (or, as root, the system's) settings.
 void prepare_process();
