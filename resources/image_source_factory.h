@@ -5,30 +5,24 @@
 #include <QPixmap>
 #include <QString>
 
-#include <atomic>
-#include <future>
-#include <memory>
-#include <thread>
-#include <vector>
-
-// Serves the pictures compiled into the program by name; names are compared exactly. The
-// pictures are decompressed once, on a worker thread started when the source is registered
-// (before main() runs), so that start-up builds the window meanwhile; a lookup waits only for
-// the picture it asks for, and keeps it. The captions in other languages (english_de.png) come
-// last, since a run shows one language's at most; a lookup of a picture the worker has not
-// started on decodes it at once itself.
+// Serves the pictures compiled into the program by name; names are compared exactly.
+// shown() gives the window what it draws: pixels stored ready at the drawn size, wrapped where
+// they lie, so that starting the program decodes nothing. image() gives a picture at its full
+// size, decompressed when first asked for and kept.
 class image_source_factory {
   public:
-    image_source_factory();
-    ~image_source_factory();
+    image_source_factory() = default;
     image_source_factory(const image_source_factory &) = delete;
     image_source_factory &operator=(const image_source_factory &) = delete;
 
-    // The one instance, registered while the program starts.
+    // The one instance.
     static image_source_factory *instance();
 
-    // The picture as a pixmap; empty when there is none of that name.
+    // The picture at its full size, as a pixmap; empty when there is none of that name.
     static QPixmap pixmap(const QString &name);
+    // The picture as the window draws it: its shown pixels where there are some, else the full
+    // size; empty when there is no picture of that name.
+    static QPixmap shown(const QString &name);
 
     QImage image(const QString &name);
 
@@ -38,11 +32,4 @@ class image_source_factory {
   private:
     QHash<QString, QImage> decoded_;
     int decoded_count_ = 0;
-    // One result per table entry, filled by the worker.
-    std::vector<std::promise<QImage>> results_;
-    std::vector<std::shared_future<QImage>> pictures_;
-    // Whoever takes an entry first (the worker or a lookup) decodes it.
-    std::unique_ptr<std::atomic<bool>[]> claimed_;
-    std::atomic<bool> stopping_{false};
-    std::thread worker_;
 };

@@ -18,6 +18,8 @@ class TestPictures : public QObject {
     void decoded_once_and_kept();
     void names_are_exact();
     void main_window_shows_the_pictures();
+    void shown_pictures_look_as_the_full_ones_data();
+    void shown_pictures_look_as_the_full_ones();
     void program_ending_at_once_ends();
 };
 
@@ -99,7 +101,9 @@ void TestPictures::main_window_shows_the_pictures() {
         QVERIFY2(!label->pixmap().isNull(), qPrintable(label->objectName()));
         QVERIFY(label->hasScaledContents());
     }
-    QCOMPARE(window.pixmapLabel1->pixmap().size(), QSize(1440, 506));
+    // Drawn from pixels stored at twice the label's size: nothing is decoded for the window.
+    QCOMPARE(window.pixmapLabel1->pixmap().size(), QSize(288, 100));
+    QCOMPARE(window.pixmapLabel3->pixmap().size(), QSize(280, 26));
     QVERIFY(!window.windowIcon().isNull());
     // Drawn scaled to the label, with the window showing through where the picture is clear.
     window.show();
@@ -107,6 +111,45 @@ void TestPictures::main_window_shows_the_pictures() {
     const QColor background = window.palette().color(QPalette::Window);
     QCOMPARE(QColor(shown.pixel(1, 1)).rgb(), background.rgb());
     QCOMPARE(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(Qt::black));
+}
+
+void TestPictures::shown_pictures_look_as_the_full_ones_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("arrow") << "arrow.png" << QSize(280, 26);
+    QTest::newRow("english") << "english.png" << QSize(288, 100);
+    QTest::newRow("english, de") << "english_de.png" << QSize(288, 100);
+    QTest::newRow("metric, fr") << "metric_fr.png" << QSize(254, 70);
+    QTest::newRow("globe") << "globe.png" << QSize(132, 259);
+    QTest::newRow("icon") << "icon1.png" << QSize(128, 128);
+}
+
+void TestPictures::shown_pictures_look_as_the_full_ones() {
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    image_source_factory *source = image_source_factory::instance();
+    const int decoded = source->decoded_count();
+    const QImage shown = image_source_factory::shown(name).toImage().convertToFormat(
+        QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(source->decoded_count(), decoded);
+    QCOMPARE(shown.size(), size);
+    // As the full picture drawn at that size: each pixel close, on average very close.
+    const QImage full =
+        source->image(name).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    qint64 total = 0;
+    int worst = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = full.pixel(x, y);
+            const int difference =
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            worst = std::max(worst, difference);
+            total += difference;
+        }
+    }
+    QVERIFY2(total < qint64(size.width()) * size.height() * 2, qPrintable(QString::number(total)));
+    QVERIFY2(worst <= 64, qPrintable(QString::number(worst)));
 }
 
 void TestPictures::program_ending_at_once_ends() {

@@ -63,8 +63,8 @@ QComboBox *unit_list(QWidget *parent, const char *name, int x, int y) {
     return box;
 }
 
-// The picture itself is set once the window's widgets are made (see show_pictures), so that
-// they are built while the pictures are still being decompressed.
+// The picture itself is set once the window's widgets are made (see show_pictures), in the
+// language the window speaks.
 QLabel *picture(QWidget *parent, const char *name, const char *picture_name, int x, int y, int w,
                 int h) {
     auto *label = placed<QLabel>(parent, name, x, y, w, h);
@@ -105,13 +105,13 @@ velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const
 }
 
 void velmora::show_pictures() {
-    setWindowIcon(image_source_factory::pixmap(QStringLiteral("icon1.png")));
+    setWindowIcon(image_source_factory::shown(QStringLiteral("icon1.png")));
     for (QLabel *label : {pixmapLabel1, pixmapLabel2, pixmapLabel3, pixmapLabel4}) {
         const QString name = QString::fromLatin1(label->property("picture").toByteArray());
         // The side captions are words: english_de.png in German, and so on.
-        QPixmap picture = image_source_factory::pixmap(QString(name).replace(
+        QPixmap picture = image_source_factory::shown(QString(name).replace(
             QLatin1String(".png"), QLatin1Char('_') + language::current() + QLatin1String(".png")));
-        label->setPixmap(picture.isNull() ? image_source_factory::pixmap(name) : picture);
+        label->setPixmap(picture.isNull() ? image_source_factory::shown(name) : picture);
     }
 }
 

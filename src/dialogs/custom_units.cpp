@@ -45,7 +45,7 @@ custom_units::custom_units(QWidget *parent, const char *name, bool modal, Qt::Wi
     : QDialog(parent, flags) {
     setModal(modal);
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("custom_units"));
-    setWindowIcon(image_source_factory::pixmap(QStringLiteral("icon1.png")));
+    setWindowIcon(image_source_factory::shown(QStringLiteral("icon1.png")));
 
     pushButton18_2 = placed<QPushButton>(this, "pushButton18_2", 290, 310, 70, 25);
     // Tall enough that a page shows its buttons below the six item headers.

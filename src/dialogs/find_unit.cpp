@@ -29,7 +29,7 @@ find_unit::find_unit(QWidget *parent, const char *name, bool modal, Qt::WindowFl
     : QDialog(parent, flags) {
     setModal(modal);
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("find_unit"));
-    setWindowIcon(image_source_factory::pixmap(QStringLiteral("icon1.png")));
+    setWindowIcon(image_source_factory::shown(QStringLiteral("icon1.png")));
 
     textLabel1 = placed<QLabel>(this, "textLabel1", 20, 30, 140, 20);
     pushButton18_2 = placed<QPushButton>(this, "pushButton18_2", 510, 190, 70, 25);

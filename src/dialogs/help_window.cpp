@@ -8,7 +8,7 @@ help_window::help_window(QWidget *parent) : QTextBrowser(parent) {
     setObjectName(QStringLiteral("help_window"));
     // A window of its own beside the main window, gone with it.
     setWindowFlag(Qt::Window);
-    setWindowIcon(image_source_factory::pixmap(QStringLiteral("icon1.png")));
+    setWindowIcon(image_source_factory::shown(QStringLiteral("icon1.png")));
     setOpenExternalLinks(true);
     resize(640, 560);
     connect(this, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(documentTitle()); });

@@ -1,5 +1,6 @@
-// Turns PNG pictures into the program's table of compressed ARGB32 pixels.
-// Usage: embed_images <output.cpp> <picture.png>...
+// Turns PNG pictures into the program's table of compressed ARGB32 pixels; a picture given as
+// picture.png=WxH also gets its "shown" entry: premultiplied pixels, uncompressed, scaled to WxH.
+// Usage: embed_images <output.cpp> <picture.png[=WxH]>...
 
 #include <QByteArray>
 #include <QFile>
@@ -24,11 +25,26 @@ int main(int argc, char **argv) {
         << "#include \"resources/embedded_images.h\"\n\n";
 
     QStringList entries;
+    int arrays = 0;
+    auto write_array = [&out, &arrays](const QByteArray &bytes) {
+        const QString array = QStringLiteral("picture_%1").arg(arrays++);
+        // Aligned for reading as 32-bit pixels where it lies.
+        out << "alignas(4) static const unsigned char " << array << "[] = {";
+        for (qsizetype b = 0; b < bytes.size(); ++b) {
+            if (b % 20 == 0)
+                out << "\n   ";
+            out << ' ' << int(static_cast<unsigned char>(bytes[b])) << ',';
+        }
+        out << "\n};\n\n";
+        return array;
+    };
     for (int i = 2; i < argc; ++i) {
-        const QString path = QString::fromLocal8Bit(argv[i]);
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        const QString path = argument.section(QLatin1Char('='), 0, 0);
+        const QString shown_size = argument.section(QLatin1Char('='), 1);
         QImage picture(path);
         if (picture.isNull()) {
-            std::fprintf(stderr, "embed_images: cannot read %s\n", argv[i]);
+            std::fprintf(stderr, "embed_images: cannot read %s\n", qPrintable(path));
             return 1;
         }
         picture = picture.convertToFormat(QImage::Format_ARGB32);
@@ -38,25 +54,40 @@ int main(int argc, char **argv) {
             pixels.append(reinterpret_cast<const char *>(picture.constScanLine(y)),
                           picture.width() * 4);
         const QByteArray compressed = qCompress(pixels, 9);
-
-        const QString array = QStringLiteral("picture_%1").arg(i - 2);
-        out << "static const unsigned char " << array << "[] = {";
-        for (qsizetype b = 0; b < compressed.size(); ++b) {
-            if (b % 20 == 0)
-                out << "\n   ";
-            out << ' ' << int(static_cast<unsigned char>(compressed[b])) << ',';
-        }
-        out << "\n};\n\n";
-        entries << QStringLiteral("    {%1, %2, 32, %3, %4, 0, nullptr, true, \"%5\"},")
+        const QString name = QFileInfo(path).fileName();
+        entries << QStringLiteral("    {%1, %2, 32, %3, %4, 0, nullptr, true, false, \"%5\"},")
                        .arg(picture.width())
                        .arg(picture.height())
-                       .arg(array)
+                       .arg(write_array(compressed))
                        .arg(compressed.size())
-                       .arg(QFileInfo(path).fileName());
+                       .arg(name);
+        if (shown_size.isEmpty())
+            continue;
+        const int width = shown_size.section(QLatin1Char('x'), 0, 0).toInt();
+        const int height = shown_size.section(QLatin1Char('x'), 1, 1).toInt();
+        if (width <= 0 || height <= 0) {
+            std::fprintf(stderr, "embed_images: %s: size is not WxH\n", argv[i]);
+            return 1;
+        }
+        // Scaled from premultiplied pixels, so that clear edges do not darken.
+        QImage shown = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (shown.size() != QSize(width, height))
+            shown = shown.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        shown = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QByteArray raw;
+        raw.reserve(qsizetype(width) * height * 4);
+        for (int y = 0; y < height; ++y)
+            raw.append(reinterpret_cast<const char *>(shown.constScanLine(y)), width * 4);
+        entries << QStringLiteral("    {%1, %2, 32, %3, %4, 0, nullptr, true, true, \"%5\"},")
+                       .arg(width)
+                       .arg(height)
+                       .arg(write_array(raw))
+                       .arg(raw.size())
+                       .arg(name);
     }
     out << "const embedded_image embedded_images[] = {\n";
     for (const QString &entry : entries)
         out << entry << '\n';
-    out << "    {0, 0, 0, nullptr, 0, 0, nullptr, false, nullptr},\n};\n";
+    out << "    {0, 0, 0, nullptr, 0, 0, nullptr, false, false, nullptr},\n};\n";
     return out.status() == QTextStream::Ok ? 0 : 1;
 }

@@ -1,0 +1,87 @@
+// Runs two programs one after the other, many times, and prints the median wall time, CPU time
+// (user + system, from the kernel's accounting of each child) and peak resident memory of each,
+// with their ratios. Usage: startup_pairs <pairs> <program> <floor program>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+struct Sample {
+    double wall_ms;
+    double cpu_ms;
+    double peak_mib;
+};
+
+bool run(const char *program, Sample &sample) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        execl(program, program, static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
+    const auto end = std::chrono::steady_clock::now();
+    sample.wall_ms = std::chrono::duration<double, std::milli>(end - start).count();
+    const auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    sample.cpu_ms = ms(usage.ru_utime) + ms(usage.ru_stime);
+    sample.peak_mib = usage.ru_maxrss / 1024.0;
+    return true;
+}
+
+double median(std::vector<Sample> samples, double Sample::*field) {
+    std::sort(samples.begin(), samples.end(),
+              [field](const Sample &a, const Sample &b) { return a.*field < b.*field; });
+    return samples[samples.size() / 2].*field;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: startup_pairs <pairs> <program> <floor program>\n");
+        return 2;
+    }
+    const int pairs = std::max(1, std::atoi(argv[1]));
+    std::vector<Sample> program, floor;
+    Sample sample{};
+    // Once each first, to warm the file cache.
+    if (!run(argv[2], sample) || !run(argv[3], sample)) {
+        std::fprintf(stderr, "startup_pairs: a program failed\n");
+        return 1;
+    }
+    for (int i = 0; i < pairs; ++i) {
+        if (!run(argv[2], sample))
+            return 1;
+        program.push_back(sample);
+        if (!run(argv[3], sample))
+            return 1;
+        floor.push_back(sample);
+    }
+    const struct {
+        const char *what;
+        double Sample::*field;
+        const char *unit;
+    } rows[] = {{"wall", &Sample::wall_ms, "ms "},
+                {"CPU ", &Sample::cpu_ms, "ms "},
+                {"peak", &Sample::peak_mib, "MiB"}};
+    std::printf("medians of %d interleaved pairs\n", pairs);
+    for (const auto &row : rows) {
+        const double a = median(program, row.field), b = median(floor, row.field);
+        std::printf("  %s  velmora %7.1f %s  bare window %7.1f %s  ratio %.2f\n", row.what, a,
+                    row.unit, b, row.unit, a / b);
+    }
+    return 0;
+}
