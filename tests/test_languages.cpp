@@ -3,6 +3,7 @@
 
 #include "app/language.h"
 #include "app/velmora.h"
+#include "resources/image_source_factory.h"
 #include "dialogs/custom_units.h"
 #include "dialogs/find_unit.h"
 #include "dialogs/help_window.h"
@@ -161,9 +162,15 @@ void TestLanguages::window_speaks_the_language() {
     store_everything_visible();
     velmora window;
     QCOMPARE(window.Distance_2->text(), distance);
-    // The side captions are pictures of words: the smaller translated ones outside English.
-    const QSize english_caption = window.pixmapLabel1->pixmap().size();
-    QCOMPARE(english_caption, code == QLatin1String("en") ? QSize(1440, 506) : QSize(576, 202));
+    // The side captions are pictures of words, in the language spoken.
+    const QString caption = code == QLatin1String("en")
+                                ? QStringLiteral("english.png")
+                                : QStringLiteral("english_%1.png").arg(code);
+    QCOMPARE(window.pixmapLabel1->pixmap().toImage(),
+             image_source_factory::shown(caption).toImage());
+    if (code != QLatin1String("en"))
+        QVERIFY(window.pixmapLabel1->pixmap().toImage() !=
+                image_source_factory::shown(QStringLiteral("english.png")).toImage());
     QCOMPARE(window.settings_button->text(), settings_caption);
     // Shown translated, kept untranslated.
     for (QComboBox *box : {window.e_distance_combo_box, window.m_distance_combo_box}) {
