@@ -3,9 +3,15 @@
 # Velmora and for the bare-window floor (a window with the same 55 kinds of widgets), run in
 # interleaved pairs so that both meet the same machine. Reports the median wall time, CPU time
 # (user + system) and peak resident memory of each, and their ratios (bench/startup_pairs).
-# Usage: bench/startup.sh <build directory> [pairs [other build directories...]]
+# Usage: bench/startup.sh [--cold] <build directory> [pairs [other build directories...]]
+# --cold empties the file cache before every start (as root), for a start from the disk.
 # Give the build of an earlier commit as another directory to compare the two in one run.
 set -eu
+cold=""
+if [ "${1:-}" = --cold ]; then
+    cold=--cold
+    shift
+fi
 build=$(cd "$1" && pwd)
 pairs=${2:-20}
 shift 2 2>/dev/null || shift 1
@@ -26,5 +32,6 @@ export XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/none" \
 
 for dir in "$build" $others; do
     printf '%s: ' "$dir"
-    "$dir/bench/startup_pairs" "$pairs" "$dir/bench/startup_velmora" "$dir/bench/startup_bare_window"
+    "$build/bench/startup_pairs" $cold "$pairs" "$dir/bench/startup_velmora" \
+        "$dir/bench/startup_bare_window"
 done

@@ -1,6 +1,8 @@
 // Runs two programs one after the other, many times, and prints the median wall time, CPU time
 // (user + system, from the kernel's accounting of each child) and peak resident memory of each,
-// with their ratios. Usage: startup_pairs <pairs> <program> <floor program>
+// with their ratios. Usage: startup_pairs [--cold] <pairs> <program> <floor program>
+// --cold empties the kernel's file cache before every start (root only), so that each start
+// reads the program and its libraries from the disk.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -20,7 +23,17 @@ struct Sample {
     double peak_mib;
 };
 
+bool cold = false;
+
 bool run(const char *program, Sample &sample) {
+    if (cold) {
+        sync();
+        std::FILE *caches = std::fopen("/proc/sys/vm/drop_caches", "w");
+        if (!caches || std::fputs("3\n", caches) < 0 || std::fclose(caches) != 0) {
+            std::fprintf(stderr, "startup_pairs: cannot empty the file cache (root only)\n");
+            return false;
+        }
+    }
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child < 0)
@@ -50,8 +63,13 @@ double median(std::vector<Sample> samples, double Sample::*field) {
 } // namespace
 
 int main(int argc, char **argv) {
+    if (argc == 5 && std::string_view(argv[1]) == "--cold") {
+        cold = true;
+        --argc;
+        ++argv;
+    }
     if (argc != 4) {
-        std::fprintf(stderr, "usage: startup_pairs <pairs> <program> <floor program>\n");
+        std::fprintf(stderr, "usage: startup_pairs [--cold] <pairs> <program> <floor program>\n");
         return 2;
     }
     const int pairs = std::max(1, std::atoi(argv[1]));
