@@ -42,6 +42,8 @@ BENCHMARK_CAPTURE(read, fraction, u"3/4");
 BENCHMARK_CAPTURE(read, mixed_number, u"1 1/2");
 BENCHMARK_CAPTURE(read, feet_and_inches, u"5'6\"");
 BENCHMARK_CAPTURE(read, negative_mixed_number, u"-12 3/8");
+BENCHMARK_CAPTURE(read, sum, u"2+3");
+BENCHMARK_CAPTURE(read, grouped_number, u"1,234,567.5");
 BENCHMARK(format);
 
 BENCHMARK_MAIN();
