@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -34,6 +35,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
+
+#include <map>
 
 using units::Category;
 using units::Side;
@@ -945,14 +948,27 @@ void velmora::load_custom_units() {
     // The user's own units follow the catalogue's in both lists of their panel.
     custom_units_ = units::read_custom_units(settings_store().read_text(
         QStringLiteral("new_units"), QString::fromLatin1(units::no_custom_units)));
+    // Linear in the number of units: each list's names are looked up in a set, and each list is
+    // fitted to its longest unit once.
+    std::map<QComboBox *, QSet<QString>> listed;
     for (const units::CustomUnit &unit : custom_units_) {
         const PanelWidgets widgets = panel(unit.category);
         for (QComboBox *box : {widgets.english_box, widgets.metric_box}) {
-            if (box->findData(unit.name) < 0)
-                box->addItem(unit.name, unit.name);
-            fit_unit_list(box);
+            auto names = listed.find(box);
+            if (names == listed.end()) {
+                QSet<QString> present;
+                for (int i = 0; i < box->count(); ++i)
+                    present.insert(box->itemData(i).toString());
+                names = listed.emplace(box, std::move(present)).first;
+            }
+            if (names->second.contains(unit.name))
+                continue;
+            names->second.insert(unit.name);
+            box->addItem(unit.name, unit.name);
         }
     }
+    for (const auto &[box, names] : listed)
+        fit_unit_list(box);
 }
 
 void velmora::reload_custom_units() {
@@ -967,13 +983,15 @@ void velmora::reload_custom_units() {
         std::vector<QSignalBlocker> quiet;
         for (const auto &entry : chosen)
             quiet.emplace_back(entry.first);
-        for (const units::CustomUnit &unit : custom_units_) {
-            const PanelWidgets widgets = panel(unit.category);
-            const QStringList catalogue = units::unit_names(unit.category);
-            for (QComboBox *box : {widgets.english_box, widgets.metric_box}) {
-                const int index = box->findData(unit.name);
-                if (index > 0 && !catalogue.contains(unit.name))
-                    box->removeItem(index);
+        // The user's own units stand after the catalogue's: taken off from the end, each list in
+        // one pass.
+        for (const Panel &each : panels_) {
+            const QStringList catalogue = units::unit_names(each.category);
+            for (QComboBox *box : {each.english_box, each.metric_box}) {
+                for (int index = box->count() - 1; index > 0; --index) {
+                    if (!catalogue.contains(box->itemData(index).toString()))
+                        box->removeItem(index);
+                }
             }
         }
         load_custom_units();
