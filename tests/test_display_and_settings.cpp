@@ -18,6 +18,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 #include <unistd.h>
@@ -69,6 +71,9 @@ class TestDisplayAndSettings : public QObject {
     void unchanged_display_leaves_the_file_alone();
     void saving_off_never_touches_the_file();
     void unreadable_file_is_reported_and_start_up_goes_on();
+    void only_ordinary_files_are_read_or_written_data();
+    void only_ordinary_files_are_read_or_written();
+    void bytes_that_are_not_utf8_are_kept();
     void settings_ok_writes_the_two_boxes();
     void settings_cancel_and_escape_write_nothing();
     void always_on_top_keeps_position_and_contents();
@@ -245,7 +250,9 @@ void TestDisplayAndSettings::failed_save_refuses_close_and_keeps_old_file() {
     QVERIFY(window.isVisible());
     QCOMPARE(window.text_edit->toPlainText(), QStringLiteral("keep me"));
     QCOMPARE(script.boxes.size(), 2);
-    QCOMPARE(script.boxes[0].text, QStringLiteral("Could not open file for reading"));
+    QVERIFY(script.boxes[0].text.startsWith("Could not open " +
+                                            QDir::toNativeSeparators(isolation.file("data.txt")) +
+                                            " for reading:\n"));
     QCOMPARE(script.boxes[1].title, QStringLiteral("Error"));
     // The message names the file with its whole path, and the system's reason.
     const QString path = QDir::toNativeSeparators(isolation.file("data.txt"));
@@ -395,10 +402,68 @@ void TestDisplayAndSettings::unreadable_file_is_reported_and_start_up_goes_on() 
     velmora window;
     QCOMPARE(script.boxes.size(), 1);
     QCOMPARE(script.boxes[0].title, QStringLiteral("Error"));
-    QCOMPARE(script.boxes[0].text, QStringLiteral("Could not open file for reading"));
+    // The file and the reason are named.
+    QVERIFY2(script.boxes[0].text.contains("data.txt for reading:\n") &&
+                 script.boxes[0].text.contains("not an ordinary file"),
+             qPrintable(script.boxes[0].text));
     QVERIFY(window.text_edit->toPlainText().isEmpty());
     // Two-way off and the stored visibility still apply.
     QCOMPARE(items(window.m_temperature_combo_box), QStringList({"", "Celsius", "Kelvin"}));
+}
+
+void TestDisplayAndSettings::only_ordinary_files_are_read_or_written_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a link to another file") << "link";
+    QTest::newRow("a link to nothing") << "dangling";
+    QTest::newRow("a pipe") << "fifo";
+}
+
+void TestDisplayAndSettings::only_ordinary_files_are_read_or_written() {
+    QFETCH(QString, kind);
+    Isolation isolation;
+    saving_on();
+    QTemporaryDir elsewhere;
+    const QString other = QDir(elsewhere.path()).filePath("precious.txt");
+    write_file(other, "the user's other file");
+    if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(other, "data.txt"));
+    else if (kind == QLatin1String("dangling"))
+        QVERIFY(QFile::link(QDir(elsewhere.path()).filePath("gone.txt"), "data.txt"));
+    else
+        QCOMPARE(::mkfifo("data.txt", 0600), 0);
+    ModalScript script;
+    script.answer(QMessageBox::Ok).answer(QMessageBox::Discard);
+    {
+        // Built at once, never waiting on the pipe; the file is named and left alone.
+        velmora window;
+        window.show();
+        if (kind != QLatin1String("dangling")) {
+            QCOMPARE(script.boxes.size(), 1);
+            QVERIFY2(script.boxes[0].text.contains("not an ordinary file"),
+                     qPrintable(script.boxes[0].text));
+        }
+        QVERIFY(window.text_edit->toPlainText().isEmpty());
+        window.text_edit->setPlainText("5 Kilometers = 3.11 Miles");
+        // Saving refuses too: nothing written through the link or into the pipe.
+        QVERIFY(window.close());
+        QVERIFY(script.boxes.last().text.contains("not an ordinary file"));
+    }
+    QCOMPARE(file_bytes(other), QByteArray("the user's other file"));
+    QVERIFY(!QFile::exists(QDir(elsewhere.path()).filePath("gone.txt")));
+    QVERIFY(!QFileInfo("data.txt").isFile() || QFileInfo("data.txt").isSymLink());
+}
+
+void TestDisplayAndSettings::bytes_that_are_not_utf8_are_kept() {
+    Isolation isolation;
+    saving_on();
+    write_file("data.txt", "caf\xe9 \xbd");
+    {
+        velmora window;
+        QCOMPARE(window.text_edit->toPlainText(), QString::fromUtf8("caf\u00e9 \u00bd"));
+        window.append_line("5 Kilometers = 3.11 Miles");
+        QVERIFY(window.close());
+    }
+    QCOMPARE(file_bytes("data.txt"), QByteArray("caf\xc3\xa9 \xc2\xbd\n5 Kilometers = 3.11 Miles"));
 }
 
 void TestDisplayAndSettings::settings_ok_writes_the_two_boxes() {

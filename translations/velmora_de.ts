@@ -84,6 +84,13 @@
     </message>
 </context>
 <context>
+    <name>display_file</name>
+    <message>
+        <source>It is not an ordinary file (a link, a folder or a pipe), so Velmora leaves it alone.</source>
+        <translation>Es ist keine gewöhnliche Datei (eine Verknüpfung, ein Ordner oder eine Pipe), daher lässt Velmora sie unangetastet.</translation>
+    </message>
+</context>
+<context>
     <name>find_unit</name>
     <message>
         <source>Find Unit</source>
@@ -1025,10 +1032,6 @@ improvements, please contact me at %3</source>
 vorschlagen möchten, schreiben Sie mir bitte an %3</translation>
     </message>
     <message>
-        <source>Could not open file for reading</source>
-        <translation>Die Datei konnte nicht zum Lesen geöffnet werden</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>Anzeige</translation>
     </message>
@@ -1101,6 +1104,12 @@ Möchten Sie sie herunterladen?
     <message>
         <source>%1 is hidden in the unit lists. Show it again?</source>
         <translation>%1 ist in den Einheitenlisten ausgeblendet. Wieder anzeigen?</translation>
+    </message>
+    <message>
+        <source>Could not open %1 for reading:
+%2</source>
+        <translation>%1 konnte nicht zum Lesen geöffnet werden:
+%2</translation>
     </message>
 </context>
 <context>

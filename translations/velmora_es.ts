@@ -84,6 +84,13 @@
     </message>
 </context>
 <context>
+    <name>display_file</name>
+    <message>
+        <source>It is not an ordinary file (a link, a folder or a pipe), so Velmora leaves it alone.</source>
+        <translation>No es un archivo normal (un enlace, una carpeta o una tubería), así que Velmora no lo toca.</translation>
+    </message>
+</context>
+<context>
     <name>find_unit</name>
     <message>
         <source>Find Unit</source>
@@ -1025,10 +1032,6 @@ improvements, please contact me at %3</source>
 mejoras, escríbame a %3</translation>
     </message>
     <message>
-        <source>Could not open file for reading</source>
-        <translation>No se ha podido abrir el archivo para leerlo</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>Registro</translation>
     </message>
@@ -1101,6 +1104,12 @@ Do you want to download it?
     <message>
         <source>%1 is hidden in the unit lists. Show it again?</source>
         <translation>%1 está oculto en las listas de unidades. ¿Mostrarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>Could not open %1 for reading:
+%2</source>
+        <translation>No se pudo abrir %1 para leerlo:
+%2</translation>
     </message>
 </context>
 <context>

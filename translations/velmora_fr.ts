@@ -84,6 +84,13 @@
     </message>
 </context>
 <context>
+    <name>display_file</name>
+    <message>
+        <source>It is not an ordinary file (a link, a folder or a pipe), so Velmora leaves it alone.</source>
+        <translation>Ce n’est pas un fichier ordinaire (un lien, un dossier ou un tube) : Velmora n’y touche pas.</translation>
+    </message>
+</context>
+<context>
     <name>find_unit</name>
     <message>
         <source>Find Unit</source>
@@ -1025,10 +1032,6 @@ improvements, please contact me at %3</source>
 des améliorations, écrivez-moi à %3</translation>
     </message>
     <message>
-        <source>Could not open file for reading</source>
-        <translation>Impossible d’ouvrir le fichier en lecture</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>Affichage</translation>
     </message>
@@ -1101,6 +1104,12 @@ Voulez-vous la télécharger&#xa0;?
     <message>
         <source>%1 is hidden in the unit lists. Show it again?</source>
         <translation>%1 est masqué dans les listes d’unités. L’afficher de nouveau ?</translation>
+    </message>
+    <message>
+        <source>Could not open %1 for reading:
+%2</source>
+        <translation>Impossible d’ouvrir %1 en lecture :
+%2</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,13 @@ struct Loaded {
     bool readable = true; // it could be read
     bool cut = false;     // too large: only its newest part was read
     QString text;
+    QString reason; // why it could not be read
 };
 
 // The file's text; of a file larger than the save limit, only the newest `max_characters`,
-// starting at a line where there is one.
+// starting at a line where there is one. Only an ordinary file is read (never through a link,
+// never waiting on a pipe); bytes that are not UTF-8 are read as Latin-1, so none is lost.
+// Saving likewise replaces only an ordinary file, or creates one.
 Loaded load();
 
 // The newest `max_characters` of a text, from a line start where there is one.

@@ -28,7 +28,12 @@ bool velmora::restore_display() {
     if (!loaded.exists)
         return true;
     if (!loaded.readable) {
-        QMessageBox::information(this, tr("Error"), tr("Could not open file for reading"));
+        QMessageBox::information(
+            this, tr("Error"),
+            tr("Could not open %1 for reading:\n%2")
+                .arg(QDir::toNativeSeparators(
+                         QFileInfo(display_file::file_name()).absoluteFilePath()),
+                     loaded.reason));
         return false;
     }
     text_edit->setPlainText(loaded.text);
