@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 using namespace test_support;
 
@@ -61,6 +62,10 @@ class TestSettingsStore : public QObject {
     void stores_written_by_qt_read_the_same();
     void qt_reads_what_velmora_writes();
     void store_that_cannot_be_written_is_told_once();
+    void files_read_as_qt_reads_them_data();
+    void files_read_as_qt_reads_them();
+    void first_start_fills_only_what_is_missing_data();
+    void first_start_fills_only_what_is_missing();
 };
 
 void TestSettingsStore::serialized_types_are_never_decoded() {
@@ -170,6 +175,74 @@ void TestSettingsStore::store_that_cannot_be_written_is_told_once() {
              QStringList({"", "Feet", "Inches", "Miles", "Yards"}));
     velmora second; // once per run
     QCOMPARE(script.boxes.size(), 1);
+}
+
+void TestSettingsStore::files_read_as_qt_reads_them_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("LF") << QByteArray("[velmora]\nfirst_time=false\ninch_fraction=8\n");
+    QTest::newRow("CR LF") << QByteArray("[velmora]\r\nfirst_time=false\r\ninch_fraction=8\r\n");
+    QTest::newRow("CR alone, as an old Mac editor writes")
+        << QByteArray("[velmora]\rfirst_time=false\rinch_fraction=8\rnew_units=areaFoo929Acres\r");
+    QTest::newRow("comments") << QByteArray(
+        "; written by hand\n[velmora]\n# a remark\nfirst_time=false\n  ; indented\n");
+    QTest::newRow("comment after a value")
+        << QByteArray("[velmora]\ninch_fraction=8 ; eighths\nfirst_time=false;\n");
+    QTest::newRow("semicolon inside quotes")
+        << QByteArray("[velmora]\nnew_units=\"a;b\" ; and a comment\n");
+    QTest::newRow("blanks around") << QByteArray("[velmora]\n  key  =  spaced value  \n");
+}
+
+// Differential: Velmora's reader and Qt's own INI reader give the same keys and texts.
+void TestSettingsStore::files_read_as_qt_reads_them() {
+    QFETCH(QByteArray, file);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("store.conf");
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    QCOMPARE(written.write(file), file.size());
+    written.close();
+
+    QSettings qt(path, QSettings::IniFormat);
+    QSettings::SettingsMap by_qt;
+    for (const QString &key : qt.allKeys())
+        by_qt.insert(key, qt.value(key).toString());
+    QBuffer buffer(&file);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QSettings::SettingsMap ours;
+    QVERIFY(text_settings_format::read(buffer, ours));
+    QCOMPARE(ours.keys(), by_qt.keys());
+    for (const QString &key : by_qt.keys())
+        QCOMPARE(ours.value(key).toString(), by_qt.value(key).toString());
+    QVERIFY(!ours.isEmpty());
+}
+
+void TestSettingsStore::first_start_fills_only_what_is_missing_data() {
+    QTest::addColumn<QByteArray>("first_time");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("missing: a first start") << QByteArray() << true;
+    QTest::newRow("unreadable: no first start") << QByteArray("first_time=maybe\n") << false;
+    QTest::newRow("empty: no first start") << QByteArray("first_time=\n") << false;
+}
+
+void TestSettingsStore::first_start_fills_only_what_is_missing() {
+    QFETCH(QByteArray, first_time);
+    QFETCH(bool, asks);
+    Isolation isolation;
+    // The user had switched on a unit hidden at first and two-way conversion.
+    write_store_file("[velmora]\n" + first_time + "furlongs_check=true\ntwo_way_check=true\n");
+    ModalScript script;
+    script.answer(QMessageBox::No);
+    velmora window;
+    QCOMPARE(script.boxes.size(), asks ? 1 : 0);
+    QCOMPARE(settings_store().read_bool("furlongs_check", false), true);
+    QCOMPARE(settings_store().read_bool("two_way_check", false), true);
+    QVERIFY(items(window.e_distance_combo_box).contains("Furlongs"));
+    QVERIFY(items(window.m_distance_combo_box).contains("Furlongs"));
+    if (asks) {
+        // What was missing is filled in with the first-run defaults.
+        QCOMPARE(settings_store().read_bool("stones_check", true), false);
+        QCOMPARE(settings_store().read_bool("first_time", true), false);
+    }
 }
 
 VELMORA_TEST_MAIN(TestSettingsStore)

@@ -17,6 +17,10 @@ settings_store::~settings_store() {
 }
 
 bool settings_store::read_bool(const QString &key, bool fallback) const {
+    return stored_bool(key).value_or(fallback);
+}
+
+std::optional<bool> settings_store::stored_bool(const QString &key) const {
     const QVariant value = store_.value(key);
     if (value.typeId() == QMetaType::Bool)
         return value.toBool();
@@ -27,7 +31,7 @@ bool settings_store::read_bool(const QString &key, bool fallback) const {
         return true;
     if (text == QLatin1String("false") || text == QLatin1String("0"))
         return false;
-    return fallback;
+    return std::nullopt;
 }
 
 QString settings_store::read_text(const QString &key, const QString &fallback) const {

@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QString>
 
+#include <optional>
+
 // One opening of the program's settings, for one operation. Nothing is cached between openings,
 // so every reader sees what the last writer left, also within this process.
 //
@@ -16,6 +18,10 @@ class settings_store {
     settings_store &operator=(const settings_store &) = delete;
 
     bool read_bool(const QString &key, bool fallback) const;
+    // Whether the store has the key at all, whatever its value.
+    bool has(const QString &key) const { return store_.contains(key); }
+    // The key's boolean, or nothing when the key is missing or its value is no boolean.
+    std::optional<bool> stored_bool(const QString &key) const;
     QString read_text(const QString &key, const QString &fallback) const;
     void write_bool(const QString &key, bool value);
     void write_text(const QString &key, const QString &value);

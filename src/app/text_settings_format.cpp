@@ -74,12 +74,19 @@ QString escaped_key(const QString &key) {
 QString unescaped_value(QStringView text) {
     QString value;
     bool quoted = false;
+    qsizetype end_of_text = 0; // where the value's last character outside white space ends
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == QLatin1Char('"')) {
             quoted = !quoted;
+            end_of_text = value.size();
             continue;
         }
+        // As in Qt's reader: outside quotes, a semicolon begins a comment.
+        if (c == QLatin1Char(';') && !quoted)
+            break;
+        if (!c.isSpace() || quoted)
+            end_of_text = value.size() + 1;
         if (c != QLatin1Char('\\') || i + 1 >= text.size()) {
             value += c;
             continue;
@@ -131,7 +138,7 @@ QString unescaped_value(QStringView text) {
             }
         }
     }
-    Q_UNUSED(quoted);
+    value.truncate(end_of_text);
     if (value.startsWith(QLatin1String("@@")))
         value.remove(0, 1);
     return value;
@@ -192,7 +199,9 @@ QSettings::Format format() {
 }
 
 bool read(QIODevice &device, QSettings::SettingsMap &map) {
-    const QString text = QString::fromUtf8(device.readAll());
+    QString text = QString::fromUtf8(device.readAll());
+    // Lines end in LF, CR LF or CR alone (an old Mac editor), as Qt's reader takes them.
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QString section;
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         line = line.trimmed();

@@ -481,7 +481,10 @@ void velmora::initialise_from_settings(const QString *carried_display) {
         const bool kept = store.can_keep(reason);
         if (!kept)
             tell_settings_not_kept(reason);
-        if (!store.read_bool(QStringLiteral("first_time"), true)) {
+        // A first start only when the store says nothing about it, or says it is one: a value
+        // that cannot be read is no reason to start over and overwrite the user's choices.
+        const QString first_time = QStringLiteral("first_time");
+        if (store.has(first_time) && !store.stored_bool(first_time).value_or(false)) {
             apply_later_run(store, carried_display);
             return;
         }
@@ -518,13 +521,15 @@ bool velmora::apply_first_run(settings_store &store, bool ask) {
                       "are strongly\n encouraged to view a short tutorial. Do\n you want to do "
                       "it now?\n"),
                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (store.read_bool(QStringLiteral("two_way_check"), true)) {
+    // Only what the store lacks (or cannot read) is filled in; the user's own choices stay.
+    const std::optional<bool> two_way = store.stored_bool(QStringLiteral("two_way_check"));
+    if (!two_way.value_or(false))
         fixTwoWay();
+    if (!two_way)
         store.write_bool(QStringLiteral("two_way_check"), false);
-    }
     for (const units::UnitRow *row : units::units_in_key_order()) {
         const QString key = QString::fromLatin1(row->key);
-        if (!store.read_bool(key, true))
+        if (store.stored_bool(key))
             continue;
         if (!row->shown_at_first_run)
             remove_unit(row->category, units::unit_name(*row));
