@@ -262,13 +262,18 @@ void TestUpdateCheck::unverified_download_is_never_started_data() {
     const QString newer = newer_version();
     const QString file = "velmora_two.exe";
     const QString unsigned_ = "not signed";
-    QTest::newRow("tampered") << tampered << 200 << false << false << newer << file << unsigned_;
+    const QString mismatch = "does not match its signed description";
+    QByteArray same_size = setup_program;
+    same_size[same_size.size() / 2] = same_size[same_size.size() / 2] ^ 1;
+    QTest::newRow("tampered") << tampered << 200 << false << false << newer << file << mismatch;
+    QTest::newRow("tampered, same size")
+        << same_size << 200 << false << false << newer << file << mismatch;
     QTest::newRow("signed by someone else")
         << setup_program << 200 << true << false << newer << file << unsigned_;
     QTest::newRow("no signature") << setup_program << 404 << false << false << newer << file
                                   << unsigned_;
     QTest::newRow("truncated") << setup_program.left(20) << 200 << false << false << newer << file
-                               << unsigned_;
+                               << mismatch;
     QTest::newRow("broken off") << setup_program << 200 << false << true << newer << file
                                 << "could not be downloaded";
     // Genuine, signed releases that must not be installed now.
@@ -276,6 +281,9 @@ void TestUpdateCheck::unverified_download_is_never_started_data() {
         << setup_program << 200 << false << false << "0.9" << file << "not newer";
     QTest::newRow("this release") << setup_program << 200 << false << false << VELMORA_VERSION
                                   << file << "not newer";
+    // Trailing zeros say nothing: this version again.
+    QTest::newRow("this release, written longer")
+        << setup_program << 200 << false << false << VELMORA_VERSION ".0.0" << file << "not newer";
     QTest::newRow("manifest for another file")
         << setup_program << 200 << false << false << newer << "velmora_three.exe" << unsigned_;
 }

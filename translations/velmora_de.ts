@@ -1111,6 +1111,10 @@ Möchten Sie sie herunterladen?
         <translation>%1 konnte nicht zum Lesen geöffnet werden:
 %2</translation>
     </message>
+    <message>
+        <source>The downloaded file does not match its signed description; it was deleted.</source>
+        <translation>Die heruntergeladene Datei entspricht nicht ihrer signierten Beschreibung; sie wurde gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>visible_units</name>

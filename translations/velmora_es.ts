@@ -1111,6 +1111,10 @@ Do you want to download it?
         <translation>No se pudo abrir %1 para leerlo:
 %2</translation>
     </message>
+    <message>
+        <source>The downloaded file does not match its signed description; it was deleted.</source>
+        <translation>El archivo descargado no coincide con su descripción firmada; se ha borrado.</translation>
+    </message>
 </context>
 <context>
     <name>visible_units</name>

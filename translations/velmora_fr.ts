@@ -1111,6 +1111,10 @@ Voulez-vous la télécharger&#xa0;?
         <translation>Impossible d’ouvrir %1 en lecture :
 %2</translation>
     </message>
+    <message>
+        <source>The downloaded file does not match its signed description; it was deleted.</source>
+        <translation>Le fichier téléchargé ne correspond pas à sa description signée ; il a été supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>visible_units</name>

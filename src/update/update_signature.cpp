@@ -131,7 +131,9 @@ Verdict check_release(const QString &path, const QString &file_name, const QStri
     if (manifest->file != file_name)
         return Verdict::other_file;
     const QVersionNumber offered = QVersionNumber::fromString(manifest->version);
-    if (offered.isNull() || offered <= QVersionNumber::fromString(current_version))
+    // Trailing zeros say nothing: 1.0.0 is 1.0.
+    if (offered.isNull() ||
+        offered.normalized() <= QVersionNumber::fromString(current_version).normalized())
         return Verdict::not_newer;
     const std::optional<Manifest> on_disk = describe_file(path);
     if (!on_disk || on_disk->size != manifest->size || on_disk->sha256 != manifest->sha256)

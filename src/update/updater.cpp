@@ -20,6 +20,7 @@ const char setup_file_name_on_disk[] = "velmora_two.exe";
 constexpr qint64 announcement_size = 3000;
 constexpr qint64 largest_setup_program = qint64(128) * 1024 * 1024;
 constexpr qint64 largest_signature = 4096;
+constexpr int signature_deadline_ms = 30 * 1000;
 constexpr int days_between_checks = 30;
 
 // Four blanks: what a store without the date gives back.
@@ -122,7 +123,9 @@ void updater::verify_and_start(bool error) {
     signature_buffer_.close();
     signature_buffer_.setData(QByteArray());
     signature_buffer_.open(QIODevice::WriteOnly);
-    signature_http_.set_deadline(setup_deadline_ms_);
+    // The signature is a few hundred bytes: it gets a deadline of its own, not the setup
+    // program's, so that a server feeding it byte by byte cannot hold the check for long.
+    signature_http_.set_deadline(signature_deadline_ms);
     signature_http_.get(host_, port_, QString::fromLatin1(signature_path), &signature_buffer_,
                         largest_signature);
 }
@@ -141,9 +144,11 @@ void updater::signature_fetched(bool error) {
     case Verdict::not_newer:
         reject(Rejection::not_newer);
         return;
+    case Verdict::wrong_content:
+        reject(Rejection::wrong_content);
+        return;
     case Verdict::bad_signature:
     case Verdict::other_file:
-    case Verdict::wrong_content:
         reject(Rejection::not_signed);
         return;
     }

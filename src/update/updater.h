@@ -18,7 +18,7 @@ class updater : public QObject {
 
   public:
     // Why a downloaded update was not started.
-    enum class Rejection { not_downloaded, not_signed, not_newer, cannot_start };
+    enum class Rejection { not_downloaded, not_signed, not_newer, wrong_content, cannot_start };
 
     explicit updater(QObject *parent = nullptr);
     ~updater() override;

@@ -83,6 +83,9 @@ void velmora::reject_update(updater::Rejection why) {
     case updater::Rejection::not_signed:
         reason = tr("The downloaded update is not signed by its maker and was not started.");
         break;
+    case updater::Rejection::wrong_content:
+        reason = tr("The downloaded file does not match its signed description; it was deleted.");
+        break;
     case updater::Rejection::not_newer:
         reason = tr("The downloaded setup program is not newer than this version of the program "
                     "(%1) and was not started.")
