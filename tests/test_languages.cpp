@@ -3,12 +3,12 @@
 
 #include "app/language.h"
 #include "app/velmora.h"
-#include "resources/image_source_factory.h"
 #include "dialogs/custom_units.h"
 #include "dialogs/find_unit.h"
 #include "dialogs/help_window.h"
 #include "dialogs/settings.h"
 #include "dialogs/visible_units.h"
+#include "resources/image_source_factory.h"
 #include "test_support.h"
 #include "units/custom_units.h"
 
