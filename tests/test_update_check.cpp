@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVersionNumber>
 
@@ -101,6 +102,8 @@ class TestUpdateCheck : public QObject {
     Q_OBJECT
 
   private slots:
+    void files_are_never_written_through_a_link_data();
+    void files_are_never_written_through_a_link();
     void the_configured_host_is_never_contacted();
     void checks_at_most_every_thirty_days_data();
     void checks_at_most_every_thirty_days();
@@ -457,6 +460,41 @@ void TestUpdateCheck::the_configured_host_is_never_contacted() {
                  qPrintable(proxy.requests[0]));
     }
     qputenv("http_proxy", QByteArray("http://127.0.0.1:") + QByteArray::number(dead_proxy_port));
+}
+
+void TestUpdateCheck::files_are_never_written_through_a_link_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("version file") << "one_two.txt"
+                                  << "cannot check for a new version";
+    QTest::newRow("setup program") << "velmora_two.exe"
+                                   << "new version was not downloaded";
+}
+
+// Whoever can write the working folder cannot make the update check overwrite another file.
+void TestUpdateCheck::files_are_never_written_through_a_link() {
+    QFETCH(QString, name);
+    QFETCH(QString, says);
+    Isolation isolation;
+    QTemporaryDir elsewhere;
+    const QString precious = QDir(elsewhere.path()).filePath("precious.txt");
+    {
+        QFile file(precious);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("the user's own file") > 0);
+    }
+    QVERIFY(QFile::link(precious, name));
+    UpdateRig rig(days_ago(40));
+    rig.announce();
+    ModalScript script;
+    script.answer(QMessageBox::Yes).answer(QMessageBox::Ok);
+    rig.window->check_for_updates();
+    QTRY_VERIFY(!script.boxes.isEmpty() && script.boxes.last().text.contains(says));
+    // The message names the file in the working folder.
+    QVERIFY2(script.boxes.last().text.contains(name), qPrintable(script.boxes.last().text));
+    QFile file(precious);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("the user's own file"));
 }
 
 VELMORA_TEST_MAIN(TestUpdateCheck)

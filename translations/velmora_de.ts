@@ -82,6 +82,10 @@
         <source>The folder %1 cannot be entered.</source>
         <translation>Auf den Ordner %1 kann nicht zugegriffen werden.</translation>
     </message>
+    <message>
+        <source>It is not an ordinary file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
 </context>
 <context>
     <name>display_file</name>
@@ -1070,10 +1074,6 @@ Möchten Sie sie herunterladen?
 </translation>
     </message>
     <message>
-        <source>Error writing to file</source>
-        <translation>Fehler beim Schreiben der Datei</translation>
-    </message>
-    <message>
         <source>The new version could not be downloaded. Nothing was installed.</source>
         <translation>Die neue Version konnte nicht heruntergeladen werden. Es wurde nichts installiert.</translation>
     </message>
@@ -1114,6 +1114,18 @@ Möchten Sie sie herunterladen?
     <message>
         <source>The downloaded file does not match its signed description; it was deleted.</source>
         <translation>Die heruntergeladene Datei entspricht nicht ihrer signierten Beschreibung; sie wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot write %1, so it cannot check for a new version now:
+%2</source>
+        <translation>Velmora kann %1 nicht schreiben und daher jetzt nicht nach einer neuen Version suchen:
+%2</translation>
+    </message>
+    <message>
+        <source>Velmora cannot write %1, so the new version was not downloaded:
+%2</source>
+        <translation>Velmora kann %1 nicht schreiben, daher wurde die neue Version nicht heruntergeladen:
+%2</translation>
     </message>
 </context>
 <context>

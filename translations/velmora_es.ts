@@ -82,6 +82,10 @@
         <source>The folder %1 cannot be entered.</source>
         <translation>No se puede acceder a la carpeta %1.</translation>
     </message>
+    <message>
+        <source>It is not an ordinary file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
 </context>
 <context>
     <name>display_file</name>
@@ -1070,10 +1074,6 @@ Do you want to download it?
 </translation>
     </message>
     <message>
-        <source>Error writing to file</source>
-        <translation>Error al escribir en el archivo</translation>
-    </message>
-    <message>
         <source>The new version could not be downloaded. Nothing was installed.</source>
         <translation>No se ha podido descargar la nueva versión. No se ha instalado nada.</translation>
     </message>
@@ -1114,6 +1114,18 @@ Do you want to download it?
     <message>
         <source>The downloaded file does not match its signed description; it was deleted.</source>
         <translation>El archivo descargado no coincide con su descripción firmada; se ha borrado.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot write %1, so it cannot check for a new version now:
+%2</source>
+        <translation>Velmora no puede escribir %1, así que ahora no puede buscar una versión nueva:
+%2</translation>
+    </message>
+    <message>
+        <source>Velmora cannot write %1, so the new version was not downloaded:
+%2</source>
+        <translation>Velmora no puede escribir %1, así que la versión nueva no se ha descargado:
+%2</translation>
     </message>
 </context>
 <context>

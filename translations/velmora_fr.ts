@@ -82,6 +82,10 @@
         <source>The folder %1 cannot be entered.</source>
         <translation>Le dossier %1 n’est pas accessible.</translation>
     </message>
+    <message>
+        <source>It is not an ordinary file.</source>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
+    </message>
 </context>
 <context>
     <name>display_file</name>
@@ -1070,10 +1074,6 @@ Voulez-vous la télécharger&#xa0;?
 </translation>
     </message>
     <message>
-        <source>Error writing to file</source>
-        <translation>Erreur d’écriture dans le fichier</translation>
-    </message>
-    <message>
         <source>The new version could not be downloaded. Nothing was installed.</source>
         <translation>La nouvelle version n’a pas pu être téléchargée. Rien n’a été installé.</translation>
     </message>
@@ -1114,6 +1114,18 @@ Voulez-vous la télécharger&#xa0;?
     <message>
         <source>The downloaded file does not match its signed description; it was deleted.</source>
         <translation>Le fichier téléchargé ne correspond pas à sa description signée ; il a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot write %1, so it cannot check for a new version now:
+%2</source>
+        <translation>Velmora ne peut pas écrire %1 et ne peut donc pas chercher de nouvelle version maintenant :
+%2</translation>
+    </message>
+    <message>
+        <source>Velmora cannot write %1, so the new version was not downloaded:
+%2</source>
+        <translation>Velmora ne peut pas écrire %1 : la nouvelle version n’a donc pas été téléchargée :
+%2</translation>
     </message>
 </context>
 <context>

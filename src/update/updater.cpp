@@ -1,5 +1,7 @@
 #include "update/updater.h"
 
+#include "app/data_folder.h"
+
 #include "app/build_config.h"
 #include "app/settings_store.h"
 #include "update/update_signature.h"
@@ -63,6 +65,11 @@ QString updater::setup_file_name() const {
     return QString::fromLatin1(setup_file_name_on_disk);
 }
 
+QString updater::version_file_path() {
+    // Named here: a QFile opened from a descriptor does not keep its name.
+    return QDir::current().absoluteFilePath(QString::fromLatin1(version_file_name));
+}
+
 QString updater::setup_path() const {
     return QDir::current().absoluteFilePath(setup_file_name());
 }
@@ -83,7 +90,7 @@ bool updater::check_due() {
 
 bool updater::fetch_version() {
     version_file.setFileName(QString::fromLatin1(version_file_name));
-    if (!version_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!data_folder::open_ordinary_for_writing(version_file, file_error_))
         return false;
     version_http.set_deadline(version_deadline_ms_);
     version_http.get(host_, port_, QString::fromLatin1(version_path), &version_file,
@@ -95,7 +102,7 @@ bool updater::new_version_announced(bool error) {
     version_file.close();
     // Only a complete, successful answer counts; anything else leaves no file behind.
     if (error) {
-        version_file.remove();
+        QFile::remove(version_file_path());
         return false;
     }
     return version_http.bytes_received() > announcement_size;
@@ -103,7 +110,7 @@ bool updater::new_version_announced(bool error) {
 
 bool updater::download() {
     update_file.setFileName(setup_file_name());
-    update_file_written_ = update_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    update_file_written_ = data_folder::open_ordinary_for_writing(update_file, file_error_);
     if (!update_file_written_)
         return false;
     update_http.set_deadline(setup_deadline_ms_);
@@ -178,7 +185,7 @@ void updater::abandon() {
     version_file.close();
     update_file.close();
     if (fetching_version)
-        QFile::remove(version_file.fileName());
+        QFile::remove(version_file_path());
     if (fetching_setup)
         QFile::remove(setup_path());
 }

@@ -48,7 +48,10 @@ class updater : public QObject {
     void abandon();
 
     QString setup_path() const;
+    static QString version_file_path();
     QString setup_file_name() const;
+    // Why the last file could not be opened for writing.
+    const QString &file_error() const { return file_error_; }
 
     QFile version_file;
     http_transfer version_http;
@@ -72,6 +75,7 @@ class updater : public QObject {
     int version_deadline_ms_ = 60 * 1000;
     int setup_deadline_ms_ = 10 * 60 * 1000;
     bool update_file_written_ = false;
+    QString file_error_;
     http_transfer signature_http_;
     QBuffer signature_buffer_;
 };

@@ -52,9 +52,16 @@ void velmora::set_update_deadlines(int version_ms, int setup_ms) {
 void velmora::check_for_updates() {
     if (!updates.check_due())
         return;
-    // Without the file there is nothing to decide on: the check ends here.
-    if (!updates.fetch_version())
-        run_box(this, QMessageBox::NoIcon, tr("Error"), tr("Error"));
+    // Without the file there is nothing to decide on: the check ends here, and says why once
+    // per run (a read-only folder stays read-only).
+    static bool told = false;
+    if (!updates.fetch_version() && !told) {
+        told = true;
+        run_box(
+            this, QMessageBox::Warning, tr("Update"),
+            tr("Velmora cannot write %1, so it cannot check for a new version now:\n%2")
+                .arg(QDir::toNativeSeparators(updater::version_file_path()), updates.file_error()));
+    }
 }
 
 void velmora::httpDone(bool error) {
@@ -67,7 +74,9 @@ void velmora::httpDone(bool error) {
     if (answer != QMessageBox::Yes)
         return;
     if (!updates.download())
-        run_box(this, QMessageBox::NoIcon, tr("Error"), tr("Error writing to file"));
+        run_box(this, QMessageBox::Warning, tr("Update"),
+                tr("Velmora cannot write %1, so the new version was not downloaded:\n%2")
+                    .arg(QDir::toNativeSeparators(updates.setup_path()), updates.file_error()));
 }
 
 void velmora::http_updateDone(bool error) {
