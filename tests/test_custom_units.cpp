@@ -7,8 +7,11 @@
 #include "units/custom_units.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTextEdit>
 #include <QToolBox>
 
@@ -38,6 +41,7 @@ class TestCustomUnits : public QObject {
     void records_read_back();
     void garbled_value_keeps_what_came_before();
     void area_add_writes_the_record();
+    void added_only_once_the_store_has_it();
     void other_pages_store_and_say_so();
     void bad_input_is_refused_data();
     void bad_input_is_refused();
@@ -139,6 +143,27 @@ void TestCustomUnits::area_add_writes_the_record() {
     dialog.add_area->click();
     QCOMPARE(stored_units(), QStringLiteral("areaBar90.59Centimeters^2"));
     QCOMPARE(dialog.new_area_name->text(), QStringLiteral("Bar")); // fields keep their text
+}
+
+void TestCustomUnits::added_only_once_the_store_has_it() {
+    Isolation isolation;
+    store_after_first_run();
+    custom_units dialog;
+    // The settings file becomes a folder: it can be locked, but nothing written to it is kept.
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         "/Peltrova/velmora.conf";
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkpath(file));
+    ModalScript script;
+    script.answer(QMessageBox::Ok);
+    fill(dialog.new_area_name, dialog.new_area_factor, dialog.old_area_name, "Foo", "2", "Acres");
+    dialog.add_area->click();
+    QCOMPARE(script.boxes.size(), 1);
+    QVERIFY2(script.boxes[0].text.startsWith("\"Foo\" could not be added"),
+             qPrintable(script.boxes[0].text));
+    QVERIFY(script.boxes[0].text.contains("velmora.conf"));
+    QVERIFY(items(dialog.findChild<QComboBox *>("existing_area_units")).isEmpty());
+    QVERIFY(QDir(file).removeRecursively());
 }
 
 void TestCustomUnits::other_pages_store_and_say_so() {

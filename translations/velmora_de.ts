@@ -71,6 +71,18 @@
         <source>&quot;%1&quot; was deleted from the %2 lists.</source>
         <translation>„%1“ wurde aus den Listen für %2 gelöscht.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be added: the settings cannot be kept.
+%2</source>
+        <translation>„%1“ konnte nicht hinzugefügt werden: Die Einstellungen können nicht gespeichert werden.
+%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted: the settings cannot be kept.
+%2</source>
+        <translation>„%1“ konnte nicht gelöscht werden: Die Einstellungen können nicht gespeichert werden.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>data_folder</name>
@@ -192,6 +204,10 @@
     <message>
         <source>%1: the file cannot be written.</source>
         <translation>%1: Die Datei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 is being changed by another program.</source>
+        <translation>%1 wird gerade von einem anderen Programm geändert.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,18 @@
         <source>&quot;%1&quot; was deleted from the %2 lists.</source>
         <translation>«%1» se ha eliminado de las listas de %2.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be added: the settings cannot be kept.
+%2</source>
+        <translation>No se pudo añadir «%1»: la configuración no se puede guardar.
+%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted: the settings cannot be kept.
+%2</source>
+        <translation>No se pudo borrar «%1»: la configuración no se puede guardar.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>data_folder</name>
@@ -192,6 +204,10 @@
     <message>
         <source>%1: the file cannot be written.</source>
         <translation>%1: no se puede escribir en el archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is being changed by another program.</source>
+        <translation>Otro programa está modificando %1.</translation>
     </message>
 </context>
 <context>

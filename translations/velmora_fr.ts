@@ -71,6 +71,18 @@
         <source>&quot;%1&quot; was deleted from the %2 lists.</source>
         <translation>«&#xa0;%1&#xa0;» a été supprimée des listes «&#xa0;%2&#xa0;».</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be added: the settings cannot be kept.
+%2</source>
+        <translation>« %1 » n’a pas pu être ajoutée : les paramètres ne peuvent pas être enregistrés.
+%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted: the settings cannot be kept.
+%2</source>
+        <translation>« %1 » n’a pas pu être supprimée : les paramètres ne peuvent pas être enregistrés.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>data_folder</name>
@@ -192,6 +204,10 @@
     <message>
         <source>%1: the file cannot be written.</source>
         <translation>%1&#xa0;: impossible d’écrire dans le fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is being changed by another program.</source>
+        <translation>%1 est en cours de modification par un autre programme.</translation>
     </message>
 </context>
 <context>

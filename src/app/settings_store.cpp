@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 
 settings_store::settings_store()
     : store_(text_settings_format::format(), QSettings::UserScope, QStringLiteral("Peltrova"),
@@ -44,6 +45,37 @@ void settings_store::write_bool(const QString &key, bool value) {
 
 void settings_store::write_text(const QString &key, const QString &value) {
     store_.setValue(key, value);
+}
+
+bool settings_store::update_text(
+    const QString &key, const QString &fallback,
+    const std::function<std::optional<QString>(const QString &)> &change, QString &reason) {
+    const QFileInfo file(store_.fileName());
+    QDir().mkpath(file.absolutePath());
+    // Not QSettings' own lock file, which its sync() takes for itself.
+    QLockFile lock(file.absoluteFilePath() + QStringLiteral(".edit-lock"));
+    lock.setStaleLockTime(30 * 1000);
+    if (!lock.tryLock(10 * 1000)) {
+        if (lock.error() == QLockFile::LockFailedError)
+            reason = QCoreApplication::translate("settings_store",
+                                                 "%1 is being changed by another program.")
+                         .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+        else if (can_keep(reason) || reason.isEmpty())
+            reason = QDir::toNativeSeparators(file.absoluteFilePath());
+        return false;
+    }
+    store_.sync(); // what others wrote until now
+    const std::optional<QString> next = change(read_text(key, fallback));
+    if (!next)
+        return true;
+    store_.setValue(key, *next);
+    store_.sync();
+    if (store_.status() == QSettings::NoError && read_text(key, fallback) == *next)
+        return true;
+    can_keep(reason);
+    if (reason.isEmpty())
+        reason = QDir::toNativeSeparators(file.absoluteFilePath());
+    return false;
 }
 
 bool settings_store::can_keep(QString &reason) {

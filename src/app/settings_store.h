@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // One opening of the program's settings, for one operation. Nothing is cached between openings,
@@ -25,6 +26,14 @@ class settings_store {
     QString read_text(const QString &key, const QString &fallback) const;
     void write_bool(const QString &key, bool value);
     void write_text(const QString &key, const QString &value);
+
+    // Changes one text under a lock beside the file, reading what another program may have
+    // written just before and checking the write after, so that two programs changing the key
+    // at once both keep their change. `change` gets the current text and gives the new one, or
+    // nothing to leave it. False when the change could not be kept; `reason` then says why.
+    bool update_text(const QString &key, const QString &fallback,
+                     const std::function<std::optional<QString>(const QString &)> &change,
+                     QString &reason);
 
     // Whether what is written can be kept: the file can be written, and nothing failed so far
     // (after writing everything out now). Otherwise `reason` names the file and the fault.

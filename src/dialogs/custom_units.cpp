@@ -242,23 +242,19 @@ void custom_units::add(Category category) {
     const QString name = widgets.name->text();
     const QString factor_text = widgets.factor->text().trimmed();
     const QString base = widgets.base->currentData().toString();
-    settings_store store;
-    const QString stored =
-        store.read_text(new_units_key, QString::fromLatin1(units::no_custom_units));
-
-    // Taken: a unit of the panel by its untranslated or its shown name.
-    bool taken = units::unit_names(category).contains(name) ||
-                 units::stored_name(category, name) != name ||
-                 (category == Category::Distance && name == QLatin1String("Angstroms"));
-    for (const units::CustomUnit &unit : units::read_custom_units(stored))
-        taken = taken || (unit.category == category && unit.name == name);
+    // Taken: a unit of the panel by its untranslated or its shown name, or one of the user's
+    // own units as the store holds them now.
+    const auto taken_in = [&](const QString &stored) {
+        bool taken = units::unit_names(category).contains(name) ||
+                     units::stored_name(category, name) != name ||
+                     (category == Category::Distance && name == QLatin1String("Angstroms"));
+        for (const units::CustomUnit &unit : units::read_custom_units(stored))
+            taken = taken || (unit.category == category && unit.name == name);
+        return taken;
+    };
 
     if (name.trimmed().isEmpty())
         return tell(tr("Please type a name for the new unit."));
-    if (taken)
-        return tell(tr("There is already a unit called \"%1\" in this panel. Please choose "
-                       "another name.")
-                        .arg(name));
     if (name.contains(QLatin1Char('9')))
         return tell(tr("A unit name cannot contain the digit 9. Please choose another name."));
     if (!units::custom_factor(factor_text))
@@ -267,9 +263,27 @@ void custom_units::add(Category category) {
     if (base.isEmpty())
         return tell(tr("Please choose the unit that the new unit is measured in."));
 
-    store.write_text(
-        new_units_key,
-        units::with_record(stored, units::custom_record(category, name, factor_text, base)));
+    // Read, checked and written under the store's lock: another Velmora adding a unit at the
+    // same moment keeps its unit too, and "added" is said only once the store has it.
+    bool taken = false;
+    QString reason;
+    const bool kept = settings_store().update_text(
+        new_units_key, QString::fromLatin1(units::no_custom_units),
+        [&](const QString &stored) -> std::optional<QString> {
+            taken = taken_in(stored);
+            if (taken)
+                return std::nullopt;
+            return units::with_record(stored,
+                                      units::custom_record(category, name, factor_text, base));
+        },
+        reason);
+    if (taken)
+        return tell(tr("There is already a unit called \"%1\" in this panel. Please choose "
+                       "another name.")
+                        .arg(name));
+    if (!kept)
+        return tell(
+            tr("\"%1\" could not be added: the settings cannot be kept.\n%2").arg(name, reason));
     list_existing_units();
     emit custom_units_changed();
     tell(tr("\"%1\" was added to the %2 lists.")
@@ -278,16 +292,23 @@ void custom_units::add(Category category) {
 
 void custom_units::remove(Category category) {
     const QString name = page(category).name->text();
-    settings_store store;
-    const QString stored =
-        store.read_text(new_units_key, QString::fromLatin1(units::no_custom_units));
     int removed = 0;
-    const QString kept = units::without_unit(stored, category, name, removed);
+    QString reason;
+    const bool kept = settings_store().update_text(
+        new_units_key, QString::fromLatin1(units::no_custom_units),
+        [&](const QString &stored) -> std::optional<QString> {
+            const QString rest = units::without_unit(stored, category, name, removed);
+            return removed == 0 ? std::nullopt : std::optional<QString>(rest);
+        },
+        reason);
     if (removed == 0) {
         tell(tr("There is no custom unit called \"%1\" in this panel.").arg(name));
         return;
     }
-    store.write_text(new_units_key, kept);
+    if (!kept) {
+        tell(tr("\"%1\" could not be deleted: the settings cannot be kept.\n%2").arg(name, reason));
+        return;
+    }
     list_existing_units();
     emit custom_units_changed();
     tell(tr("\"%1\" was deleted from the %2 lists.")
