@@ -17,6 +17,9 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 
+#include <functional>
+#include <optional>
+
 using namespace test_support;
 
 namespace {
@@ -59,6 +62,22 @@ void change_visible_units(velmora *window, std::function<void(visible_units *)> 
     QCOMPARE(script.steps_left(), 0);
     // The replaced window goes once control is back in the event loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Opens Settings, then Find Unit, where `use` chooses a unit; `answer`, when given, replies to
+// the question that follows; Settings is then closed.
+void use_in_find_unit(velmora *window, ModalScript &script, std::function<void(find_unit *)> use,
+                      std::optional<QMessageBox::StandardButton> answer = std::nullopt) {
+    script.on_dialog("settings", [](QWidget *dialog) {
+        qobject_cast<settings *>(dialog)->find_unit_button->click();
+    });
+    script.on_dialog("find_unit",
+                     [use](QWidget *dialog) { use(qobject_cast<find_unit *>(dialog)); });
+    if (answer)
+        script.answer(*answer);
+    script.on_dialog("settings", [](QWidget *dialog) { dialog->close(); });
+    QTest::mouseClick(window->settings_button, Qt::LeftButton);
+    QCOMPARE(script.steps_left(), 0);
 }
 
 QCheckBox *box(visible_units *dialog, const char *key) {
@@ -400,22 +419,15 @@ void TestUnitDialogs::find_unit_uses_the_unit_in_its_panel() {
     QVERIFY(!items(window->m_temperature_combo_box).contains("Kelvin"));
     QTest::keyClicks(window->m_value_for_temperature, "100");
     ModalScript script;
-    script
-        .on_dialog(
-            "settings",
-            [](QWidget *dialog) { qobject_cast<settings *>(dialog)->find_unit_button->click(); })
-        .on_dialog("find_unit",
-                   [](QWidget *dialog) {
-                       auto *find = qobject_cast<find_unit *>(dialog);
-                       // Typing goes straight to the unit's name; Enter uses it.
-                       QCOMPARE(QApplication::focusWidget(), find->units_box);
-                       find->units_box->setEditText("Kelvin [TEMPERATURE]");
-                       QTest::keyClick(find->use_button, Qt::Key_Space);
-                   })
-        .answer(QMessageBox::Yes) // show the hidden Kelvin again
-        .on_dialog("settings", [](QWidget *dialog) { dialog->close(); });
-    QTest::mouseClick(window->settings_button, Qt::LeftButton);
-    QCOMPARE(script.steps_left(), 0);
+    use_in_find_unit(
+        window, script,
+        [](find_unit *find) {
+            // Typing goes straight to the unit's name; Enter uses it.
+            QCOMPARE(QApplication::focusWidget(), find->units_box);
+            find->units_box->setEditText("Kelvin [TEMPERATURE]");
+            QTest::keyClick(find->use_button, Qt::Key_Space);
+        },
+        QMessageBox::Yes); // show the hidden Kelvin again
     QCOMPARE(script.boxes.size(), 1);
     QVERIFY(script.boxes[0].text.startsWith("Kelvin is hidden"));
     QCOMPARE(read_setting("kelvin_check").toBool(), true);
@@ -428,19 +440,10 @@ void TestUnitDialogs::find_unit_uses_the_unit_in_its_panel() {
 
     // A symbol that names one unit is enough; a unit already listed is chosen without asking.
     ModalScript again;
-    again
-        .on_dialog(
-            "settings",
-            [](QWidget *dialog) { qobject_cast<settings *>(dialog)->find_unit_button->click(); })
-        .on_dialog("find_unit",
-                   [](QWidget *dialog) {
-                       auto *find = qobject_cast<find_unit *>(dialog);
-                       QTest::keyClicks(find->units_box->lineEdit(), "mph");
-                       find->use_button->click();
-                   })
-        .on_dialog("settings", [](QWidget *dialog) { dialog->close(); });
-    QTest::mouseClick(window->settings_button, Qt::LeftButton);
-    QCOMPARE(again.steps_left(), 0);
+    use_in_find_unit(window, again, [](find_unit *find) {
+        QTest::keyClicks(find->units_box->lineEdit(), "mph");
+        find->use_button->click();
+    });
     QCOMPARE(again.boxes.size(), 0);
     QCOMPARE(window->e_speed_combo_box->currentText(), QStringLiteral("Miles/hour"));
 }

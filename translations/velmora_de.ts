@@ -95,16 +95,12 @@
         <translation>Auf den Ordner %1 kann nicht zugegriffen werden.</translation>
     </message>
     <message>
-        <source>It is not an ordinary file.</source>
-        <translation>Es ist keine gewöhnliche Datei.</translation>
+        <source>It is not an ordinary file (a link, a folder or a pipe), so Velmora leaves it alone.</source>
+        <translation>Es ist keine gewöhnliche Datei (eine Verknüpfung, ein Ordner oder eine Pipe), daher lässt Velmora sie unangetastet.</translation>
     </message>
 </context>
 <context>
     <name>display_file</name>
-    <message>
-        <source>It is not an ordinary file (a link, a folder or a pipe), so Velmora leaves it alone.</source>
-        <translation>Es ist keine gewöhnliche Datei (eine Verknüpfung, ein Ordner oder eine Pipe), daher lässt Velmora sie unangetastet.</translation>
-    </message>
 </context>
 <context>
     <name>find_unit</name>

@@ -95,16 +95,12 @@
         <translation>No se puede acceder a la carpeta %1.</translation>
     </message>
     <message>
-        <source>It is not an ordinary file.</source>
-        <translation>No es un archivo normal.</translation>
+        <source>It is not an ordinary file (a link, a folder or a pipe), so Velmora leaves it alone.</source>
+        <translation>No es un archivo normal (un enlace, una carpeta o una tubería), así que Velmora no lo toca.</translation>
     </message>
 </context>
 <context>
     <name>display_file</name>
-    <message>
-        <source>It is not an ordinary file (a link, a folder or a pipe), so Velmora leaves it alone.</source>
-        <translation>No es un archivo normal (un enlace, una carpeta o una tubería), así que Velmora no lo toca.</translation>
-    </message>
 </context>
 <context>
     <name>find_unit</name>

@@ -95,16 +95,12 @@
         <translation>Le dossier %1 n’est pas accessible.</translation>
     </message>
     <message>
-        <source>It is not an ordinary file.</source>
-        <translation>Ce n’est pas un fichier ordinaire.</translation>
+        <source>It is not an ordinary file (a link, a folder or a pipe), so Velmora leaves it alone.</source>
+        <translation>Ce n’est pas un fichier ordinaire (un lien, un dossier ou un tube) : Velmora n’y touche pas.</translation>
     </message>
 </context>
 <context>
     <name>display_file</name>
-    <message>
-        <source>It is not an ordinary file (a link, a folder or a pipe), so Velmora leaves it alone.</source>
-        <translation>Ce n’est pas un fichier ordinaire (un lien, un dossier ou un tube) : Velmora n’y touche pas.</translation>
-    </message>
 </context>
 <context>
     <name>find_unit</name>

@@ -33,26 +33,69 @@ bool enter_user_folder(QString &reason) {
     return true;
 }
 
-bool open_ordinary_for_writing(QFile &file, QString &reason) {
-    const int descriptor =
-        ::open(QFile::encodeName(file.fileName()).constData(),
-               O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+namespace {
+
+QString not_ordinary() {
+    return QCoreApplication::translate("data_folder",
+                                       "It is not an ordinary file (a link, a folder or a pipe), "
+                                       "so Velmora leaves it alone.");
+}
+
+QString system_reason() {
+    return errno == ELOOP ? not_ordinary() : QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Takes an opened descriptor into `file` when it is an ordinary file.
+bool adopt(int descriptor, QFile &file, QIODevice::OpenMode mode, QString &reason) {
     if (descriptor < 0) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
+        reason = system_reason();
         return false;
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
-        reason = QCoreApplication::translate("data_folder", "It is not an ordinary file.");
+        reason = not_ordinary();
         return false;
     }
-    if (!file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    if (!file.open(descriptor, mode, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
         reason = file.errorString();
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool ordinary_or_absent(const QString &name, QString &reason) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(name).constData(), &status) != 0) {
+        if (errno == ENOENT)
+            return true;
+        reason = system_reason();
+        return false;
+    }
+    if (S_ISREG(status.st_mode))
+        return true;
+    reason = not_ordinary();
+    return false;
+}
+
+bool present(const QString &name) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(name).constData(), &status) == 0 || errno != ENOENT;
+}
+
+bool open_ordinary_for_reading(QFile &file, QString &reason) {
+    return adopt(::open(QFile::encodeName(file.fileName()).constData(),
+                        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC),
+                 file, QIODevice::ReadOnly, reason);
+}
+
+bool open_ordinary_for_writing(QFile &file, QString &reason) {
+    return adopt(::open(QFile::encodeName(file.fileName()).constData(),
+                        O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644),
+                 file, QIODevice::WriteOnly, reason);
 }
 
 } // namespace data_folder

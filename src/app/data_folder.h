@@ -14,9 +14,17 @@ QString user_folder();
 // `reason` says why and the working directory is unchanged.
 bool enter_user_folder(QString &reason);
 
-// Opens a file of the working folder for writing from scratch, creating it when missing, but only
-// an ordinary file: never through a link (someone else's file would be overwritten) and never
-// waiting on a pipe. On failure, `reason` says why.
+// Files of the working folder are used only when they are ordinary files: never through a link
+// (someone else's file would be read or overwritten) and never waiting on a pipe. On failure,
+// `reason` says why.
+
+// Whether the name is an ordinary file or nothing at all (a link is neither).
+bool ordinary_or_absent(const QString &name, QString &reason);
+// Whether anything at all has the name, a dangling link included.
+bool present(const QString &name);
+// Opens an ordinary file for reading.
+bool open_ordinary_for_reading(QFile &file, QString &reason);
+// Opens a file for writing from scratch, creating it when missing.
 bool open_ordinary_for_writing(QFile &file, QString &reason);
 
 } // namespace data_folder

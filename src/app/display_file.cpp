@@ -1,65 +1,14 @@
 #include "app/display_file.h"
 
-#include <QCoreApplication>
+#include "app/data_folder.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
 namespace display_file {
 
 namespace {
-
-QString not_regular_reason() {
-    return QCoreApplication::translate("display_file",
-                                       "It is not an ordinary file (a link, a folder or a pipe), "
-                                       "so Velmora leaves it alone.");
-}
-
-// Whether the name is an ordinary file or nothing at all, without following a link: QSaveFile
-// would write through a link to whatever it points at.
-bool regular_or_absent(const QString &name, QString &reason) {
-    struct stat status {};
-    if (::lstat(QFile::encodeName(name).constData(), &status) != 0) {
-        if (errno == ENOENT)
-            return true;
-        reason = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    if (S_ISREG(status.st_mode))
-        return true;
-    reason = not_regular_reason();
-    return false;
-}
-
-// Opens an ordinary file for reading without following a link and without waiting on a pipe.
-bool open_regular(QFile &file, QString &reason) {
-    const int descriptor = ::open(QFile::encodeName(file.fileName()).constData(),
-                                  O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        reason =
-            errno == ELOOP ? not_regular_reason() : QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        reason = not_regular_reason();
-        return false;
-    }
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        reason = file.errorString();
-        return false;
-    }
-    return true;
-}
 
 // UTF-8 when the bytes are; else Latin-1, which keeps every byte (saved again as UTF-8).
 QString decoded(const QByteArray &bytes) {
@@ -72,7 +21,7 @@ QString decoded(const QByteArray &bytes) {
 // everything is on disk. QSaveFile::commit() can report success after a buffered write failed
 // (a full disk), so every step is checked here.
 bool save_bytes(const QString &name, const QByteArray &bytes, QString &reason) {
-    if (!regular_or_absent(name, reason))
+    if (!data_folder::ordinary_or_absent(name, reason))
         return false;
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -109,11 +58,10 @@ bool save(const QString &text, QString &reason) {
 Loaded load() {
     Loaded loaded;
     QFile file(file_name());
-    struct stat status {};
-    if (::lstat(QFile::encodeName(file.fileName()).constData(), &status) != 0 && errno == ENOENT)
+    if (!data_folder::present(file.fileName()))
         return loaded;
     loaded.exists = true;
-    if (!open_regular(file, loaded.reason)) {
+    if (!data_folder::open_ordinary_for_reading(file, loaded.reason)) {
         loaded.readable = false;
         return loaded;
     }
@@ -168,7 +116,7 @@ bool keep_old_copy(bool with_file, const QString &older_lines, QString &reason) 
     QByteArray bytes;
     if (with_file) {
         QFile file(file_name());
-        if (!open_regular(file, reason))
+        if (!data_folder::open_ordinary_for_reading(file, reason))
             return false;
         bytes = file.readAll();
         if (file.error() != QFileDevice::NoError) {
