@@ -18,9 +18,17 @@
 
 #include <memory>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace test_support;
 
 namespace {
+
+// The downloads still under their temporary names.
+QStringList partial_downloads() {
+    return QDir().entryList({"*.part-*"}, QDir::Files | QDir::Hidden);
+}
 
 const QString version_path = QStringLiteral("/~peltrova01/one_two.txt");
 
@@ -121,6 +129,7 @@ class TestUpdateCheck : public QObject {
     void quitting_during_a_download_leaves_nothing();
     void closing_the_window_at_the_question_ends_the_check();
     void setup_program_that_cannot_start_is_reported();
+    void leftovers_of_a_killed_run_go_at_the_next_start();
 };
 
 void TestUpdateCheck::checks_at_most_every_thirty_days_data() {
@@ -236,6 +245,7 @@ void TestUpdateCheck::no_downloads_nothing() {
     QTRY_COMPARE(script.boxes.size(), 1);
     QTRY_VERIFY(!QApplication::activeModalWidget()); // answered: the check is over
     QVERIFY(!rig.window->updates.update_http.running());
+    QCOMPARE(partial_downloads(), QStringList());
     QCOMPARE(rig.server.requests, QStringList{version_path});
     QVERIFY(!QFile::exists("velmora_two.exe"));
 }
@@ -251,6 +261,9 @@ void TestUpdateCheck::signed_setup_program_is_started() {
     QTRY_VERIFY(QFile::exists("setup_ran.txt"));
     QCOMPARE(rig.server.requests, QStringList({version_path, setup_path, signature_path}));
     QCOMPARE(script.boxes.size(), 1);
+    // It took its name once verified; nothing is left under a temporary one.
+    QCOMPARE(QFileInfo("velmora_two.exe").size(), setup_program.size());
+    QCOMPARE(partial_downloads(), QStringList());
 }
 
 void TestUpdateCheck::unverified_download_is_never_started_data() {
@@ -319,6 +332,7 @@ void TestUpdateCheck::unverified_download_is_never_started() {
     QVERIFY2(script.boxes[1].text.contains(says), qPrintable(script.boxes[1].text));
     QVERIFY(!QFile::exists("setup_ran.txt"));
     QVERIFY(!QFile::exists("velmora_two.exe"));
+    QCOMPARE(partial_downloads(), QStringList());
 }
 
 void TestUpdateCheck::error_page_is_never_written() {
@@ -393,8 +407,11 @@ void TestUpdateCheck::quitting_during_a_download_leaves_nothing() {
     script.answer(QMessageBox::Yes);
     rig.window->check_for_updates();
     QTRY_VERIFY(rig.window->updates.update_http.bytes_received() > 100);
-    QVERIFY(QFile::exists("velmora_two.exe"));
+    // Until it is complete and verified, it is not under its own name.
+    QVERIFY(QFile::exists(updater::partial_setup_path()));
+    QVERIFY(!QFile::exists("velmora_two.exe"));
     rig.window.reset(); // the window closes, the program ends
+    QCOMPARE(partial_downloads(), QStringList());
     QVERIFY(!QFile::exists("velmora_two.exe"));
     QVERIFY(QFile::exists("one_two.txt")); // complete, and kept
 }
@@ -441,6 +458,33 @@ void TestUpdateCheck::setup_program_that_cannot_start_is_reported() {
     QVERIFY2(script.boxes[1].text.contains("could not be started"),
              qPrintable(script.boxes[1].text));
     QVERIFY(!QFile::exists("velmora_two.exe"));
+}
+
+// A run killed during a download (SIGKILL included) leaves its partial file; the next start
+// deletes it, but not the file of another Velmora still downloading, nor anything else.
+void TestUpdateCheck::leftovers_of_a_killed_run_go_at_the_next_start() {
+    Isolation isolation;
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    QVERIFY(child > 0);
+    QCOMPARE(waitpid(child, nullptr, 0), child); // an id no running program has
+    const QString dead = QString::number(child);
+    const QString alive = QString::number(QCoreApplication::applicationPid());
+    const QStringList killed{"velmora_two.exe.part-" + dead, "one_two.txt.part-" + dead};
+    const QStringList kept{"velmora_two.exe.part-" + alive, "notes.txt.part-" + dead,
+                           "velmora_two.exe.part-x", "velmora_two.exe"};
+    for (const QString &name : killed + kept) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("partial") == 7);
+    }
+    UpdateRig rig(days_ago(1)); // no check due: the start's clean-up happens anyway
+    rig.window->check_for_updates();
+    for (const QString &name : killed)
+        QVERIFY2(!QFile::exists(name), qPrintable(name));
+    for (const QString &name : kept)
+        QVERIFY2(QFile::exists(name), qPrintable(name));
 }
 
 void TestUpdateCheck::the_configured_host_is_never_contacted() {

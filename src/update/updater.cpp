@@ -6,9 +6,15 @@
 #include "app/settings_store.h"
 #include "update/update_signature.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QProcess>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <sys/types.h>
 
 namespace {
 
@@ -24,6 +30,16 @@ constexpr qint64 largest_setup_program = qint64(128) * 1024 * 1024;
 constexpr qint64 largest_signature = 4096;
 constexpr int signature_deadline_ms = 30 * 1000;
 constexpr int days_between_checks = 30;
+
+// A download is written under a name of its own, taken only once it is complete (and, for the
+// setup program, verified): a run killed half-way leaves no file under the final name. The
+// program's id in the name tells whose download it is, so a leftover is known at the next start.
+const char partial_marker[] = ".part-";
+
+QString partial_name(const char *final_name) {
+    return QString::fromLatin1(final_name) + QLatin1String(partial_marker) +
+           QString::number(QCoreApplication::applicationPid());
+}
 
 // Four blanks: what a store without the date gives back.
 const QString no_date = QStringLiteral("    ");
@@ -74,6 +90,30 @@ QString updater::setup_path() const {
     return QDir::current().absoluteFilePath(setup_file_name());
 }
 
+QString updater::partial_setup_path() {
+    return QDir::current().absoluteFilePath(partial_name(setup_file_name_on_disk));
+}
+
+QString updater::partial_version_path() {
+    return QDir::current().absoluteFilePath(partial_name(version_file_name));
+}
+
+void updater::remove_leftovers() {
+    const QStringList patterns{QString::fromLatin1(version_file_name) + partial_marker + '*',
+                               QString::fromLatin1(setup_file_name_on_disk) + partial_marker + '*'};
+    QDir folder = QDir::current();
+    for (const QString &name : folder.entryList(patterns, QDir::Files | QDir::Hidden)) {
+        bool is_number = false;
+        const qint64 owner = name.section(QLatin1String(partial_marker), -1).toLongLong(&is_number);
+        // Another Velmora still downloading keeps its file.
+        if (!is_number || owner <= 0 || (::kill(pid_t(owner), 0) == 0 || errno == EPERM))
+            continue;
+        QString reason;
+        if (data_folder::ordinary_or_absent(name, reason))
+            folder.remove(name);
+    }
+}
+
 bool updater::check_due() {
     settings_store store;
     const QString stored = store.read_text(QStringLiteral("installation_date"), no_date);
@@ -89,7 +129,10 @@ bool updater::check_due() {
 }
 
 bool updater::fetch_version() {
-    version_file.setFileName(QString::fromLatin1(version_file_name));
+    // Whatever has the final name is replaced only when it is an ordinary file.
+    if (!data_folder::ordinary_or_absent(version_file_path(), file_error_))
+        return false;
+    version_file.setFileName(partial_version_path());
     if (!data_folder::open_ordinary_for_writing(version_file, file_error_))
         return false;
     version_http.set_deadline(version_deadline_ms_);
@@ -101,15 +144,24 @@ bool updater::fetch_version() {
 bool updater::new_version_announced(bool error) {
     version_file.close();
     // Only a complete, successful answer counts; anything else leaves no file behind.
+    const QString partial = partial_version_path();
     if (error) {
-        QFile::remove(version_file_path());
+        QFile::remove(partial);
+        return false;
+    }
+    if (std::rename(QFile::encodeName(partial).constData(),
+                    QFile::encodeName(version_file_path()).constData()) != 0) {
+        QFile::remove(partial);
         return false;
     }
     return version_http.bytes_received() > announcement_size;
 }
 
 bool updater::download() {
-    update_file.setFileName(setup_file_name());
+    update_file_written_ = false;
+    if (!data_folder::ordinary_or_absent(setup_path(), file_error_))
+        return false;
+    update_file.setFileName(partial_setup_path());
     update_file_written_ = data_folder::open_ordinary_for_writing(update_file, file_error_);
     if (!update_file_written_)
         return false;
@@ -139,11 +191,11 @@ void updater::verify_and_start(bool error) {
 
 void updater::signature_fetched(bool error) {
     signature_buffer_.close();
-    const QString setup = setup_path();
+    const QString partial = partial_setup_path();
     using update_signature::Verdict;
     const Verdict verdict = error ? Verdict::bad_signature
                                   : update_signature::check_release(
-                                        setup, setup_file_name(), QStringLiteral(VELMORA_VERSION),
+                                        partial, setup_file_name(), QStringLiteral(VELMORA_VERSION),
                                         signature_buffer_.data(), public_key_);
     switch (verdict) {
     case Verdict::accepted:
@@ -159,6 +211,15 @@ void updater::signature_fetched(bool error) {
         reject(Rejection::not_signed);
         return;
     }
+    // Verified: only now does it take its name.
+    const QString setup = setup_path();
+    QString reason;
+    if (!data_folder::ordinary_or_absent(setup, reason) ||
+        std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(setup).constData()) !=
+            0) {
+        reject(Rejection::cannot_start);
+        return;
+    }
     QFile::setPermissions(setup, QFile::permissions(setup) | QFile::ExeOwner | QFile::ExeUser);
     if (!QProcess::startDetached(setup, {}, QDir::currentPath())) {
         reject(Rejection::cannot_start);
@@ -168,7 +229,9 @@ void updater::signature_fetched(bool error) {
 }
 
 void updater::reject(Rejection why) {
-    QFile::remove(setup_path());
+    QFile::remove(partial_setup_path());
+    if (why == Rejection::cannot_start)
+        QFile::remove(setup_path());
     emit rejected(why);
 }
 
@@ -185,7 +248,7 @@ void updater::abandon() {
     version_file.close();
     update_file.close();
     if (fetching_version)
-        QFile::remove(version_file_path());
+        QFile::remove(partial_version_path());
     if (fetching_setup)
-        QFile::remove(setup_path());
+        QFile::remove(partial_setup_path());
 }

@@ -49,6 +49,11 @@ class updater : public QObject {
 
     QString setup_path() const;
     static QString version_file_path();
+    // Where the downloads are written until they are complete and verified.
+    static QString partial_setup_path();
+    static QString partial_version_path();
+    // Deletes partial downloads that a run killed half-way left behind.
+    static void remove_leftovers();
     QString setup_file_name() const;
     // Why the last file could not be opened for writing.
     const QString &file_error() const { return file_error_; }

@@ -50,6 +50,7 @@ void velmora::set_update_deadlines(int version_ms, int setup_ms) {
 }
 
 void velmora::check_for_updates() {
+    updater::remove_leftovers();
     if (!updates.check_due())
         return;
     // Without the file there is nothing to decide on: the check ends here, and says why once
