@@ -20,6 +20,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include <unistd.h>
@@ -67,6 +69,7 @@ class TestDisplayAndSettings : public QObject {
     void saves_up_to_the_limit_and_keeps_the_rest_beside_it();
     void failed_save_refuses_close_and_keeps_old_file();
     void full_disk_keeps_the_old_file();
+    void write_stopped_part_way_names_the_reason();
     void large_file_restores_its_newest_part();
     void unchanged_display_leaves_the_file_alone();
     void saving_off_never_touches_the_file();
@@ -309,11 +312,43 @@ void TestDisplayAndSettings::full_disk_keeps_the_old_file() {
     QCOMPARE(script.boxes.size(), 1);
     QVERIFY2(script.boxes[0].text.contains(mount_point.path() + "/data.txt"),
              qPrintable(script.boxes[0].text));
+    QVERIFY2(script.boxes[0].text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+             qPrintable(script.boxes[0].text));
     QVERIFY(window.close());
     QCOMPARE(file_bytes("data.txt"), old_bytes);
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden),
              QStringList({"data.txt", "filler"})); // no temporary left over
     QDir::setCurrent(isolation.working_directory());
+}
+
+// The disk fills while the new text is being written (here: a file-size limit, which works for
+// any user): the old file stays and the message gives the system's reason, not "Unknown error".
+void TestDisplayAndSettings::write_stopped_part_way_names_the_reason() {
+    Isolation isolation;
+    saving_on();
+    const QByteArray old_bytes = "5 Kilometers = 3.11 Miles\n";
+    write_file("data.txt", old_bytes);
+    velmora window;
+    window.show();
+    QStringList lines;
+    for (int i = 0; i < 200; ++i)
+        lines << QStringLiteral("%1 Kilometers = %2 Miles").arg(i).arg(i * 0.62);
+    window.text_edit->setPlainText(lines.join(QLatin1Char('\n')));
+    ModalScript script;
+    script.answer(QMessageBox::Cancel);
+    {
+        FileSizeLimit limit(1000);
+        QVERIFY(!window.close());
+    }
+    QCOMPARE(script.boxes.size(), 1);
+    const QString text = script.boxes[0].text;
+    QVERIFY2(text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(text));
+    QVERIFY2(!text.contains("Unknown error"), qPrintable(text));
+    QCOMPARE(file_bytes("data.txt"), old_bytes);
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"data.txt"});
+    // With room again, closing saves.
+    QVERIFY(window.close());
+    QVERIFY(file_bytes("data.txt").startsWith("0 Kilometers"));
 }
 
 void TestDisplayAndSettings::large_file_restores_its_newest_part() {

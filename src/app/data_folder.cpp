@@ -98,4 +98,21 @@ bool open_ordinary_for_writing(QFile &file, QString &reason) {
                  file, QIODevice::WriteOnly, reason);
 }
 
+bool write_all(QFileDevice &file, const QByteArray &bytes, QString &reason) {
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        errno = 0;
+        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
+        if (step <= 0) {
+            const int error = errno;
+            reason = error != 0                           ? QString::fromLocal8Bit(std::strerror(error))
+                     : file.error() != QFileDevice::NoError ? file.errorString()
+                                                            : QString::fromLocal8Bit(std::strerror(EIO));
+            return false;
+        }
+        written += step;
+    }
+    return true;
+}
+
 } // namespace data_folder

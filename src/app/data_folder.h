@@ -27,4 +27,9 @@ bool open_ordinary_for_reading(QFile &file, QString &reason);
 // Opens a file for writing from scratch, creating it when missing.
 bool open_ordinary_for_writing(QFile &file, QString &reason);
 
+// Writes all of `bytes`, however many steps the system takes. A write that stops part-way
+// (a full disk) is followed to the step that fails, so that `reason` names the system's reason
+// instead of none.
+bool write_all(QFileDevice &file, const QByteArray &bytes, QString &reason);
+
 } // namespace data_folder

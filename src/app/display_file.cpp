@@ -24,13 +24,12 @@ bool save_bytes(const QString &name, const QByteArray &bytes, QString &reason) {
     if (!data_folder::ordinary_or_absent(name, reason))
         return false;
     QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: each write reaches the system at once, which says why it stops.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         reason = file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.flush() ||
-        file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
+    if (!data_folder::write_all(file, bytes, reason)) {
         file.cancelWriting();
         return false;
     }

@@ -12,7 +12,10 @@
 #include <QPushButton>
 #include <QSettings>
 
+#include <csignal>
 #include <cstdlib>
+
+#include <sys/resource.h>
 
 namespace test_support {
 
@@ -212,6 +215,24 @@ void ModalScript::poll() {
                 action(target);
         },
         Qt::QueuedConnection);
+}
+
+FileSizeLimit::FileSizeLimit(long long bytes) {
+    // The system would end the process instead of failing the write.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    previous_ = limit.rlim_cur;
+    limit.rlim_cur = rlim_t(bytes);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        qFatal("cannot limit the size of files");
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(previous_);
+    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 void write_script(const QString &directory, const QString &name, const QByteArray &body) {

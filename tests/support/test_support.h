@@ -95,6 +95,19 @@ class ModalScript : public QObject {
     QList<QPointer<QWidget>> handled_;
 };
 
+// While it lives, no file of this process may grow beyond `bytes`: a write past it fails with
+// "File too large", as a full disk fails one, for any user (no mount needed).
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+  private:
+    unsigned long long previous_;
+};
+
 // Writes an executable script named `name` into `directory`.
 void write_script(const QString &directory, const QString &name, const QByteArray &body);
 
