@@ -1,5 +1,6 @@
 // The display kept in data.txt between runs, and the settings dialog.
 
+#include "app/display_file.h"
 #include "app/velmora.h"
 #include "dialogs/settings.h"
 #include "test_support.h"
@@ -70,6 +71,9 @@ class TestDisplayAndSettings : public QObject {
     void failed_save_refuses_close_and_keeps_old_file();
     void full_disk_keeps_the_old_file();
     void write_stopped_part_way_names_the_reason();
+    void merging_keeps_what_others_saved_data();
+    void merging_keeps_what_others_saved();
+    void two_windows_both_keep_their_lines();
     void large_file_restores_its_newest_part();
     void unchanged_display_leaves_the_file_alone();
     void saving_off_never_touches_the_file();
@@ -212,8 +216,10 @@ void TestDisplayAndSettings::saves_up_to_the_limit_and_keeps_the_rest_beside_it(
         QCOMPARE(script.boxes.size(), 0);
         QCOMPARE(file_bytes("data.txt").size(), 15000);
     }
-    // Beyond it, the newest lines are saved and the older ones kept beside them.
+    // Beyond it, the newest lines are saved and the older ones kept beside them; an older
+    // copy there is replaced only once the user was told.
     write_file("data.txt", "old");
+    write_file("data.txt.old", "copy from before");
     velmora window;
     window.show();
     QStringList lines;
@@ -227,6 +233,9 @@ void TestDisplayAndSettings::saves_up_to_the_limit_and_keeps_the_rest_beside_it(
     QCOMPARE(script.boxes.size(), 1);
     QCOMPARE(script.boxes[0].title, QStringLiteral("Maximum Limit"));
     QVERIFY(script.boxes[0].text.contains("data.txt.old"));
+    QVERIFY2(
+        script.boxes[0].text.contains(isolation.file("data.txt.old") + " kept before is replaced"),
+        qPrintable(script.boxes[0].text));
     const QByteArray newest = file_bytes("data.txt");
     QVERIFY(newest.size() <= 15000 && newest.size() > 14000);
     QVERIFY(newest.startsWith(QByteArray::number(2000 - newest.count('\n') - 1) + " Kilometers"));
@@ -349,6 +358,79 @@ void TestDisplayAndSettings::write_stopped_part_way_names_the_reason() {
     // With room again, closing saves.
     QVERIFY(window.close());
     QVERIFY(file_bytes("data.txt").startsWith("0 Kilometers"));
+}
+
+void TestDisplayAndSettings::merging_keeps_what_others_saved_data() {
+    QTest::addColumn<QString>("on_disk");
+    QTest::addColumn<QString>("restored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("lines added") << "a\nb\nX"
+                                 << "a\nb"
+                                 << "a\nb\nc\nd"
+                                 << "a\nb\nX\nc\nd";
+    QTest::newRow("restored ends in a line break") << "a\nX\n"
+                                                   << "a\n"
+                                                   << "a\nc"
+                                                   << "a\nX\nc";
+    QTest::newRow("nothing restored") << "X"
+                                      << ""
+                                      << "c"
+                                      << "X\nc";
+    QTest::newRow("nothing added") << "X"
+                                   << "a"
+                                   << "a"
+                                   << "X";
+    // A display cleared and written again: all it shows now was added.
+    QTest::newRow("display cleared") << "a\nX"
+                                     << "a"
+                                     << "c"
+                                     << "a\nX\nc";
+    QTest::newRow("file emptied by the other") << ""
+                                               << "a"
+                                               << "a\nc"
+                                               << "c";
+}
+
+void TestDisplayAndSettings::merging_keeps_what_others_saved() {
+    QFETCH(QString, on_disk);
+    QFETCH(QString, restored);
+    QFETCH(QString, shown);
+    QFETCH(QString, saved);
+    QCOMPARE(display_file::merged(on_disk, restored, shown), saved);
+}
+
+// Two windows (or programs) restore the same file and both convert: each one's lines are kept,
+// whichever closes last.
+void TestDisplayAndSettings::two_windows_both_keep_their_lines() {
+    Isolation isolation;
+    saving_on();
+    write_file("data.txt", "earlier line");
+    velmora first;
+    velmora second;
+    for (velmora *window : {&first, &second}) {
+        window->show();
+        window->m_distance_combo_box->setEditText("Kilometers");
+        window->e_distance_combo_box->setEditText("Miles");
+    }
+    type_text(first.m_value_for_distance, "5");
+    type_text(second.m_value_for_distance, "8");
+    QVERIFY(first.close());
+    QCOMPARE(file_bytes("data.txt"), "earlier line\n5 Kilometers = 3.11 Miles");
+    QVERIFY(second.close());
+    QCOMPARE(file_bytes("data.txt"),
+             "earlier line\n5 Kilometers = 3.11 Miles\n8 Kilometers = 4.97 Miles");
+    // Closing again with nothing new changes nothing; a new line is added after all of it.
+    second.show();
+    QVERIFY(second.close());
+    QCOMPARE(file_bytes("data.txt"),
+             "earlier line\n5 Kilometers = 3.11 Miles\n8 Kilometers = 4.97 Miles");
+    second.show();
+    second.e_value_for_distance->selectAll();
+    type_text(second.e_value_for_distance, "2");
+    QVERIFY(second.close());
+    QCOMPARE(file_bytes("data.txt"), "earlier line\n5 Kilometers = 3.11 Miles\n8 Kilometers = "
+                                     "4.97 Miles\n2 Miles = 3.22 Kilometers");
 }
 
 void TestDisplayAndSettings::large_file_restores_its_newest_part() {

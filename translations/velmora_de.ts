@@ -100,9 +100,6 @@
     </message>
 </context>
 <context>
-    <name>display_file</name>
-</context>
-<context>
     <name>find_unit</name>
     <message>
         <source>Find Unit</source>
@@ -1138,6 +1135,10 @@ Möchten Sie sie herunterladen?
 %2</source>
         <translation>Velmora kann %1 nicht schreiben, daher wurde die neue Version nicht heruntergeladen:
 %2</translation>
+    </message>
+    <message>
+        <source>The %1 kept before is replaced.</source>
+        <translation>Die zuvor aufbewahrte Datei %1 wird dabei ersetzt.</translation>
     </message>
 </context>
 <context>

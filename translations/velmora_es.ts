@@ -100,9 +100,6 @@
     </message>
 </context>
 <context>
-    <name>display_file</name>
-</context>
-<context>
     <name>find_unit</name>
     <message>
         <source>Find Unit</source>
@@ -1138,6 +1135,10 @@ Do you want to download it?
 %2</source>
         <translation>Velmora no puede escribir %1, así que la versión nueva no se ha descargado:
 %2</translation>
+    </message>
+    <message>
+        <source>The %1 kept before is replaced.</source>
+        <translation>El archivo %1 guardado antes se reemplaza.</translation>
     </message>
 </context>
 <context>

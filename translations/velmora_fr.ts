@@ -100,9 +100,6 @@
     </message>
 </context>
 <context>
-    <name>display_file</name>
-</context>
-<context>
     <name>find_unit</name>
     <message>
         <source>Find Unit</source>
@@ -1138,6 +1135,10 @@ Voulez-vous la télécharger&#xa0;?
 %2</source>
         <translation>Velmora ne peut pas écrire %1 : la nouvelle version n’a donc pas été téléchargée :
 %2</translation>
+    </message>
+    <message>
+        <source>The %1 kept before is replaced.</source>
+        <translation>Le fichier %1 conservé auparavant est remplacé.</translation>
     </message>
 </context>
 <context>

@@ -105,9 +105,10 @@ bool write_all(QFileDevice &file, const QByteArray &bytes, QString &reason) {
         const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
         if (step <= 0) {
             const int error = errno;
-            reason = error != 0                           ? QString::fromLocal8Bit(std::strerror(error))
-                     : file.error() != QFileDevice::NoError ? file.errorString()
-                                                            : QString::fromLocal8Bit(std::strerror(EIO));
+            reason = error != 0 ? QString::fromLocal8Bit(std::strerror(error))
+                     : file.error() != QFileDevice::NoError
+                         ? file.errorString()
+                         : QString::fromLocal8Bit(std::strerror(EIO));
             return false;
         }
         written += step;

@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <sys/stat.h>
+
 namespace display_file {
 
 namespace {
@@ -40,7 +42,72 @@ bool save_bytes(const QString &name, const QByteArray &bytes, QString &reason) {
     return true;
 }
 
+Stamp stamp_of(const struct stat &status) {
+    Stamp stamp;
+    stamp.exists = true;
+    stamp.size = status.st_size;
+    stamp.modified_ns = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    stamp.inode = status.st_ino;
+    return stamp;
+}
+
+Stamp stamp_of(const QFile &file) {
+    struct stat status {};
+    return ::fstat(file.handle(), &status) == 0 ? stamp_of(status) : Stamp{};
+}
+
+QString normalised(const QByteArray &bytes) {
+    QString text = decoded(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
 } // namespace
+
+Stamp stamp() {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(file_name()).constData(), &status) != 0)
+        return {};
+    return stamp_of(status);
+}
+
+bool read_whole(QString &text, QString &reason) {
+    QFile file(file_name());
+    if (!data_folder::present(file.fileName())) {
+        text.clear();
+        return true;
+    }
+    if (!data_folder::open_ordinary_for_reading(file, reason))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        reason = file.errorString();
+        return false;
+    }
+    text = normalised(bytes);
+    return true;
+}
+
+QString merged(const QString &on_disk, const QString &restored, const QString &shown) {
+    const QStringList restored_lines = restored.split(QLatin1Char('\n'));
+    const QStringList shown_lines = shown.split(QLatin1Char('\n'));
+    qsizetype shared = 0;
+    while (shared < restored_lines.size() && shared < shown_lines.size() &&
+           restored_lines[shared] == shown_lines[shared])
+        ++shared;
+    // An empty restored text shares no line: everything shown was added.
+    if (restored.isEmpty())
+        shared = 0;
+    QStringList added = shown_lines.mid(shared);
+    while (!added.isEmpty() && added.first().isEmpty())
+        added.removeFirst();
+    if (added.isEmpty())
+        return on_disk;
+    QString text = on_disk;
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    return text + added.join(QLatin1Char('\n'));
+}
 
 QString file_name() {
     return QStringLiteral("data.txt");
@@ -64,6 +131,7 @@ Loaded load() {
         loaded.readable = false;
         return loaded;
     }
+    loaded.stamp = stamp_of(file);
     // A UTF-8 character takes at most 4 bytes: this many bytes hold the newest characters.
     constexpr qint64 tail_bytes = qint64(max_characters) * 4;
     const qint64 size = file.size();
@@ -85,8 +153,7 @@ Loaded load() {
             ++skip;
         bytes.remove(0, skip);
     }
-    QString text = decoded(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString text = normalised(bytes);
     if (!large && text.size() <= max_characters) {
         loaded.text = text;
         return loaded;

@@ -15,12 +15,30 @@ QString old_copy_name();
 // leaves the old file as it was. On failure, `reason` is the system's reason.
 bool save(const QString &text, QString &reason);
 
+// What tells one version of the file from another: a save replaces the file (a new inode), an
+// edit in place changes its size or time.
+struct Stamp {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modified_ns = 0;
+    quint64 inode = 0;
+    friend bool operator==(const Stamp &a, const Stamp &b) {
+        return a.exists == b.exists && a.size == b.size && a.modified_ns == b.modified_ns &&
+               a.inode == b.inode;
+    }
+    friend bool operator!=(const Stamp &a, const Stamp &b) { return !(a == b); }
+};
+
+// The file as it is now.
+Stamp stamp();
+
 struct Loaded {
     bool exists = false;  // there was a file to restore
     bool readable = true; // it could be read
     bool cut = false;     // too large: only its newest part was read
     QString text;
     QString reason; // why it could not be read
+    Stamp stamp;    // the version read
 };
 
 // The file's text; of a file larger than the save limit, only the newest `max_characters`,
@@ -28,6 +46,14 @@ struct Loaded {
 // never waiting on a pipe); bytes that are not UTF-8 are read as Latin-1, so none is lost.
 // Saving likewise replaces only an ordinary file, or creates one.
 Loaded load();
+
+// The whole file's text, for merging; false (with `reason`) when it cannot be read.
+bool read_whole(QString &text, QString &reason);
+
+// What a window that restored `restored` and now shows `shown` saves when the file meanwhile
+// became `on_disk` (another window or program saved it): the lines it added, after what is on
+// disk. Its added lines are those after the lines it shares with what it restored.
+QString merged(const QString &on_disk, const QString &restored, const QString &shown);
 
 // The newest `max_characters` of a text, from a line start where there is one.
 QString newest_part(const QString &text);

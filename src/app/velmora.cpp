@@ -124,6 +124,8 @@ velmora *velmora::replacing(velmora *previous) {
     // The file still holds what the old window restored, unless it changed.
     replacement->restored_text_ = previous->restored_text_;
     replacement->restored_file_cut_ = previous->restored_file_cut_;
+    replacement->file_stamp_ = previous->file_stamp_;
+    replacement->file_holds_more_ = previous->file_holds_more_;
     replacement->setAttribute(Qt::WA_DeleteOnClose);
     return replacement;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/display_file.h"
 #include "units/catalogue.h"
 #include "units/panel_model.h"
 #include "update/updater.h"
@@ -224,6 +225,8 @@ class velmora : public QWidget {
     bool restore_display();
     QString display_text() const;
     bool save_display();
+    // A sentence telling that an older copy of the display file exists and is replaced, if so.
+    static QString old_copy_replaced_note();
     void load_custom_units();
     // Clears the display as one step that Ctrl+Z in the display undoes.
     void clear_display();
@@ -235,6 +238,11 @@ class velmora : public QWidget {
     std::optional<QString> restored_text_;
     // The restored file was too large to show whole; it is kept aside before being replaced.
     bool restored_file_cut_ = false;
+    // The version of the file restored or last saved: another window or program that saved
+    // since then has its lines kept, this window's are added after them.
+    std::optional<display_file::Stamp> file_stamp_;
+    // The file holds lines of others that the display does not show: every save merges.
+    bool file_holds_more_ = false;
 
     std::vector<units::CustomUnit> custom_units_;
     void reject_update(updater::Rejection why);

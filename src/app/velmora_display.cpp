@@ -25,8 +25,10 @@ QString velmora::display_text() const {
 bool velmora::restore_display() {
     const display_file::Loaded loaded = display_file::load();
     // Nothing saved yet is nothing to restore.
-    if (!loaded.exists)
+    if (!loaded.exists) {
+        file_stamp_ = display_file::Stamp{};
         return true;
+    }
     if (!loaded.readable) {
         QMessageBox::information(
             this, tr("Error"),
@@ -39,46 +41,72 @@ bool velmora::restore_display() {
     text_edit->setPlainText(loaded.text);
     restored_text_ = display_text();
     restored_file_cut_ = loaded.cut;
+    file_stamp_ = loaded.stamp;
     if (loaded.cut) {
         QMessageBox::information(
             this, tr("Display"),
             tr("%1 is larger than the display keeps, so only its newest part is shown. The whole "
                "file will be kept as %2 before the display is saved over it.")
-                .arg(QDir::toNativeSeparators(
-                         QFileInfo(display_file::file_name()).absoluteFilePath()),
-                     display_file::old_copy_name()));
+                    .arg(QDir::toNativeSeparators(
+                             QFileInfo(display_file::file_name()).absoluteFilePath()),
+                         display_file::old_copy_name()) +
+                old_copy_replaced_note());
     }
     return true;
 }
 
+QString velmora::old_copy_replaced_note() {
+    if (!QFileInfo::exists(display_file::old_copy_name()))
+        return QString();
+    return QLatin1Char('\n') +
+           tr("The %1 kept before is replaced.")
+               .arg(QDir::toNativeSeparators(
+                   QFileInfo(display_file::old_copy_name()).absoluteFilePath()));
+}
+
 bool velmora::save_display() {
-    const QString text = display_text();
+    QString text = display_text();
     // Unchanged since it was restored: the file stays exactly as it is.
     if (restored_text_ && *restored_text_ == text)
         return true;
+    // Saved by another window or program meanwhile: its lines stay, this window's follow.
+    const QString shown = text;
+    bool file_cut = restored_file_cut_;
+    bool merging = file_holds_more_ || (file_stamp_ && display_file::stamp() != *file_stamp_);
+    if (merging) {
+        QString on_disk;
+        QString reason;
+        merging = display_file::read_whole(on_disk, reason);
+        if (merging) {
+            text = display_file::merged(on_disk, restored_text_.value_or(QString()), text);
+            file_cut = false; // the whole file is in the text now
+        }
+    }
     // Over the limit: the newest part is kept, the older lines go beside it, nothing is lost.
     const QString kept = display_file::newest_part(text);
     QString older = text.left(text.size() - kept.size());
     if (older.endsWith(QLatin1Char('\n')))
         older.chop(1);
     // What was restored from a file cut at start-up is in that file already.
-    if (restored_file_cut_ && restored_text_ && older.startsWith(*restored_text_))
+    if (file_cut && restored_text_ && older.startsWith(*restored_text_))
         older = older.mid(restored_text_->size());
     while (older.startsWith(QLatin1Char('\n')))
         older.remove(0, 1);
     QString reason;
     bool saved = true;
     bool old_copy_failed = false;
-    if (restored_file_cut_ || !older.isEmpty()) {
+    if (file_cut || !older.isEmpty()) {
+        // Told when the file was restored cut; else told now, before any older copy goes.
         if (!older.isEmpty())
             QMessageBox::information(
                 this, tr("Maximum Limit"),
                 tr("The display holds more than Velmora keeps from one run to the next. Its "
                    "newest part is saved in %1, and the older lines in %2.")
-                    .arg(QDir::toNativeSeparators(
-                             QFileInfo(display_file::file_name()).absoluteFilePath()),
-                         display_file::old_copy_name()));
-        saved = display_file::keep_old_copy(restored_file_cut_, older, reason);
+                        .arg(QDir::toNativeSeparators(
+                                 QFileInfo(display_file::file_name()).absoluteFilePath()),
+                             display_file::old_copy_name()) +
+                    old_copy_replaced_note());
+        saved = display_file::keep_old_copy(file_cut, older, reason);
         old_copy_failed = !saved;
         if (saved)
             restored_file_cut_ = false;
@@ -86,7 +114,11 @@ bool velmora::save_display() {
     if (saved)
         saved = display_file::save(kept, reason);
     if (saved) {
-        restored_text_ = kept;
+        // After a merge the file holds more than the display: what the display adds from now
+        // on is counted from what it shows now.
+        restored_text_ = merging ? shown : kept;
+        file_holds_more_ = merging;
+        file_stamp_ = display_file::stamp();
         // What is saved stays as it is: the next answer starts a line of its own.
         entry_lines_.forget();
         return true;
