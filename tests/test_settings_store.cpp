@@ -3,6 +3,7 @@
 
 #include "app/settings_store.h"
 #include "app/text_settings_format.h"
+#include "app/my_spin_box.h"
 #include "app/velmora.h"
 #include "test_support.h"
 
@@ -14,6 +15,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace test_support;
 
@@ -66,6 +70,9 @@ class TestSettingsStore : public QObject {
     void files_read_as_qt_reads_them();
     void first_start_fills_only_what_is_missing_data();
     void first_start_fills_only_what_is_missing();
+    void store_that_cannot_be_read_is_never_written_data();
+    void store_that_cannot_be_read_is_never_written();
+    void failed_write_is_told_once_with_the_reason();
 };
 
 void TestSettingsStore::serialized_types_are_never_decoded() {
@@ -169,7 +176,8 @@ void TestSettingsStore::store_that_cannot_be_written_is_told_once() {
     QCOMPARE(script.boxes[0].title, QStringLiteral("Settings"));
     QVERIFY2(script.boxes[0].text.contains(QDir::toNativeSeparators(store_path())),
              qPrintable(script.boxes[0].text));
-    QVERIFY(script.boxes[0].text.contains("is a file, not a folder"));
+    QVERIFY2(script.boxes[0].text.contains("is a file, not a folder"),
+             qPrintable(script.boxes[0].title + "|" + script.boxes[0].text));
     // The first-run defaults still shape the window.
     QCOMPARE(items(window.e_distance_combo_box),
              QStringList({"", "Feet", "Inches", "Miles", "Yards"}));
@@ -243,6 +251,65 @@ void TestSettingsStore::first_start_fills_only_what_is_missing() {
         QCOMPARE(settings_store().read_bool("stones_check", true), false);
         QCOMPARE(settings_store().read_bool("first_time", true), false);
     }
+}
+
+void TestSettingsStore::store_that_cannot_be_read_is_never_written_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("not UTF-8") << QByteArray("[velmora]\nfirst_time=false\nnote=caf\xe9\n");
+    QTest::newRow("binary") << QByteArray("[velmora]\nfirst_time=false\0\x01\x02", 27);
+}
+
+// A store Velmora cannot read may still be someone's: it is told, with the path, and left byte
+// for byte as it was, whatever the user changes; the window starts with the first-run defaults
+// and asks nothing.
+void TestSettingsStore::store_that_cannot_be_read_is_never_written() {
+    QFETCH(QByteArray, bytes);
+    Isolation isolation;
+    write_store_file(bytes);
+    ModalScript script;
+    script.answer(QMessageBox::Ok);
+    {
+        velmora window;
+        window.show();
+        QCOMPARE(script.boxes.size(), 1);
+        QCOMPARE(script.boxes[0].title, QStringLiteral("Settings"));
+        QVERIFY2(script.boxes[0].text.contains(QDir::toNativeSeparators(store_path()) +
+                                               " cannot be read"),
+                 qPrintable(script.boxes[0].text));
+        QCOMPARE(items(window.e_distance_combo_box),
+                 QStringList({"", "Feet", "Inches", "Miles", "Yards"}));
+        QTest::keyClick(window.precision_spin_box, Qt::Key_Up);
+        window.m_distance_combo_box->setEditText("Meters");
+        QVERIFY(window.close());
+    }
+    QTest::qWait(0); // a queued message, if any, would show now
+    QCOMPARE(script.boxes.size(), 1);
+    QFile file(store_path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
+}
+
+// The disk fills (here a file-size limit, for any user) while an option is written: the user is
+// told once, with the file and the system's reason.
+void TestSettingsStore::failed_write_is_told_once_with_the_reason() {
+    Isolation isolation;
+    store_after_first_run();
+    velmora window;
+    window.show();
+    ModalScript script;
+    script.answer(QMessageBox::Ok);
+    {
+        FileSizeLimit limit(100);
+        QTest::keyClick(window.precision_spin_box, Qt::Key_Up);
+        QTRY_COMPARE(script.boxes.size(), 1);
+        QTest::keyClick(window.precision_spin_box, Qt::Key_Up);
+    }
+    QCOMPARE(script.boxes[0].title, QStringLiteral("Settings"));
+    const QString expected = QDir::toNativeSeparators(store_path()) + ": " +
+                             QString::fromLocal8Bit(std::strerror(EFBIG));
+    QVERIFY2(script.boxes[0].text.contains(expected), qPrintable(script.boxes[0].text));
+    QTest::qWait(0);
+    QCOMPARE(script.boxes.size(), 1);
 }
 
 VELMORA_TEST_MAIN(TestSettingsStore)

@@ -202,6 +202,20 @@
         <source>%1 is being changed by another program.</source>
         <translation>%1 wird gerade von einem anderen Programm geändert.</translation>
     </message>
+    <message>
+        <source>%1 cannot be read, so Velmora leaves it as it is:
+%2</source>
+        <translation>%1 kann nicht gelesen werden, daher lässt Velmora die Datei unverändert:
+%2</translation>
+    </message>
+    <message>
+        <source>It holds a zero byte, so it is no text file.</source>
+        <translation>Sie enthält ein Nullbyte und ist daher keine Textdatei.</translation>
+    </message>
+    <message>
+        <source>It is not UTF-8 text.</source>
+        <translation>Sie ist kein UTF-8-Text.</translation>
+    </message>
 </context>
 <context>
     <name>units</name>

@@ -202,6 +202,20 @@
         <source>%1 is being changed by another program.</source>
         <translation>Otro programa está modificando %1.</translation>
     </message>
+    <message>
+        <source>%1 cannot be read, so Velmora leaves it as it is:
+%2</source>
+        <translation>No se puede leer %1, así que Velmora lo deja como está:
+%2</translation>
+    </message>
+    <message>
+        <source>It holds a zero byte, so it is no text file.</source>
+        <translation>Contiene un byte nulo, así que no es un archivo de texto.</translation>
+    </message>
+    <message>
+        <source>It is not UTF-8 text.</source>
+        <translation>No es texto UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>units</name>

@@ -202,6 +202,20 @@
         <source>%1 is being changed by another program.</source>
         <translation>%1 est en cours de modification par un autre programme.</translation>
     </message>
+    <message>
+        <source>%1 cannot be read, so Velmora leaves it as it is:
+%2</source>
+        <translation>%1 ne peut pas être lu, Velmora le laisse donc tel quel :
+%2</translation>
+    </message>
+    <message>
+        <source>It holds a zero byte, so it is no text file.</source>
+        <translation>Il contient un octet nul : ce n'est pas un fichier texte.</translation>
+    </message>
+    <message>
+        <source>It is not UTF-8 text.</source>
+        <translation>Ce n'est pas du texte UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>units</name>

@@ -2,19 +2,63 @@
 
 #include "app/text_settings_format.h"
 
+#include "app/data_folder.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <utility>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+std::function<void(const QString &)> &write_failure_report() {
+    static std::function<void(const QString &)> report;
+    return report;
+}
+
+// Why the file cannot be read as a settings file, or nothing when it can (or is absent).
+QString unreadable_reason(const QString &path) {
+    QFile file(path);
+    // Absent, or its folder is (the writing then says why).
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 &&
+        (errno == ENOENT || errno == ENOTDIR))
+        return QString();
+    QString reason;
+    if (!data_folder::open_ordinary_for_reading(file, reason))
+        return reason;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    return text_settings_format::text_fault(bytes);
+}
+
+} // namespace
+
 settings_store::settings_store()
     : store_(text_settings_format::format(), QSettings::UserScope, QStringLiteral("Peltrova"),
-             QStringLiteral("velmora")) {
+             QStringLiteral("velmora")),
+      unreadable_(unreadable_reason(store_.fileName())) {
     store_.beginGroup(QStringLiteral("velmora"));
 }
 
 settings_store::~settings_store() {
     store_.endGroup();
+    if (!written_)
+        return;
+    QString reason;
+    if (!can_keep(reason) && write_failure_report())
+        write_failure_report()(reason);
+}
+
+void settings_store::on_write_failure(std::function<void(const QString &)> report) {
+    write_failure_report() = std::move(report);
 }
 
 bool settings_store::read_bool(const QString &key, bool fallback) const {
@@ -40,11 +84,15 @@ QString settings_store::read_text(const QString &key, const QString &fallback) c
 }
 
 void settings_store::write_bool(const QString &key, bool value) {
-    store_.setValue(key, value);
+    written_ = true;
+    if (unreadable_.isEmpty())
+        store_.setValue(key, value);
 }
 
 void settings_store::write_text(const QString &key, const QString &value) {
-    store_.setValue(key, value);
+    written_ = true;
+    if (unreadable_.isEmpty())
+        store_.setValue(key, value);
 }
 
 bool settings_store::update_text(
@@ -64,37 +112,52 @@ bool settings_store::update_text(
             reason = QDir::toNativeSeparators(file.absoluteFilePath());
         return false;
     }
+    if (!unreadable_.isEmpty()) {
+        reason = failure_reason(QString());
+        return false;
+    }
     store_.sync(); // what others wrote until now
     const std::optional<QString> next = change(read_text(key, fallback));
     if (!next)
         return true;
+    (void)text_settings_format::take_write_failure(); // an earlier store's
     store_.setValue(key, *next);
     store_.sync();
     if (store_.status() == QSettings::NoError && read_text(key, fallback) == *next)
         return true;
-    can_keep(reason);
-    if (reason.isEmpty())
-        reason = QDir::toNativeSeparators(file.absoluteFilePath());
+    reason = failure_reason(text_settings_format::take_write_failure());
     return false;
 }
 
 bool settings_store::can_keep(QString &reason) {
-    if (store_.isWritable()) {
-        store_.sync();
-        if (store_.status() == QSettings::NoError)
-            return true;
+    if (unreadable_.isEmpty()) {
+        (void)text_settings_format::take_write_failure(); // an earlier store's
+        if (store_.isWritable()) {
+            store_.sync();
+            if (store_.status() == QSettings::NoError)
+                return true;
+        }
     }
+    reason = failure_reason(text_settings_format::take_write_failure());
+    return false;
+}
+
+QString settings_store::failure_reason(const QString &system_reason) const {
     const QFileInfo file(store_.fileName());
     const QFileInfo folder(file.absolutePath());
     const QString path = QDir::toNativeSeparators(file.absoluteFilePath());
+    if (!unreadable_.isEmpty())
+        return QCoreApplication::translate("settings_store",
+                                           "%1 cannot be read, so Velmora leaves it as it is:\n%2")
+            .arg(path, unreadable_);
+    if (!system_reason.isEmpty())
+        return QStringLiteral("%1: %2").arg(path, system_reason);
     if (folder.exists() && !folder.isDir())
-        reason = QCoreApplication::translate("settings_store", "%1: %2 is a file, not a folder.")
-                     .arg(path, QDir::toNativeSeparators(folder.absoluteFilePath()));
-    else if (file.exists() && !file.isWritable())
-        reason =
-            QCoreApplication::translate("settings_store", "%1: the file is read-only.").arg(path);
-    else
-        reason = QCoreApplication::translate("settings_store", "%1: the file cannot be written.")
-                     .arg(path);
-    return false;
+        return QCoreApplication::translate("settings_store", "%1: %2 is a file, not a folder.")
+            .arg(path, QDir::toNativeSeparators(folder.absoluteFilePath()));
+    if (file.exists() && !file.isWritable())
+        return QCoreApplication::translate("settings_store", "%1: the file is read-only.")
+            .arg(path);
+    return QCoreApplication::translate("settings_store", "%1: the file cannot be written.")
+        .arg(path);
 }

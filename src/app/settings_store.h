@@ -35,10 +35,20 @@ class settings_store {
                      const std::function<std::optional<QString>(const QString &)> &change,
                      QString &reason);
 
-    // Whether what is written can be kept: the file can be written, and nothing failed so far
-    // (after writing everything out now). Otherwise `reason` names the file and the fault.
+    // Whether what is written can be kept: the file can be read and written, and nothing failed
+    // so far (after writing everything out now). Otherwise `reason` names the file and the fault.
     bool can_keep(QString &reason);
 
+    // Called with the reason (the file named) when what was written could not be kept; the
+    // interface tells the user.
+    static void on_write_failure(std::function<void(const QString &reason)> report);
+
   private:
+    // Names the file and why it cannot be kept.
+    QString failure_reason(const QString &system_reason) const;
+
     QSettings store_;
+    // Why the user's file cannot be read; such a file is never written over.
+    QString unreadable_;
+    bool written_ = false;
 };

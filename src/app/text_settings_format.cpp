@@ -1,9 +1,15 @@
 #include "app/text_settings_format.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QFileDevice>
 #include <QString>
+#include <QStringDecoder>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
+#include <utility>
 
 namespace text_settings_format {
 
@@ -198,8 +204,30 @@ QSettings::Format format() {
     return registered;
 }
 
+QString text_fault(const QByteArray &bytes) {
+    if (bytes.contains('\0'))
+        return QCoreApplication::translate("settings_store",
+                                           "It holds a zero byte, so it is no text file.");
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes); // decoding happens on conversion
+    if (utf8.hasError())
+        return QCoreApplication::translate("settings_store", "It is not UTF-8 text.");
+    return QString();
+}
+
+namespace {
+thread_local QString write_failure;
+}
+
+QString take_write_failure() {
+    return std::exchange(write_failure, QString());
+}
+
 bool read(QIODevice &device, QSettings::SettingsMap &map) {
-    QString text = QString::fromUtf8(device.readAll());
+    const QByteArray bytes = device.readAll();
+    if (!text_fault(bytes).isEmpty())
+        return false;
+    QString text = QString::fromUtf8(bytes);
     // Lines end in LF, CR LF or CR alone (an old Mac editor), as Qt's reader takes them.
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QString section;
@@ -242,7 +270,22 @@ bool write(QIODevice &device, const QSettings::SettingsMap &map) {
         for (const auto &[key, value] : entries)
             bytes += escaped_key(key).toUtf8() + '=' + value.toUtf8() + '\n';
     }
-    return device.write(bytes) == bytes.size();
+    write_failure.clear();
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    errno = 0;
+    bool written = device.write(bytes) == bytes.size();
+    if (written && file && !file->flush()) {
+        // A flush that stops part-way gives no reason; the next one meets the failure itself.
+        errno = 0;
+        written = file->flush();
+    }
+    if (written)
+        return true;
+    const int error = errno;
+    write_failure = error != 0 ? QString::fromLocal8Bit(std::strerror(error))
+                    : file     ? file->errorString()
+                               : device.errorString();
+    return false;
 }
 
 } // namespace text_settings_format

@@ -15,6 +15,7 @@
 #include "units/custom_units.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QDesktopServices>
@@ -103,6 +104,13 @@ velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const
     load_custom_units();
     make_connections();
     show_pictures();
+    // A setting written anywhere that could not be kept is told once it is written, after
+    // whatever wrote it is done.
+    settings_store::on_write_failure([](const QString &reason) {
+        QMetaObject::invokeMethod(
+            qApp, [reason] { tell_settings_not_kept(QApplication::activeWindow(), reason); },
+            Qt::QueuedConnection);
+    });
     initialise_from_settings(display);
     choose_remembered_units();
 }
@@ -482,7 +490,7 @@ void velmora::initialise_from_settings(const QString *carried_display) {
         QString reason;
         const bool kept = store.can_keep(reason);
         if (!kept)
-            tell_settings_not_kept(reason);
+            tell_settings_not_kept(this, reason);
         // A first start only when the store says nothing about it, or says it is one: a value
         // that cannot be read is no reason to start over and overwrite the user's choices.
         const QString first_time = QStringLiteral("first_time");
@@ -493,20 +501,20 @@ void velmora::initialise_from_settings(const QString *carried_display) {
         // A store that keeps nothing would bring the question back at every start.
         tutorial_wanted = apply_first_run(store, kept);
         if (kept && !store.can_keep(reason))
-            tell_settings_not_kept(reason);
+            tell_settings_not_kept(this, reason);
     }
     // Opened once the first-run defaults are stored.
     if (tutorial_wanted)
         showHelp();
 }
 
-void velmora::tell_settings_not_kept(const QString &reason) {
-    // Once per run, however many windows are built.
-    static bool told = false;
-    if (told)
+void velmora::tell_settings_not_kept(QWidget *parent, const QString &reason) {
+    // Once per run for each fault, however many windows are built or writes fail.
+    static QSet<QString> told;
+    if (told.contains(reason))
         return;
-    told = true;
-    QMessageBox::warning(this, tr("Settings"),
+    told.insert(reason);
+    QMessageBox::warning(parent, tr("Settings"),
                          tr("Velmora cannot keep its settings:\n%1\n\nThe options you choose "
                             "now are lost when Velmora closes.")
                              .arg(reason));

@@ -189,7 +189,7 @@ class velmora : public QWidget {
     void initialise_from_settings(const QString *carried_display);
     // Returns whether the user asked for the tutorial; `ask` false: the defaults alone.
     bool apply_first_run(settings_store &store, bool ask);
-    void tell_settings_not_kept(const QString &reason);
+    static void tell_settings_not_kept(QWidget *parent, const QString &reason);
     void apply_later_run(settings_store &store, const QString *carried_display);
     // The person changed a field's text or a box's unit; the panel's answer is shown.
     void value_changed(units::Category category, units::Side side);
