@@ -1,12 +1,14 @@
 // The display kept in data.txt between runs, and the settings dialog.
 
 #include "app/display_file.h"
+#include "app/start.h"
 #include "app/velmora.h"
 #include "dialogs/settings.h"
 #include "test_support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -71,6 +73,8 @@ class TestDisplayAndSettings : public QObject {
     void failed_save_refuses_close_and_keeps_old_file();
     void full_disk_keeps_the_old_file();
     void write_stopped_part_way_names_the_reason();
+    void failed_old_copy_is_named();
+    void temporaries_of_a_killed_save_go_at_the_next_start();
     void merging_keeps_what_others_saved_data();
     void merging_keeps_what_others_saved();
     void two_windows_both_keep_their_lines();
@@ -358,6 +362,53 @@ void TestDisplayAndSettings::write_stopped_part_way_names_the_reason() {
     // With room again, closing saves.
     QVERIFY(window.close());
     QVERIFY(file_bytes("data.txt").startsWith("0 Kilometers"));
+}
+
+// The older lines cannot be kept aside: the message names data.txt.old, and data.txt stays.
+void TestDisplayAndSettings::failed_old_copy_is_named() {
+    Isolation isolation;
+    saving_on();
+    write_file("data.txt", "old");
+    QVERIFY(QDir().mkdir("data.txt.old"));
+    velmora window;
+    window.show();
+    window.text_edit->setPlainText(QString(200, QLatin1Char('x')) + '\n' +
+                                   QString(15000, QLatin1Char('y')));
+    ModalScript script;
+    script.answer(QMessageBox::Ok).answer(QMessageBox::Cancel);
+    QVERIFY(!window.close());
+    QCOMPARE(script.boxes.size(), 2);
+    QVERIFY2(script.boxes[1].text.startsWith(
+                 "Could not write to file " +
+                 QDir::toNativeSeparators(isolation.file("data.txt.old")) + ":\n"),
+             qPrintable(script.boxes[1].text));
+    QCOMPARE(file_bytes("data.txt"), "old");
+    script.answer(QMessageBox::Ok).answer(QMessageBox::Discard); // quit without saving
+    QVERIFY(window.close());
+}
+
+// A save killed between writing its temporary file and renaming it leaves data.txt.XXXXXX; the
+// next start deletes it, but not one young enough to be another Velmora's save in progress.
+void TestDisplayAndSettings::temporaries_of_a_killed_save_go_at_the_next_start() {
+    Isolation isolation;
+    store_after_first_run();
+    const QStringList killed{"data.txt.k1lled", "data.txt.old.Xy12zQ"};
+    const QStringList kept{"data.txt.fresh1", "data.txt.long_name", "notes.txt.k1lled"};
+    for (const QString &name : killed + kept) {
+        write_file(name, "partial");
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        if (name != "data.txt.fresh1")
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+    }
+    QPointer<velmora> window = start_main_window();
+    QVERIFY(window->close());
+    QTRY_VERIFY(!window);
+    for (const QString &name : killed)
+        QVERIFY2(!QFile::exists(name), qPrintable(name));
+    for (const QString &name : kept)
+        QVERIFY2(QFile::exists(name), qPrintable(name));
 }
 
 void TestDisplayAndSettings::merging_keeps_what_others_saved_data() {

@@ -2,7 +2,10 @@
 
 #include "app/data_folder.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -107,6 +110,22 @@ QString merged(const QString &on_disk, const QString &restored, const QString &s
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
     return text + added.join(QLatin1Char('\n'));
+}
+
+void remove_leftovers() {
+    QDir folder = QDir::current();
+    const QDateTime a_minute_ago = QDateTime::currentDateTime().addSecs(-60);
+    for (const QString &final_name : {file_name(), old_copy_name()}) {
+        // QSaveFile's temporary names: the final name and six more characters.
+        const QFileInfoList found = folder.entryInfoList({final_name + QStringLiteral(".??????")},
+                                                         QDir::Files | QDir::Hidden | QDir::System);
+        for (const QFileInfo &file : found) {
+            QString reason;
+            if (!file.isSymLink() && file.lastModified() < a_minute_ago &&
+                data_folder::ordinary_or_absent(file.fileName(), reason))
+                folder.remove(file.fileName());
+        }
+    }
 }
 
 QString file_name() {

@@ -55,6 +55,10 @@ bool read_whole(QString &text, QString &reason);
 // disk. Its added lines are those after the lines it shares with what it restored.
 QString merged(const QString &on_disk, const QString &restored, const QString &shown);
 
+// Deletes the temporary files of a save that was killed half-way (data.txt.XXXXXX). One younger
+// than a minute may be another Velmora's save in progress, and stays.
+void remove_leftovers();
+
 // The newest `max_characters` of a text, from a line start where there is one.
 QString newest_part(const QString &text);
 

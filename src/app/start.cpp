@@ -1,5 +1,6 @@
 #include "app/start.h"
 
+#include "app/display_file.h"
 #include "app/velmora.h"
 
 velmora *start_main_window() {
@@ -9,5 +10,6 @@ velmora *start_main_window() {
     window->reparent_me();
     window->check_for_updates();
     window->show();
+    display_file::remove_leftovers();
     return window;
 }
