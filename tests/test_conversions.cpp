@@ -110,35 +110,37 @@ void TestConversions::converts_data() {
     QTest::newRow("same system, English pair") << "Distance" << false << "Miles"
                                                << "Feet"
                                                << "1" << 2 << "5280.00"
-                                               << "1 Miles = 5280.00 Feet";
+                                               << "1 Mile = 5280.00 Feet";
     QTest::newRow("angstroms as target") << "Distance" << true << "Meters"
                                          << "Angstroms"
                                          << "1" << 2 << "10000000000.00"
-                                         << "1 Meters = 10000000000.00 Angstroms";
+                                         << "1 Meter = 10000000000.00 Angstroms";
     // Exact definitions: every digit shown is right.
     const struct {
         const char *panel, *from, *to, *typed;
         int precision;
         const char *result;
+        const char *said; // the source unit as the line names it: after 1, its singular
     } exact[] = {
-        {"Area", "Acres", "Feet\u00b2", "1", 2, "43560.00"},
-        {"Area", "Acres", "Meters\u00b2", "640", 2, "2589988.11"},
-        {"Area", "Hectares", "Meters\u00b2", "640", 2, "6400000.00"},
-        {"Distance", "Miles", "Feet", "1", 8, "5280.00000000"},
-        {"Area", "Rods\u00b2", "Perches\u00b2", "1", 8, "1.00000000"},
-        {"Area", "Townships (US)", "Miles\u00b2", "1", 8, "36.00000000"},
-        {"Volume", "Gallons", "Ounces", "1", 8, "128.00000000"},
-        {"Speed", "Feet/hour", "Centimeters/hour", "1", 8, "30.48000000"},
+        {"Area", "Acres", "Feet\u00b2", "1", 2, "43560.00", "Acre"},
+        {"Area", "Acres", "Meters\u00b2", "640", 2, "2589988.11", "Acres"},
+        {"Area", "Hectares", "Meters\u00b2", "640", 2, "6400000.00", "Hectares"},
+        {"Distance", "Miles", "Feet", "1", 8, "5280.00000000", "Mile"},
+        {"Area", "Rods\u00b2", "Perches\u00b2", "1", 8, "1.00000000", "Rod\u00b2"},
+        {"Area", "Townships (US)", "Miles\u00b2", "1", 8, "36.00000000", "Township (US)"},
+        {"Volume", "Gallons", "Ounces", "1", 8, "128.00000000", "Gallon"},
+        {"Speed", "Feet/hour", "Centimeters/hour", "1", 8, "30.48000000", "Foot/hour"},
     };
     for (const auto &row : exact) {
         const QString from = QString::fromUtf8(row.from), to = QString::fromUtf8(row.to);
         QTest::addRow("%s %s in %s", row.typed, row.from, row.to)
             << row.panel << false << from << to << row.typed << row.precision << row.result
-            << QStringLiteral("%1 %2 = %3 %4").arg(row.typed, from, row.result, to);
+            << QStringLiteral("%1 %2 = %3 %4")
+                   .arg(row.typed, QString::fromUtf8(row.said), row.result, to);
     }
     QTest::newRow("hectares to square metres") << "Area" << true << "Hectares"
                                                << "Meters" + squared << "1" << 2 << "10000.00"
-                                               << "1 Hectares = 10000.00 Meters" + squared;
+                                               << "1 Hectare = 10000.00 Meters" + squared;
     QTest::newRow("fraction of a pound") << "Mass" << false << "Pounds"
                                          << "Kilograms"
                                          << "3/4" << 2 << "0.34"
@@ -150,7 +152,7 @@ void TestConversions::converts_data() {
     QTest::newRow("barrel in gallons") << "Volume" << false << "Barrels"
                                        << "Gallons"
                                        << "1" << 2 << "31.50"
-                                       << "1 Barrels = 31.50 Gallons";
+                                       << "1 Barrel = 31.50 Gallons";
     QTest::newRow("celsius to fahrenheit") << "Temperature" << true << "Celsius"
                                            << "Fahrenheit"
                                            << "-15" << 2 << "5.00"
@@ -300,7 +302,7 @@ void TestConversions::changing_a_unit_converts_from_the_field_typed_last() {
     QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("3.28"));
     window->e_value_for_distance->setText("2");
     QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("0.61"));
-    QCOMPARE(display_lines(*window), QStringList({"1 Meters = 1.09 Yards", "1 Meters = 3.28 Feet",
+    QCOMPARE(display_lines(*window), QStringList({"1 Meter = 1.09 Yards", "1 Meter = 3.28 Feet",
                                                   "2 Feet = 0.61 Meters"}));
 }
 
@@ -345,7 +347,7 @@ void TestConversions::stale_answer_is_cleared_data() {
 
     const struct {
         const char *panel, *source, *target, *typed, *answer;
-    } panels[] = {{"Volume", "Gallons", "Liters", "1", "3.79"},
+    } panels[] = {{"Volume", "Gallons", "Liters", "2", "7.57"},
                   {"Temperature", "Celsius", "Fahrenheit", "100", "212.00"}};
     for (const auto &p : panels) {
         const bool temperature = QByteArray(p.panel) == "Temperature";
@@ -423,9 +425,10 @@ void TestConversions::comma_never_gives_a_wrong_result() {
     QLocale::setDefault(QLocale("de_DE"));
     window->m_value_for_distance->setText("1,5");
     QLocale::setDefault(previous);
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("0.93"));
+    // Answered with the language's decimal mark, as it was read.
+    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("0,93"));
     QCOMPARE(display_lines(*window),
-             QStringList({"2,000 Kilometers = 1242.74 Miles", "1,5 Kilometers = 0.93 Miles"}));
+             QStringList({"2,000 Kilometers = 1242.74 Miles", "1,5 Kilometers = 0,93 Miles"}));
 }
 
 void TestConversions::unknown_unit_blocks_the_panel() {
@@ -458,23 +461,23 @@ void TestConversions::symbols_and_any_case_choose_units_data() {
     QTest::newRow("names in any case") << "Distance"
                                        << "FEET"
                                        << "meters"
-                                       << "1"
-                                       << "1 Meters = 3.28 Feet";
+                                       << "2"
+                                       << "2 Meters = 6.56 Feet";
     QTest::newRow("area") << "Area"
                           << "ac"
                           << "ha"
-                          << "1"
-                          << "1 Hectares = 2.47 Acres";
+                          << "2"
+                          << "2 Hectares = 4.94 Acres";
     QTest::newRow("area as typed on a keyboard") << "Area"
                                                  << "ft2"
                                                  << "m\u00b2"
-                                                 << "1"
-                                                 << "1 Meters\u00b2 = 10.76 Feet\u00b2";
+                                                 << "2"
+                                                 << "2 Meters\u00b2 = 21.53 Feet\u00b2";
     QTest::newRow("mass") << "Mass"
                           << "lb"
                           << "kg"
-                          << "1"
-                          << "1 Kilograms = 2.20 Pounds";
+                          << "2"
+                          << "2 Kilograms = 4.41 Pounds";
     QTest::newRow("troy ounces") << "Mass"
                                  << "ozt"
                                  << "g"

@@ -13,17 +13,24 @@
 #include "units/custom_units.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QCollator>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTextEdit>
 #include <QToolBox>
 
+#include <algorithm>
 #include <map>
 
 using namespace test_support;
@@ -98,6 +105,10 @@ class TestLanguages : public QObject {
     void nothing_is_left_in_english();
     void conversions_give_the_same_numbers_data();
     void conversions_give_the_same_numbers();
+    void lists_in_the_language_order_data();
+    void lists_in_the_language_order();
+    void find_unit_ignores_accents_data();
+    void find_unit_ignores_accents();
     void every_unit_name_reads_back_data();
     void every_unit_name_reads_back();
     void hidden_units_stay_hidden();
@@ -231,33 +242,47 @@ void TestLanguages::conversions_give_the_same_numbers_data() {
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("line");
 
+    // Each language's decimal mark, and its singular after exactly 1.
     struct Language {
         const char *code;
-        const char *kilometers, *miles, *meters;
+        char mark;
+        const char *kilometer, *kilometers, *miles, *meters;
     };
-    const Language languages[] = {{"en", "Kilometers", "Miles", "Meters"},
-                                  {"de", "Kilometer", "Meilen", "Meter"},
-                                  {"fr", "Kilomètres", "Milles", "Mètres"},
-                                  {"es", "Kilómetros", "Millas", "Metros"}};
+    const Language languages[] = {
+        {"en", '.', "Kilometer", "Kilometers", "Miles", "Meters"},
+        {"de", ',', "Kilometer", "Kilometer", "Meilen", "Meter"},
+        {"fr", ',', "Kilom\u00e8tre", "Kilom\u00e8tres", "Milles", "M\u00e8tres"},
+        {"es", ',', "Kil\u00f3metro", "Kil\u00f3metros", "Millas", "Metros"}};
     for (const Language &l : languages) {
         const QString code = QString::fromLatin1(l.code);
+        const auto n = [&l](const char *number) {
+            return QString::fromLatin1(number).replace(QLatin1Char('.'), QLatin1Char(l.mark));
+        };
+        const QString kilometer = QString::fromUtf8(l.kilometer);
+        const QString kilometers = QString::fromUtf8(l.kilometers);
+        const QString miles = QString::fromUtf8(l.miles);
         QTest::addRow("%s: 5 km in miles", l.code)
             << code << "Distance" << true << "Kilometers"
             << "Miles"
-            << "5"
-            << "3.11"
-            << QStringLiteral("5 %1 = 3.11 %2")
-                   .arg(QString::fromUtf8(l.kilometers), QString::fromUtf8(l.miles));
-        QTest::addRow("%s: 100 C in F", l.code) << code << "Temperature" << true << "Celsius"
-                                                << "Fahrenheit"
-                                                << "100"
-                                                << "212.00"
-                                                << "100 Celsius = 212.00 Fahrenheit";
+            << "5" << n("3.11") << QStringLiteral("5 %1 = %2 %3").arg(kilometers, n("3.11"), miles);
+        QTest::addRow("%s: 1 km, singular", l.code)
+            << code << "Distance" << true << "Kilometers"
+            << "Miles"
+            << "1" << n("0.62") << QStringLiteral("1 %1 = %2 %3").arg(kilometer, n("0.62"), miles);
+        QTest::addRow("%s: typed with the decimal mark", l.code)
+            << code << "Distance" << true << "Kilometers"
+            << "Miles" << n("2.5") << n("1.55")
+            << QStringLiteral("%1 %2 = %3 %4").arg(n("2.5"), kilometers, n("1.55"), miles);
+        QTest::addRow("%s: 100 C in F", l.code)
+            << code << "Temperature" << true << "Celsius"
+            << "Fahrenheit"
+            << "100" << n("212.00")
+            << QStringLiteral("100 Celsius = %1 Fahrenheit").arg(n("212.00"));
         QTest::addRow("%s: 5'6\" in metres", l.code)
             << code << "Distance" << false << "Feet"
             << "Meters"
-            << "5'6\""
-            << "1.68" << QStringLiteral("5'6\" = 1.68 %1").arg(QString::fromUtf8(l.meters));
+            << "5'6\"" << n("1.68")
+            << QStringLiteral("5'6\" = %1 %2").arg(n("1.68"), QString::fromUtf8(l.meters));
     }
 }
 
@@ -286,6 +311,95 @@ void TestLanguages::conversions_give_the_same_numbers() {
     type_text(widgets.value(source), typed);
     QCOMPARE(widgets.value(target)->text(), result);
     QCOMPARE(window.text_edit->toPlainText().split(QLatin1Char('\n')).last(), line);
+    // The copy button copies the answer as shown, ready for the language's spreadsheets.
+    QPushButton *copy = !from_metric                        ? window.copy_m_distance
+                        : category == Category::Temperature ? window.copy_e_temperature
+                                                            : window.copy_e_distance;
+    QTest::mouseClick(copy, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), result);
+}
+
+void TestLanguages::lists_in_the_language_order_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("english_distance");
+    QTest::newRow("en") << "en" << QStringList{"Feet", "Inches", "Miles", "Yards"};
+    QTest::newRow("de") << "de" << QStringList{"Fu\u00df", "Meilen", "Yards", "Zoll"};
+    QTest::newRow("fr") << "fr" << QStringList{"Milles", "Pieds", "Pouces", "Yards"};
+    QTest::newRow("es") << "es" << QStringList{"Millas", "Pies", "Pulgadas", "Yardas"};
+}
+
+// The lists follow the alphabet of the language shown, accents after their letter.
+void TestLanguages::lists_in_the_language_order() {
+    QFETCH(QString, code);
+    QFETCH(QStringList, english_distance);
+    language::use(code);
+    Isolation isolation;
+    store_after_first_run();
+    {
+        velmora window;
+        QCOMPARE(items(window.e_distance_combo_box), QStringList{""} + english_distance);
+    }
+    // Every list, every unit shown: in the collation order of the language.
+    store_everything_visible();
+    velmora window;
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    for (const units::CategoryRow &row : units::category_table()) {
+        for (QComboBox *box :
+             {window.panel(row.category).english_box, window.panel(row.category).metric_box}) {
+            QStringList names = items(box).mid(1);
+            for (QString &name : names)
+                name.replace(QChar(0x00b2), QLatin1Char('2'))
+                    .replace(QChar(0x00b3), QLatin1Char('3'));
+            QVERIFY2(std::is_sorted(names.begin(), names.end(),
+                                    [&collator](const QString &a, const QString &b) {
+                                        return collator.compare(a, b) < 0;
+                                    }),
+                     qPrintable(names.join(", ")));
+        }
+    }
+}
+
+void TestLanguages::find_unit_ignores_accents_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("en") << "en"
+                        << "KILOMETERS/HOUR"
+                        << "Kilometers/hour[SPEED]";
+    QTest::newRow("de: fuss") << "de"
+                              << "fuss/stunde"
+                              << "Fu\u00df/Stunde [GESCHWINDIGKEIT]";
+    QTest::newRow("fr: metre") << "fr"
+                               << "kilometres/heure"
+                               << "Kilom\u00e8tres/heure [VITESSE]";
+    QTest::newRow("fr: noeud") << "fr"
+                               << "noeud"
+                               << "N\u0153uds [VITESSE]";
+    QTest::newRow("es: kilometro") << "es"
+                                   << "kilometros/hora"
+                                   << "Kil\u00f3metros/hora [VELOCIDAD]";
+}
+
+// Find Unit matches what is typed without its accents or case, and uses the one unit found.
+void TestLanguages::find_unit_ignores_accents() {
+    QFETCH(QString, code);
+    QFETCH(QString, typed);
+    QFETCH(QString, found);
+    language::use(code);
+    Isolation isolation;
+    store_after_first_run();
+    QWidget parent;
+    find_unit dialog(&parent);
+    dialog.show();
+    QSignalSpy chosen(&dialog, &find_unit::unit_chosen);
+    type_text(dialog.units_box->lineEdit(), typed);
+    QVERIFY(!dialog.no_match_label->isVisibleTo(&dialog));
+    QTRY_VERIFY(dialog.units_box->completer()->popup()->isVisible());
+    QCOMPARE(dialog.units_box->completer()->currentCompletion(), found);
+    QTest::mouseClick(dialog.use_button, Qt::LeftButton);
+    QCOMPARE(chosen.size(), 1);
 }
 
 void TestLanguages::every_unit_name_reads_back_data() {
@@ -337,8 +451,8 @@ void TestLanguages::hidden_units_stay_hidden() {
     window.m_area_combo_box->setEditText(QStringLiteral("Hektar"));
     choose(window.e_area_combo_box, QStringLiteral("Acres"));
     window.m_value_for_area->setText(QStringLiteral("1"));
-    QCOMPARE(window.e_value_for_area->text(), QStringLiteral("2.47"));
-    QCOMPARE(window.text_edit->toPlainText(), QStringLiteral("1 Hektar = 2.47 Acres"));
+    QCOMPARE(window.e_value_for_area->text(), QStringLiteral("2,47"));
+    QCOMPARE(window.text_edit->toPlainText(), QStringLiteral("1 Hektar = 2,47 Acres"));
 }
 
 void TestLanguages::custom_unit_added_in_german_converts_in_french() {
@@ -352,7 +466,8 @@ void TestLanguages::custom_unit_added_in_german_converts_in_french() {
         ModalScript script;
         script.answer(QMessageBox::Ok);
         dialog.new_distance_name->setText(QStringLiteral("Elle"));
-        dialog.new_distance_factor->setText(QStringLiteral("0.5"));
+        // With the German decimal comma; kept as records keep numbers.
+        dialog.new_distance_factor->setText(QStringLiteral("0,5"));
         const int meters = dialog.old_distance_name->findText(QStringLiteral("Meter"));
         QVERIFY(meters > 0);
         dialog.old_distance_name->setCurrentIndex(meters);
@@ -371,8 +486,8 @@ void TestLanguages::custom_unit_added_in_german_converts_in_french() {
     // Typed by its French name.
     window.m_distance_combo_box->setEditText(QStringLiteral("Mètres"));
     type_text(window.e_value_for_distance, QStringLiteral("4"));
-    QCOMPARE(window.m_value_for_distance->text(), QStringLiteral("2.00"));
-    QCOMPARE(window.text_edit->toPlainText(), QStringLiteral("4 Elle = 2.00 Mètres"));
+    QCOMPARE(window.m_value_for_distance->text(), QStringLiteral("2,00"));
+    QCOMPARE(window.text_edit->toPlainText(), QStringLiteral("4 Elle = 2,00 Mètres"));
 }
 
 void TestLanguages::translated_name_of_a_unit_is_taken() {
@@ -406,7 +521,7 @@ void TestLanguages::custom_unit_named_like_a_translation_is_the_one_chosen() {
     choose(english, QStringLiteral("Meter"));
     choose(window.m_distance_combo_box, QStringLiteral("Meters"));
     type_text(window.e_value_for_distance, QStringLiteral("1"));
-    QCOMPARE(window.m_value_for_distance->text(), QStringLiteral("0.61")); // two feet
+    QCOMPARE(window.m_value_for_distance->text(), QStringLiteral("0,61")); // two feet
 }
 
 void TestLanguages::desktop_language_is_followed() {

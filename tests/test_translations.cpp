@@ -43,7 +43,8 @@ QList<Message> read_ts(const QString &path, QString &error) {
             message.source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
-            message.translation = xml.readElementText();
+            // Plural forms are child elements; their texts are read one after the other.
+            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             messages << message;
         }
     }
@@ -74,13 +75,17 @@ class TestTranslations : public QObject {
 
 void TestTranslations::complete_data() {
     QTest::addColumn<QString>("code");
-    QTest::newRow("de") << "de";
-    QTest::newRow("fr") << "fr";
-    QTest::newRow("es") << "es";
+    QTest::addColumn<bool>("plurals_only");
+    QTest::newRow("de") << "de" << false;
+    QTest::newRow("fr") << "fr" << false;
+    QTest::newRow("es") << "es" << false;
+    // English is the sources' language: its file gives the singulars of the plural forms.
+    QTest::newRow("en") << "en" << true;
 }
 
 void TestTranslations::complete() {
     QFETCH(QString, code);
+    QFETCH(bool, plurals_only);
     const QString name = QStringLiteral("velmora_%1.ts").arg(code);
     QTemporaryDir work;
     QVERIFY(work.isValid());
@@ -91,10 +96,16 @@ void TestTranslations::complete() {
     // New strings come in unfinished, strings no longer in the sources turn vanished.
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
-    lupdate.start(QStringLiteral(VELMORA_LUPDATE),
-                  {QStringLiteral("-locations"), QStringLiteral("none"),
-                   QStringLiteral("-no-ui-lines"), QStringLiteral("-recursive"),
-                   QStringLiteral(VELMORA_SOURCE_DIR "/src"), QStringLiteral("-ts"), ts});
+    QStringList arguments{QStringLiteral("-locations"),
+                          QStringLiteral("none"),
+                          QStringLiteral("-no-ui-lines"),
+                          QStringLiteral("-recursive"),
+                          QStringLiteral(VELMORA_SOURCE_DIR "/src"),
+                          QStringLiteral("-ts"),
+                          ts};
+    if (plurals_only)
+        arguments.prepend(QStringLiteral("-pluralonly"));
+    lupdate.start(QStringLiteral(VELMORA_LUPDATE), arguments);
     QVERIFY2(lupdate.waitForFinished(120000), qPrintable(lupdate.errorString()));
     const QString output = QString::fromLocal8Bit(lupdate.readAll());
     QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
@@ -103,7 +114,7 @@ void TestTranslations::complete() {
     QString error;
     const QList<Message> messages = read_ts(ts, error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QVERIFY(messages.size() > 100);
+    QVERIFY(messages.size() > (plurals_only ? 80 : 100));
     QStringList faults;
     for (const Message &message : messages) {
         const QString where = message.context + QStringLiteral(": \"") + message.source + '"';

@@ -282,7 +282,7 @@ void TestUnitDialogs::replacement_keeps_lines_on_top_and_one_window() {
     velmora *current = visible_main_window();
     QVERIFY(current);
     QCOMPARE(current->text_edit->toPlainText(),
-             QStringLiteral("typed by the user\n1 Kilograms = 2.20 Pounds"));
+             QStringLiteral("typed by the user\n1 Kilogram = 2.20 Pounds"));
     QVERIFY(current->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(current->e_value_for_mass->text().isEmpty());
 

@@ -52,10 +52,6 @@
         <translation>Ein Einheitenname darf die Ziffer 9 nicht enthalten. Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <source>Please type how many of the chosen unit make one new unit, as a number greater than 0 (for example 2.5).</source>
-        <translation>Bitte geben Sie an, wie viele der gewählten Einheit eine neue Einheit ergeben, als Zahl größer als 0 (zum Beispiel 2.5).</translation>
-    </message>
-    <message>
         <source>Please choose the unit that the new unit is measured in.</source>
         <translation>Bitte wählen Sie die Einheit, in der die neue Einheit gemessen wird.</translation>
     </message>
@@ -82,6 +78,10 @@
 %2</source>
         <translation>„%1“ konnte nicht gelöscht werden: Die Einstellungen können nicht gespeichert werden.
 %2</translation>
+    </message>
+    <message>
+        <source>Please type how many of the chosen unit make one new unit, as a number greater than 0 (for example %1).</source>
+        <translation>Bitte geben Sie als Zahl größer als 0 an, wie viel von der gewählten Einheit eine neue Einheit ergibt (zum Beispiel %1).</translation>
     </message>
 </context>
 <context>
@@ -215,6 +215,592 @@
     <message>
         <source>It is not UTF-8 text.</source>
         <translation>Sie ist kein UTF-8-Text.</translation>
+    </message>
+</context>
+<context>
+    <name>unit lines</name>
+    <message numerus="yes">
+        <source>Centimeters</source>
+        <translation>
+            <numerusform>Zentimeter</numerusform>
+            <numerusform>Zentimeter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decimeters</source>
+        <translation>
+            <numerusform>Dezimeter</numerusform>
+            <numerusform>Dezimeter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Feet</source>
+        <translation>
+            <numerusform>Fuß</numerusform>
+            <numerusform>Fuß</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Furlongs</source>
+        <translation>
+            <numerusform>Furlong</numerusform>
+            <numerusform>Furlongs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inches</source>
+        <translation>
+            <numerusform>Zoll</numerusform>
+            <numerusform>Zoll</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilometers</source>
+        <translation>
+            <numerusform>Kilometer</numerusform>
+            <numerusform>Kilometer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Meters</source>
+        <translation>
+            <numerusform>Meter</numerusform>
+            <numerusform>Meter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Miles</source>
+        <translation>
+            <numerusform>Meile</numerusform>
+            <numerusform>Meilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Millimeters</source>
+        <translation>
+            <numerusform>Millimeter</numerusform>
+            <numerusform>Millimeter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yards</source>
+        <translation>
+            <numerusform>Yard</numerusform>
+            <numerusform>Yards</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Acres</source>
+        <translation>
+            <numerusform>Acre</numerusform>
+            <numerusform>Acres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Centimeters²</source>
+        <translation>
+            <numerusform>Zentimeter²</numerusform>
+            <numerusform>Zentimeter²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Feet²</source>
+        <translation>
+            <numerusform>Fuß²</numerusform>
+            <numerusform>Fuß²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hectares</source>
+        <translation>
+            <numerusform>Hektar</numerusform>
+            <numerusform>Hektar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inches²</source>
+        <translation>
+            <numerusform>Zoll²</numerusform>
+            <numerusform>Zoll²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilometers²</source>
+        <translation>
+            <numerusform>Kilometer²</numerusform>
+            <numerusform>Kilometer²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Meters²</source>
+        <translation>
+            <numerusform>Meter²</numerusform>
+            <numerusform>Meter²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Miles²</source>
+        <translation>
+            <numerusform>Meile²</numerusform>
+            <numerusform>Meilen²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Millimeters²</source>
+        <translation>
+            <numerusform>Millimeter²</numerusform>
+            <numerusform>Millimeter²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Perches²</source>
+        <translation>
+            <numerusform>Perch²</numerusform>
+            <numerusform>Perches²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rods²</source>
+        <translation>
+            <numerusform>Rute²</numerusform>
+            <numerusform>Ruten²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Roods</source>
+        <translation>
+            <numerusform>Rood</numerusform>
+            <numerusform>Roods</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sections</source>
+        <translation>
+            <numerusform>Section</numerusform>
+            <numerusform>Sections</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Townships (US)</source>
+        <translation>
+            <numerusform>Township (US)</numerusform>
+            <numerusform>Townships (US)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yards²</source>
+        <translation>
+            <numerusform>Yard²</numerusform>
+            <numerusform>Yards²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Carats</source>
+        <translation>
+            <numerusform>Karat</numerusform>
+            <numerusform>Karat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grains</source>
+        <translation>
+            <numerusform>Gran</numerusform>
+            <numerusform>Gran</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grams</source>
+        <translation>
+            <numerusform>Gramm</numerusform>
+            <numerusform>Gramm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilograms</source>
+        <translation>
+            <numerusform>Kilogramm</numerusform>
+            <numerusform>Kilogramm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Milligrams</source>
+        <translation>
+            <numerusform>Milligramm</numerusform>
+            <numerusform>Milligramm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ounces</source>
+        <translation>
+            <numerusform>Unze</numerusform>
+            <numerusform>Unzen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ounces(Troy)</source>
+        <translation>
+            <numerusform>Feinunze</numerusform>
+            <numerusform>Feinunzen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pounds</source>
+        <translation>
+            <numerusform>Pfund</numerusform>
+            <numerusform>Pfund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pounds(Troy)</source>
+        <translation>
+            <numerusform>Troy-Pfund</numerusform>
+            <numerusform>Troy-Pfund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stones</source>
+        <translation>
+            <numerusform>Stone</numerusform>
+            <numerusform>Stones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tons</source>
+        <translation>
+            <numerusform>US-Tonne</numerusform>
+            <numerusform>US-Tonnen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tons(Metric)</source>
+        <translation>
+            <numerusform>Tonne</numerusform>
+            <numerusform>Tonnen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tons(UK)</source>
+        <translation>
+            <numerusform>UK-Tonne</numerusform>
+            <numerusform>UK-Tonnen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Celsius</source>
+        <translation>
+            <numerusform>Celsius</numerusform>
+            <numerusform>Celsius</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fahrenheit</source>
+        <translation>
+            <numerusform>Fahrenheit</numerusform>
+            <numerusform>Fahrenheit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kelvin</source>
+        <translation>
+            <numerusform>Kelvin</numerusform>
+            <numerusform>Kelvin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rankine</source>
+        <translation>
+            <numerusform>Rankine</numerusform>
+            <numerusform>Rankine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reaumur</source>
+        <translation>
+            <numerusform>Réaumur</numerusform>
+            <numerusform>Réaumur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>C</source>
+        <translation>
+            <numerusform>c (Licht)</numerusform>
+            <numerusform>c (Licht)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Centimeters/hour</source>
+        <translation>
+            <numerusform>Zentimeter/Stunde</numerusform>
+            <numerusform>Zentimeter/Stunde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Centimeters/min</source>
+        <translation>
+            <numerusform>Zentimeter/Min.</numerusform>
+            <numerusform>Zentimeter/Min.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Centimeters/sec</source>
+        <translation>
+            <numerusform>Zentimeter/Sek.</numerusform>
+            <numerusform>Zentimeter/Sek.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Feet/hour</source>
+        <translation>
+            <numerusform>Fuß/Stunde</numerusform>
+            <numerusform>Fuß/Stunde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Feet/min</source>
+        <translation>
+            <numerusform>Fuß/Min.</numerusform>
+            <numerusform>Fuß/Min.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Feet/second</source>
+        <translation>
+            <numerusform>Fuß/Sekunde</numerusform>
+            <numerusform>Fuß/Sekunde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilometers/hour</source>
+        <translation>
+            <numerusform>Kilometer/Stunde</numerusform>
+            <numerusform>Kilometer/Stunde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilometers/min</source>
+        <translation>
+            <numerusform>Kilometer/Min.</numerusform>
+            <numerusform>Kilometer/Min.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilometers/sec</source>
+        <translation>
+            <numerusform>Kilometer/Sek.</numerusform>
+            <numerusform>Kilometer/Sek.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Knots</source>
+        <translation>
+            <numerusform>Knoten</numerusform>
+            <numerusform>Knoten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mach</source>
+        <translation>
+            <numerusform>Mach</numerusform>
+            <numerusform>Mach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Meters/hour</source>
+        <translation>
+            <numerusform>Meter/Stunde</numerusform>
+            <numerusform>Meter/Stunde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Meters/min</source>
+        <translation>
+            <numerusform>Meter/Min.</numerusform>
+            <numerusform>Meter/Min.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Meters/second</source>
+        <translation>
+            <numerusform>Meter/Sekunde</numerusform>
+            <numerusform>Meter/Sekunde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Miles/hour</source>
+        <translation>
+            <numerusform>Meile/Stunde</numerusform>
+            <numerusform>Meilen/Stunde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Miles/min</source>
+        <translation>
+            <numerusform>Meile/Min.</numerusform>
+            <numerusform>Meilen/Min.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Miles/sec</source>
+        <translation>
+            <numerusform>Meile/Sek.</numerusform>
+            <numerusform>Meilen/Sek.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Barrels</source>
+        <translation>
+            <numerusform>Barrel</numerusform>
+            <numerusform>Barrel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Barrels(oil)</source>
+        <translation>
+            <numerusform>Barrel(Öl)</numerusform>
+            <numerusform>Barrel(Öl)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Barrels(UK)</source>
+        <translation>
+            <numerusform>Barrel(UK)</numerusform>
+            <numerusform>Barrel(UK)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Centimeters³</source>
+        <translation>
+            <numerusform>Zentimeter³</numerusform>
+            <numerusform>Zentimeter³</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cups</source>
+        <translation>
+            <numerusform>Tasse</numerusform>
+            <numerusform>Tassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Feet³</source>
+        <translation>
+            <numerusform>Fuß³</numerusform>
+            <numerusform>Fuß³</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gallons</source>
+        <translation>
+            <numerusform>Gallone</numerusform>
+            <numerusform>Gallonen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gallons(UK)</source>
+        <translation>
+            <numerusform>Gallone(UK)</numerusform>
+            <numerusform>Gallonen(UK)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inches³</source>
+        <translation>
+            <numerusform>Zoll³</numerusform>
+            <numerusform>Zoll³</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Liters</source>
+        <translation>
+            <numerusform>Liter</numerusform>
+            <numerusform>Liter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Meter³</source>
+        <translation>
+            <numerusform>Meter³</numerusform>
+            <numerusform>Meter³</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Milliliters</source>
+        <translation>
+            <numerusform>Milliliter</numerusform>
+            <numerusform>Milliliter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ounces(UK)</source>
+        <translation>
+            <numerusform>Unze(UK)</numerusform>
+            <numerusform>Unzen(UK)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pints</source>
+        <translation>
+            <numerusform>Pint</numerusform>
+            <numerusform>Pints</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quarts</source>
+        <translation>
+            <numerusform>Quart</numerusform>
+            <numerusform>Quarts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Steres</source>
+        <translation>
+            <numerusform>Ster</numerusform>
+            <numerusform>Ster</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tablespoons</source>
+        <translation>
+            <numerusform>Esslöffel</numerusform>
+            <numerusform>Esslöffel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Teaspoons</source>
+        <translation>
+            <numerusform>Teelöffel</numerusform>
+            <numerusform>Teelöffel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yard³</source>
+        <translation>
+            <numerusform>Yard³</numerusform>
+            <numerusform>Yards³</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Angstroms</source>
+        <translation>
+            <numerusform>Ångström</numerusform>
+            <numerusform>Ångström</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ounces</source>
+        <comment>fluid ounces (volume)</comment>
+        <translation>
+            <numerusform>Flüssigunze</numerusform>
+            <numerusform>Flüssigunzen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ounces(UK)</source>
+        <comment>fluid ounces (volume)</comment>
+        <translation>
+            <numerusform>Flüssigunze(UK)</numerusform>
+            <numerusform>Flüssigunzen(UK)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -429,11 +1015,11 @@
     </message>
     <message>
         <source>Grains</source>
-        <translation>Grains</translation>
+        <translation>Gran</translation>
     </message>
     <message>
         <source>Grains [MASS]</source>
-        <translation>Grains [GEWICHT]</translation>
+        <translation>Gran [GEWICHT]</translation>
     </message>
     <message>
         <source>Grams</source>
@@ -616,10 +1202,6 @@
         <translation>Fuß/Sek.</translation>
     </message>
     <message>
-        <source>Feet/second</source>
-        <translation>Fuß/Sekunde</translation>
-    </message>
-    <message>
         <source>Feet/sec[SPEED]</source>
         <translation>Fuß/Sek. [GESCHWINDIGKEIT]</translation>
     </message>
@@ -684,10 +1266,6 @@
         <translation>Meter/Sek.</translation>
     </message>
     <message>
-        <source>Meters/second</source>
-        <translation>Meter/Sekunde</translation>
-    </message>
-    <message>
         <source>Meters/sec[SPEED]</source>
         <translation>Meter/Sek. [GESCHWINDIGKEIT]</translation>
     </message>
@@ -749,11 +1327,11 @@
     </message>
     <message>
         <source>Cups</source>
-        <translation>Cups</translation>
+        <translation>Tassen</translation>
     </message>
     <message>
         <source>Cups [VOLUME]</source>
-        <translation>Cups [VOLUMEN]</translation>
+        <translation>Tassen [VOLUMEN]</translation>
     </message>
     <message>
         <source>Feet³</source>
@@ -813,7 +1391,7 @@
     </message>
     <message>
         <source>Ounces [VOLUME]</source>
-        <translation>Unzen [VOLUMEN]</translation>
+        <translation>Flüssigunzen [VOLUMEN]</translation>
     </message>
     <message>
         <source>Ounces(UK)</source>
@@ -821,7 +1399,7 @@
     </message>
     <message>
         <source>Ounces(UK) [VOLUME]</source>
-        <translation>Unzen(UK) [VOLUMEN]</translation>
+        <translation>Flüssigunzen(UK) [VOLUMEN]</translation>
     </message>
     <message>
         <source>Pints</source>
@@ -898,6 +1476,16 @@
     <message>
         <source>Angstroms</source>
         <translation>Ångström</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <comment>fluid ounces (volume)</comment>
+        <translation>Flüssigunzen</translation>
+    </message>
+    <message>
+        <source>Ounces(UK)</source>
+        <comment>fluid ounces (volume)</comment>
+        <translation>Flüssigunzen(UK)</translation>
     </message>
 </context>
 <context>
@@ -1187,7 +1775,7 @@ Möchten Sie sie herunterladen?
     </message>
     <message>
         <source>Enable two way conversion</source>
-        <translation>Umrechnung in beide Richtungen</translation>
+        <translation>Auch innerhalb eines Systems umrechnen</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;left&quot;&gt;(Use this feature if you, for example, want to convert from miles to feet, or from kilometers to meters.)&lt;/p&gt;</source>

@@ -52,10 +52,6 @@
         <translation>El nombre de una unidad no puede contener el dígito 9. Elija otro nombre.</translation>
     </message>
     <message>
-        <source>Please type how many of the chosen unit make one new unit, as a number greater than 0 (for example 2.5).</source>
-        <translation>Escriba cuántas de la unidad elegida forman una unidad nueva, como un número mayor que 0 (por ejemplo 2.5).</translation>
-    </message>
-    <message>
         <source>Please choose the unit that the new unit is measured in.</source>
         <translation>Elija la unidad en la que se mide la unidad nueva.</translation>
     </message>
@@ -82,6 +78,10 @@
 %2</source>
         <translation>No se pudo borrar «%1»: la configuración no se puede guardar.
 %2</translation>
+    </message>
+    <message>
+        <source>Please type how many of the chosen unit make one new unit, as a number greater than 0 (for example %1).</source>
+        <translation>Escriba, con un número mayor que 0, a cuántas unidades de la elegida equivale una unidad nueva (por ejemplo %1).</translation>
     </message>
 </context>
 <context>
@@ -215,6 +215,592 @@
     <message>
         <source>It is not UTF-8 text.</source>
         <translation>No es texto UTF-8.</translation>
+    </message>
+</context>
+<context>
+    <name>unit lines</name>
+    <message numerus="yes">
+        <source>Centimeters</source>
+        <translation>
+            <numerusform>Centímetro</numerusform>
+            <numerusform>Centímetros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decimeters</source>
+        <translation>
+            <numerusform>Decímetro</numerusform>
+            <numerusform>Decímetros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Feet</source>
+        <translation>
+            <numerusform>Pie</numerusform>
+            <numerusform>Pies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Furlongs</source>
+        <translation>
+            <numerusform>Furlong</numerusform>
+            <numerusform>Furlongs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inches</source>
+        <translation>
+            <numerusform>Pulgada</numerusform>
+            <numerusform>Pulgadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilometers</source>
+        <translation>
+            <numerusform>Kilómetro</numerusform>
+            <numerusform>Kilómetros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Meters</source>
+        <translation>
+            <numerusform>Metro</numerusform>
+            <numerusform>Metros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Miles</source>
+        <translation>
+            <numerusform>Milla</numerusform>
+            <numerusform>Millas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Millimeters</source>
+        <translation>
+            <numerusform>Milímetro</numerusform>
+            <numerusform>Milímetros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yards</source>
+        <translation>
+            <numerusform>Yarda</numerusform>
+            <numerusform>Yardas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Acres</source>
+        <translation>
+            <numerusform>Acre</numerusform>
+            <numerusform>Acres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Centimeters²</source>
+        <translation>
+            <numerusform>Centímetro²</numerusform>
+            <numerusform>Centímetros²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Feet²</source>
+        <translation>
+            <numerusform>Pie²</numerusform>
+            <numerusform>Pies²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hectares</source>
+        <translation>
+            <numerusform>Hectárea</numerusform>
+            <numerusform>Hectáreas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inches²</source>
+        <translation>
+            <numerusform>Pulgada²</numerusform>
+            <numerusform>Pulgadas²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilometers²</source>
+        <translation>
+            <numerusform>Kilómetro²</numerusform>
+            <numerusform>Kilómetros²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Meters²</source>
+        <translation>
+            <numerusform>Metro²</numerusform>
+            <numerusform>Metros²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Miles²</source>
+        <translation>
+            <numerusform>Milla²</numerusform>
+            <numerusform>Millas²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Millimeters²</source>
+        <translation>
+            <numerusform>Milímetro²</numerusform>
+            <numerusform>Milímetros²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Perches²</source>
+        <translation>
+            <numerusform>Perch²</numerusform>
+            <numerusform>Perches²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rods²</source>
+        <translation>
+            <numerusform>Rod²</numerusform>
+            <numerusform>Rods²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Roods</source>
+        <translation>
+            <numerusform>Rood</numerusform>
+            <numerusform>Roods</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sections</source>
+        <translation>
+            <numerusform>Section</numerusform>
+            <numerusform>Sections</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Townships (US)</source>
+        <translation>
+            <numerusform>Township (EE. UU.)</numerusform>
+            <numerusform>Townships (EE. UU.)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yards²</source>
+        <translation>
+            <numerusform>Yarda²</numerusform>
+            <numerusform>Yardas²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Carats</source>
+        <translation>
+            <numerusform>Quilate</numerusform>
+            <numerusform>Quilates</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grains</source>
+        <translation>
+            <numerusform>Grano</numerusform>
+            <numerusform>Granos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grams</source>
+        <translation>
+            <numerusform>Gramo</numerusform>
+            <numerusform>Gramos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilograms</source>
+        <translation>
+            <numerusform>Kilogramo</numerusform>
+            <numerusform>Kilogramos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Milligrams</source>
+        <translation>
+            <numerusform>Miligramo</numerusform>
+            <numerusform>Miligramos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ounces</source>
+        <translation>
+            <numerusform>Onza</numerusform>
+            <numerusform>Onzas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ounces(Troy)</source>
+        <translation>
+            <numerusform>Onza(troy)</numerusform>
+            <numerusform>Onzas(troy)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pounds</source>
+        <translation>
+            <numerusform>Libra</numerusform>
+            <numerusform>Libras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pounds(Troy)</source>
+        <translation>
+            <numerusform>Libra(troy)</numerusform>
+            <numerusform>Libras(troy)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stones</source>
+        <translation>
+            <numerusform>Stone</numerusform>
+            <numerusform>Stones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tons</source>
+        <translation>
+            <numerusform>Tonelada(EE. UU.)</numerusform>
+            <numerusform>Toneladas(EE. UU.)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tons(Metric)</source>
+        <translation>
+            <numerusform>Tonelada</numerusform>
+            <numerusform>Toneladas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tons(UK)</source>
+        <translation>
+            <numerusform>Tonelada(RU)</numerusform>
+            <numerusform>Toneladas(RU)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Celsius</source>
+        <translation>
+            <numerusform>Celsius</numerusform>
+            <numerusform>Celsius</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fahrenheit</source>
+        <translation>
+            <numerusform>Fahrenheit</numerusform>
+            <numerusform>Fahrenheit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kelvin</source>
+        <translation>
+            <numerusform>Kelvin</numerusform>
+            <numerusform>Kelvin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rankine</source>
+        <translation>
+            <numerusform>Rankine</numerusform>
+            <numerusform>Rankine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reaumur</source>
+        <translation>
+            <numerusform>Réaumur</numerusform>
+            <numerusform>Réaumur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>C</source>
+        <translation>
+            <numerusform>c (luz)</numerusform>
+            <numerusform>c (luz)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Centimeters/hour</source>
+        <translation>
+            <numerusform>Centímetro/hora</numerusform>
+            <numerusform>Centímetros/hora</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Centimeters/min</source>
+        <translation>
+            <numerusform>Centímetro/min</numerusform>
+            <numerusform>Centímetros/min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Centimeters/sec</source>
+        <translation>
+            <numerusform>Centímetro/s</numerusform>
+            <numerusform>Centímetros/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Feet/hour</source>
+        <translation>
+            <numerusform>Pie/hora</numerusform>
+            <numerusform>Pies/hora</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Feet/min</source>
+        <translation>
+            <numerusform>Pie/min</numerusform>
+            <numerusform>Pies/min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Feet/second</source>
+        <translation>
+            <numerusform>Pie/segundo</numerusform>
+            <numerusform>Pies/segundo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilometers/hour</source>
+        <translation>
+            <numerusform>Kilómetro/hora</numerusform>
+            <numerusform>Kilómetros/hora</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilometers/min</source>
+        <translation>
+            <numerusform>Kilómetro/min</numerusform>
+            <numerusform>Kilómetros/min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilometers/sec</source>
+        <translation>
+            <numerusform>Kilómetro/s</numerusform>
+            <numerusform>Kilómetros/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Knots</source>
+        <translation>
+            <numerusform>Nudo</numerusform>
+            <numerusform>Nudos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mach</source>
+        <translation>
+            <numerusform>Mach</numerusform>
+            <numerusform>Mach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Meters/hour</source>
+        <translation>
+            <numerusform>Metro/hora</numerusform>
+            <numerusform>Metros/hora</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Meters/min</source>
+        <translation>
+            <numerusform>Metro/min</numerusform>
+            <numerusform>Metros/min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Meters/second</source>
+        <translation>
+            <numerusform>Metro/segundo</numerusform>
+            <numerusform>Metros/segundo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Miles/hour</source>
+        <translation>
+            <numerusform>Milla/hora</numerusform>
+            <numerusform>Millas/hora</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Miles/min</source>
+        <translation>
+            <numerusform>Milla/min</numerusform>
+            <numerusform>Millas/min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Miles/sec</source>
+        <translation>
+            <numerusform>Milla/s</numerusform>
+            <numerusform>Millas/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Barrels</source>
+        <translation>
+            <numerusform>Barril</numerusform>
+            <numerusform>Barriles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Barrels(oil)</source>
+        <translation>
+            <numerusform>Barril(petróleo)</numerusform>
+            <numerusform>Barriles(petróleo)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Barrels(UK)</source>
+        <translation>
+            <numerusform>Barril(RU)</numerusform>
+            <numerusform>Barriles(RU)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Centimeters³</source>
+        <translation>
+            <numerusform>Centímetro³</numerusform>
+            <numerusform>Centímetros³</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cups</source>
+        <translation>
+            <numerusform>Taza</numerusform>
+            <numerusform>Tazas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Feet³</source>
+        <translation>
+            <numerusform>Pie³</numerusform>
+            <numerusform>Pies³</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gallons</source>
+        <translation>
+            <numerusform>Galón</numerusform>
+            <numerusform>Galones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gallons(UK)</source>
+        <translation>
+            <numerusform>Galón(RU)</numerusform>
+            <numerusform>Galones(RU)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inches³</source>
+        <translation>
+            <numerusform>Pulgada³</numerusform>
+            <numerusform>Pulgadas³</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Liters</source>
+        <translation>
+            <numerusform>Litro</numerusform>
+            <numerusform>Litros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Meter³</source>
+        <translation>
+            <numerusform>Metro³</numerusform>
+            <numerusform>Metros³</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Milliliters</source>
+        <translation>
+            <numerusform>Mililitro</numerusform>
+            <numerusform>Mililitros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ounces(UK)</source>
+        <translation>
+            <numerusform>Onza(RU)</numerusform>
+            <numerusform>Onzas(RU)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pints</source>
+        <translation>
+            <numerusform>Pinta</numerusform>
+            <numerusform>Pintas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quarts</source>
+        <translation>
+            <numerusform>Cuarto</numerusform>
+            <numerusform>Cuartos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Steres</source>
+        <translation>
+            <numerusform>Estéreo</numerusform>
+            <numerusform>Estéreos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tablespoons</source>
+        <translation>
+            <numerusform>Cucharada</numerusform>
+            <numerusform>Cucharadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Teaspoons</source>
+        <translation>
+            <numerusform>Cucharadita</numerusform>
+            <numerusform>Cucharaditas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yard³</source>
+        <translation>
+            <numerusform>Yarda³</numerusform>
+            <numerusform>Yardas³</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Angstroms</source>
+        <translation>
+            <numerusform>Ángstrom</numerusform>
+            <numerusform>Ángstroms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ounces</source>
+        <comment>fluid ounces (volume)</comment>
+        <translation>
+            <numerusform>Onza líquida</numerusform>
+            <numerusform>Onzas líquidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ounces(UK)</source>
+        <comment>fluid ounces (volume)</comment>
+        <translation>
+            <numerusform>Onza líquida(RU)</numerusform>
+            <numerusform>Onzas líquidas(RU)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -373,11 +959,11 @@
     </message>
     <message>
         <source>Perches²</source>
-        <translation>Perchas²</translation>
+        <translation>Perches²</translation>
     </message>
     <message>
         <source>Perches² [AREA]</source>
-        <translation>Perchas² [SUPERFICIE]</translation>
+        <translation>Perches² [SUPERFICIE]</translation>
     </message>
     <message>
         <source>Rods²</source>
@@ -397,11 +983,11 @@
     </message>
     <message>
         <source>Sections</source>
-        <translation>Secciones</translation>
+        <translation>Sections</translation>
     </message>
     <message>
         <source>Sections [AREA]</source>
-        <translation>Secciones [SUPERFICIE]</translation>
+        <translation>Sections [SUPERFICIE]</translation>
     </message>
     <message>
         <source>Townships (US)</source>
@@ -616,10 +1202,6 @@
         <translation>Pies/s</translation>
     </message>
     <message>
-        <source>Feet/second</source>
-        <translation>Pies/segundo</translation>
-    </message>
-    <message>
         <source>Feet/sec[SPEED]</source>
         <translation>Pies/s [VELOCIDAD]</translation>
     </message>
@@ -682,10 +1264,6 @@
     <message>
         <source>Meters/sec</source>
         <translation>Metros/s</translation>
-    </message>
-    <message>
-        <source>Meters/second</source>
-        <translation>Metros/segundo</translation>
     </message>
     <message>
         <source>Meters/sec[SPEED]</source>
@@ -813,7 +1391,7 @@
     </message>
     <message>
         <source>Ounces [VOLUME]</source>
-        <translation>Onzas [VOLUMEN]</translation>
+        <translation>Onzas líquidas [VOLUMEN]</translation>
     </message>
     <message>
         <source>Ounces(UK)</source>
@@ -821,7 +1399,7 @@
     </message>
     <message>
         <source>Ounces(UK) [VOLUME]</source>
-        <translation>Onzas(RU) [VOLUMEN]</translation>
+        <translation>Onzas líquidas(RU) [VOLUMEN]</translation>
     </message>
     <message>
         <source>Pints</source>
@@ -898,6 +1476,16 @@
     <message>
         <source>Angstroms</source>
         <translation>Ángstroms</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <comment>fluid ounces (volume)</comment>
+        <translation>Onzas líquidas</translation>
+    </message>
+    <message>
+        <source>Ounces(UK)</source>
+        <comment>fluid ounces (volume)</comment>
+        <translation>Onzas líquidas(RU)</translation>
     </message>
 </context>
 <context>
@@ -1187,7 +1775,7 @@ Do you want to download it?
     </message>
     <message>
         <source>Enable two way conversion</source>
-        <translation>Conversión en ambos sentidos</translation>
+        <translation>Convertir también dentro de un mismo sistema</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;left&quot;&gt;(Use this feature if you, for example, want to convert from miles to feet, or from kilometers to meters.)&lt;/p&gt;</source>

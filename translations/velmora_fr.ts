@@ -52,10 +52,6 @@
         <translation>Le nom d’une unité ne peut pas contenir le chiffre 9. Veuillez choisir un autre nom.</translation>
     </message>
     <message>
-        <source>Please type how many of the chosen unit make one new unit, as a number greater than 0 (for example 2.5).</source>
-        <translation>Veuillez indiquer combien de l’unité choisie font une nouvelle unité, sous la forme d’un nombre supérieur à 0 (par exemple 2.5).</translation>
-    </message>
-    <message>
         <source>Please choose the unit that the new unit is measured in.</source>
         <translation>Veuillez choisir l’unité dans laquelle la nouvelle unité est mesurée.</translation>
     </message>
@@ -82,6 +78,10 @@
 %2</source>
         <translation>« %1 » n’a pas pu être supprimée : les paramètres ne peuvent pas être enregistrés.
 %2</translation>
+    </message>
+    <message>
+        <source>Please type how many of the chosen unit make one new unit, as a number greater than 0 (for example %1).</source>
+        <translation>Veuillez indiquer, par un nombre supérieur à 0, combien d’unités choisies vaut une nouvelle unité (par exemple %1).</translation>
     </message>
 </context>
 <context>
@@ -210,11 +210,597 @@
     </message>
     <message>
         <source>It holds a zero byte, so it is no text file.</source>
-        <translation>Il contient un octet nul : ce n'est pas un fichier texte.</translation>
+        <translation>Il contient un octet nul : ce n&apos;est pas un fichier texte.</translation>
     </message>
     <message>
         <source>It is not UTF-8 text.</source>
-        <translation>Ce n'est pas du texte UTF-8.</translation>
+        <translation>Ce n&apos;est pas du texte UTF-8.</translation>
+    </message>
+</context>
+<context>
+    <name>unit lines</name>
+    <message numerus="yes">
+        <source>Centimeters</source>
+        <translation>
+            <numerusform>Centimètre</numerusform>
+            <numerusform>Centimètres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decimeters</source>
+        <translation>
+            <numerusform>Décimètre</numerusform>
+            <numerusform>Décimètres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Feet</source>
+        <translation>
+            <numerusform>Pied</numerusform>
+            <numerusform>Pieds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Furlongs</source>
+        <translation>
+            <numerusform>Furlong</numerusform>
+            <numerusform>Furlongs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inches</source>
+        <translation>
+            <numerusform>Pouce</numerusform>
+            <numerusform>Pouces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilometers</source>
+        <translation>
+            <numerusform>Kilomètre</numerusform>
+            <numerusform>Kilomètres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Meters</source>
+        <translation>
+            <numerusform>Mètre</numerusform>
+            <numerusform>Mètres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Miles</source>
+        <translation>
+            <numerusform>Mille</numerusform>
+            <numerusform>Milles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Millimeters</source>
+        <translation>
+            <numerusform>Millimètre</numerusform>
+            <numerusform>Millimètres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yards</source>
+        <translation>
+            <numerusform>Yard</numerusform>
+            <numerusform>Yards</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Acres</source>
+        <translation>
+            <numerusform>Acre</numerusform>
+            <numerusform>Acres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Centimeters²</source>
+        <translation>
+            <numerusform>Centimètre²</numerusform>
+            <numerusform>Centimètres²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Feet²</source>
+        <translation>
+            <numerusform>Pied²</numerusform>
+            <numerusform>Pieds²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hectares</source>
+        <translation>
+            <numerusform>Hectare</numerusform>
+            <numerusform>Hectares</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inches²</source>
+        <translation>
+            <numerusform>Pouce²</numerusform>
+            <numerusform>Pouces²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilometers²</source>
+        <translation>
+            <numerusform>Kilomètre²</numerusform>
+            <numerusform>Kilomètres²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Meters²</source>
+        <translation>
+            <numerusform>Mètre²</numerusform>
+            <numerusform>Mètres²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Miles²</source>
+        <translation>
+            <numerusform>Mille²</numerusform>
+            <numerusform>Milles²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Millimeters²</source>
+        <translation>
+            <numerusform>Millimètre²</numerusform>
+            <numerusform>Millimètres²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Perches²</source>
+        <translation>
+            <numerusform>Perch²</numerusform>
+            <numerusform>Perches²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rods²</source>
+        <translation>
+            <numerusform>Rod²</numerusform>
+            <numerusform>Rods²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Roods</source>
+        <translation>
+            <numerusform>Rood</numerusform>
+            <numerusform>Roods</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sections</source>
+        <translation>
+            <numerusform>Section</numerusform>
+            <numerusform>Sections</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Townships (US)</source>
+        <translation>
+            <numerusform>Township (US)</numerusform>
+            <numerusform>Townships (US)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yards²</source>
+        <translation>
+            <numerusform>Yard²</numerusform>
+            <numerusform>Yards²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Carats</source>
+        <translation>
+            <numerusform>Carat</numerusform>
+            <numerusform>Carats</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grains</source>
+        <translation>
+            <numerusform>Grain</numerusform>
+            <numerusform>Grains</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grams</source>
+        <translation>
+            <numerusform>Gramme</numerusform>
+            <numerusform>Grammes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilograms</source>
+        <translation>
+            <numerusform>Kilogramme</numerusform>
+            <numerusform>Kilogrammes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Milligrams</source>
+        <translation>
+            <numerusform>Milligramme</numerusform>
+            <numerusform>Milligrammes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ounces</source>
+        <translation>
+            <numerusform>Once</numerusform>
+            <numerusform>Onces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ounces(Troy)</source>
+        <translation>
+            <numerusform>Once(troy)</numerusform>
+            <numerusform>Onces(troy)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pounds</source>
+        <translation>
+            <numerusform>Livre</numerusform>
+            <numerusform>Livres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pounds(Troy)</source>
+        <translation>
+            <numerusform>Livre(troy)</numerusform>
+            <numerusform>Livres(troy)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stones</source>
+        <translation>
+            <numerusform>Stone</numerusform>
+            <numerusform>Stones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tons</source>
+        <translation>
+            <numerusform>Tonne(US)</numerusform>
+            <numerusform>Tonnes(US)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tons(Metric)</source>
+        <translation>
+            <numerusform>Tonne</numerusform>
+            <numerusform>Tonnes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tons(UK)</source>
+        <translation>
+            <numerusform>Tonne(UK)</numerusform>
+            <numerusform>Tonnes(UK)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Celsius</source>
+        <translation>
+            <numerusform>Celsius</numerusform>
+            <numerusform>Celsius</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fahrenheit</source>
+        <translation>
+            <numerusform>Fahrenheit</numerusform>
+            <numerusform>Fahrenheit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kelvin</source>
+        <translation>
+            <numerusform>Kelvin</numerusform>
+            <numerusform>Kelvin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rankine</source>
+        <translation>
+            <numerusform>Rankine</numerusform>
+            <numerusform>Rankine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Reaumur</source>
+        <translation>
+            <numerusform>Réaumur</numerusform>
+            <numerusform>Réaumur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>C</source>
+        <translation>
+            <numerusform>c (lumière)</numerusform>
+            <numerusform>c (lumière)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Centimeters/hour</source>
+        <translation>
+            <numerusform>Centimètre/heure</numerusform>
+            <numerusform>Centimètres/heure</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Centimeters/min</source>
+        <translation>
+            <numerusform>Centimètre/min</numerusform>
+            <numerusform>Centimètres/min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Centimeters/sec</source>
+        <translation>
+            <numerusform>Centimètre/s</numerusform>
+            <numerusform>Centimètres/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Feet/hour</source>
+        <translation>
+            <numerusform>Pied/heure</numerusform>
+            <numerusform>Pieds/heure</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Feet/min</source>
+        <translation>
+            <numerusform>Pied/min</numerusform>
+            <numerusform>Pieds/min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Feet/second</source>
+        <translation>
+            <numerusform>Pied/seconde</numerusform>
+            <numerusform>Pieds/seconde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilometers/hour</source>
+        <translation>
+            <numerusform>Kilomètre/heure</numerusform>
+            <numerusform>Kilomètres/heure</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilometers/min</source>
+        <translation>
+            <numerusform>Kilomètre/min</numerusform>
+            <numerusform>Kilomètres/min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilometers/sec</source>
+        <translation>
+            <numerusform>Kilomètre/s</numerusform>
+            <numerusform>Kilomètres/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Knots</source>
+        <translation>
+            <numerusform>Nœud</numerusform>
+            <numerusform>Nœuds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mach</source>
+        <translation>
+            <numerusform>Mach</numerusform>
+            <numerusform>Mach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Meters/hour</source>
+        <translation>
+            <numerusform>Mètre/heure</numerusform>
+            <numerusform>Mètres/heure</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Meters/min</source>
+        <translation>
+            <numerusform>Mètre/min</numerusform>
+            <numerusform>Mètres/min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Meters/second</source>
+        <translation>
+            <numerusform>Mètre/seconde</numerusform>
+            <numerusform>Mètres/seconde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Miles/hour</source>
+        <translation>
+            <numerusform>Mille/heure</numerusform>
+            <numerusform>Milles/heure</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Miles/min</source>
+        <translation>
+            <numerusform>Mille/min</numerusform>
+            <numerusform>Milles/min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Miles/sec</source>
+        <translation>
+            <numerusform>Mille/s</numerusform>
+            <numerusform>Milles/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Barrels</source>
+        <translation>
+            <numerusform>Baril</numerusform>
+            <numerusform>Barils</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Barrels(oil)</source>
+        <translation>
+            <numerusform>Baril(pétrole)</numerusform>
+            <numerusform>Barils(pétrole)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Barrels(UK)</source>
+        <translation>
+            <numerusform>Baril(UK)</numerusform>
+            <numerusform>Barils(UK)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Centimeters³</source>
+        <translation>
+            <numerusform>Centimètre³</numerusform>
+            <numerusform>Centimètres³</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cups</source>
+        <translation>
+            <numerusform>Tasse</numerusform>
+            <numerusform>Tasses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Feet³</source>
+        <translation>
+            <numerusform>Pied³</numerusform>
+            <numerusform>Pieds³</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gallons</source>
+        <translation>
+            <numerusform>Gallon</numerusform>
+            <numerusform>Gallons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gallons(UK)</source>
+        <translation>
+            <numerusform>Gallon(UK)</numerusform>
+            <numerusform>Gallons(UK)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inches³</source>
+        <translation>
+            <numerusform>Pouce³</numerusform>
+            <numerusform>Pouces³</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Liters</source>
+        <translation>
+            <numerusform>Litre</numerusform>
+            <numerusform>Litres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Meter³</source>
+        <translation>
+            <numerusform>Mètre³</numerusform>
+            <numerusform>Mètres³</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Milliliters</source>
+        <translation>
+            <numerusform>Millilitre</numerusform>
+            <numerusform>Millilitres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ounces(UK)</source>
+        <translation>
+            <numerusform>Once(UK)</numerusform>
+            <numerusform>Onces(UK)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pints</source>
+        <translation>
+            <numerusform>Pinte</numerusform>
+            <numerusform>Pintes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quarts</source>
+        <translation>
+            <numerusform>Quart</numerusform>
+            <numerusform>Quarts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Steres</source>
+        <translation>
+            <numerusform>Stère</numerusform>
+            <numerusform>Stères</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tablespoons</source>
+        <translation>
+            <numerusform>Cuillère à soupe</numerusform>
+            <numerusform>Cuillères à soupe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Teaspoons</source>
+        <translation>
+            <numerusform>Cuillère à café</numerusform>
+            <numerusform>Cuillères à café</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Yard³</source>
+        <translation>
+            <numerusform>Yard³</numerusform>
+            <numerusform>Yards³</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Angstroms</source>
+        <translation>
+            <numerusform>Ångström</numerusform>
+            <numerusform>Ångströms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ounces</source>
+        <comment>fluid ounces (volume)</comment>
+        <translation>
+            <numerusform>Once liquide</numerusform>
+            <numerusform>Onces liquides</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ounces(UK)</source>
+        <comment>fluid ounces (volume)</comment>
+        <translation>
+            <numerusform>Once liquide(UK)</numerusform>
+            <numerusform>Onces liquides(UK)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -616,10 +1202,6 @@
         <translation>Pieds/s</translation>
     </message>
     <message>
-        <source>Feet/second</source>
-        <translation>Pieds/seconde</translation>
-    </message>
-    <message>
         <source>Feet/sec[SPEED]</source>
         <translation>Pieds/s [VITESSE]</translation>
     </message>
@@ -682,10 +1264,6 @@
     <message>
         <source>Meters/sec</source>
         <translation>Mètres/s</translation>
-    </message>
-    <message>
-        <source>Meters/second</source>
-        <translation>Mètres/seconde</translation>
     </message>
     <message>
         <source>Meters/sec[SPEED]</source>
@@ -813,7 +1391,7 @@
     </message>
     <message>
         <source>Ounces [VOLUME]</source>
-        <translation>Onces [VOLUME]</translation>
+        <translation>Onces liquides [VOLUME]</translation>
     </message>
     <message>
         <source>Ounces(UK)</source>
@@ -821,7 +1399,7 @@
     </message>
     <message>
         <source>Ounces(UK) [VOLUME]</source>
-        <translation>Onces(UK) [VOLUME]</translation>
+        <translation>Onces liquides(UK) [VOLUME]</translation>
     </message>
     <message>
         <source>Pints</source>
@@ -898,6 +1476,16 @@
     <message>
         <source>Angstroms</source>
         <translation>Ångströms</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <comment>fluid ounces (volume)</comment>
+        <translation>Onces liquides</translation>
+    </message>
+    <message>
+        <source>Ounces(UK)</source>
+        <comment>fluid ounces (volume)</comment>
+        <translation>Onces liquides(UK)</translation>
     </message>
 </context>
 <context>
@@ -1187,7 +1775,7 @@ Voulez-vous la télécharger&#xa0;?
     </message>
     <message>
         <source>Enable two way conversion</source>
-        <translation>Conversion dans les deux sens</translation>
+        <translation>Convertir aussi au sein d’un même système</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;left&quot;&gt;(Use this feature if you, for example, want to convert from miles to feet, or from kilometers to meters.)&lt;/p&gt;</source>

@@ -65,11 +65,20 @@ QString use(const QString &code) {
         QLocale::setDefault(locale);
     }
     QTranslator *own = velmora_translation(locale);
+    const bool english = !own || own->language().startsWith(QLatin1String("en"));
     // Qt's buttons in the language Velmora speaks, not in one it does not.
-    QTranslator *qt = own ? qt_translation(locale) : nullptr;
+    QTranslator *qt = english ? nullptr : qt_translation(locale);
+    // English has a file too: the singular of the units in display lines.
+    if (!own)
+        own = velmora_translation(QLocale(QLocale::English));
     replace(own_translator(), own);
     replace(qt_translator(), qt);
-    code_in_use() = own ? own->language().left(2) : QStringLiteral("en");
+    code_in_use() = english ? QStringLiteral("en") : own->language().left(2);
+    // Numbers are written the way the language in use writes them: a desktop in a language
+    // Velmora does not speak gets English, and English keeps the point.
+    const QLocale::Language spoken = QLocale::codeToLanguage(code_in_use());
+    if (QLocale().language() != spoken)
+        QLocale::setDefault(QLocale(spoken));
     return code_in_use();
 }
 

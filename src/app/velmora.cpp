@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -352,7 +353,7 @@ void velmora::languageChange() {
             box->clear();
             box->addItem(QString());
             // Shown translated; the untranslated name is what conversions and settings use.
-            for (const units::UnitRow *unit : units::units_of(row.category))
+            for (const units::UnitRow *unit : units::units_in_shown_order(row.category))
                 box->addItem(units::shown_name(*unit), units::unit_name(*unit));
             box->setToolTip(tr("Type the name of the unit here or choose it from the list."));
             box->setCurrentIndex(0);
@@ -634,9 +635,9 @@ void velmora::show_unit(Category category, const QString &unit) {
 }
 
 void velmora::insert_unit(const units::UnitRow &row) {
-    // Back into each list that offers its system, in catalogue order, after the empty item.
+    // Back into each list that offers its system, in the lists' order, after the empty item.
     const bool two_way = settings_store().read_bool(QStringLiteral("two_way_check"), true);
-    const std::vector<const units::UnitRow *> order = units::units_of(row.category);
+    const std::vector<const units::UnitRow *> order = units::units_in_shown_order(row.category);
     const auto rank = [&order](const QString &name) {
         for (std::size_t i = 0; i < order.size(); ++i) {
             if (units::unit_name(*order[i]) == name)
@@ -828,6 +829,9 @@ units::PanelOptions velmora::panel_options(Category category) const {
             options.inch_denominator = settings::stored_inch_denominator();
     }
     options.custom_units = &custom_units_;
+    const QString decimal_point = QLocale().decimalPoint();
+    if (decimal_point.size() == 1)
+        options.decimal_mark = decimal_point.front();
     return options;
 }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QToolBox>
@@ -240,7 +241,7 @@ void custom_units::add(Category category) {
         return;
     }
     const QString name = widgets.name->text();
-    const QString factor_text = widgets.factor->text().trimmed();
+    const std::optional<QString> factor_text = units::typed_factor(widgets.factor->text());
     const QString base = widgets.base->currentData().toString();
     // Taken: a unit of the panel by its untranslated or its shown name, or one of the user's
     // own units as the store holds them now.
@@ -257,9 +258,10 @@ void custom_units::add(Category category) {
         return tell(tr("Please type a name for the new unit."));
     if (name.contains(QLatin1Char('9')))
         return tell(tr("A unit name cannot contain the digit 9. Please choose another name."));
-    if (!units::custom_factor(factor_text))
+    if (!factor_text)
         return tell(tr("Please type how many of the chosen unit make one new unit, as a "
-                       "number greater than 0 (for example 2.5)."));
+                       "number greater than 0 (for example %1).")
+                        .arg(QLocale().toString(2.5)));
     if (base.isEmpty())
         return tell(tr("Please choose the unit that the new unit is measured in."));
 
@@ -274,7 +276,7 @@ void custom_units::add(Category category) {
             if (taken)
                 return std::nullopt;
             return units::with_record(stored,
-                                      units::custom_record(category, name, factor_text, base));
+                                      units::custom_record(category, name, *factor_text, base));
         },
         reason);
     if (taken)

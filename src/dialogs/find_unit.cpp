@@ -15,14 +15,20 @@ namespace {
 // Each entry's name and symbols, which typing is matched against.
 constexpr int searched_role = Qt::UserRole + 1;
 
-// Matches what is typed against names and symbols, and completes to the entry's name.
+// Matches what is typed against names and symbols, accents and case aside ("metre" finds
+// "Mètres"), and completes to the entry's name.
 class name_and_symbol_completer : public QCompleter {
   public:
     using QCompleter::QCompleter;
     QString pathFromIndex(const QModelIndex &index) const override {
         return index.data(Qt::DisplayRole).toString();
     }
+    QStringList splitPath(const QString &path) const override { return {units::folded(path)}; }
 };
+
+bool finds(const QVariant &searched, const QString &typed) {
+    return searched.toString().contains(units::folded(typed));
+}
 } // namespace
 
 find_unit::find_unit(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
@@ -53,9 +59,7 @@ find_unit::find_unit(QWidget *parent, const char *name, bool modal, Qt::WindowFl
         const QString typed = text.trimmed();
         bool found = typed.isEmpty();
         for (int i = 1; !found && i < units_box->count(); ++i)
-            found = units_box->itemData(i, searched_role)
-                        .toString()
-                        .contains(typed, Qt::CaseInsensitive);
+            found = finds(units_box->itemData(i, searched_role), typed);
         no_match_label->setVisible(!found);
     });
 
@@ -86,9 +90,7 @@ void find_unit::use_unit() {
     if (index <= 0 && !typed.isEmpty()) {
         int matches = 0;
         for (int i = 1; i < units_box->count(); ++i) {
-            if (units_box->itemData(i, searched_role)
-                    .toString()
-                    .contains(typed, Qt::CaseInsensitive)) {
+            if (finds(units_box->itemData(i, searched_role), typed)) {
                 index = i;
                 ++matches;
             }
@@ -120,14 +122,14 @@ void find_unit::languageChange() {
     for (const QString &label : units::find_labels()) {
         const QString shown = units::shown_find_label(label);
         units_box->addItem(shown, label);
-        QStringList symbols;
+        // Its shown name, its English name and its symbols.
+        QStringList searched{shown};
         for (const units::UnitRow &row : units::unit_table()) {
             if (label == QString::fromUtf8(row.find_label))
-                symbols = units::unit_symbols(row);
+                searched << units::unit_name(row) << units::unit_symbols(row);
         }
         units_box->setItemData(units_box->count() - 1,
-                               (QStringList{shown} + symbols).join(QLatin1Char(' ')),
-                               searched_role);
+                               units::folded(searched.join(QLatin1Char(' '))), searched_role);
     }
     units_box->setCurrentIndex(0);
 }

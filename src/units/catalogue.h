@@ -28,7 +28,7 @@ enum class Home { English, Metric, Both };
 struct UnitRow {
     Category category;
     const char *name;  // in both boxes of the panel (UTF-8)
-    const char *label; // in display lines
+    const char *label; // in display lines; translated with plural forms (context "unit lines")
     const char *key;   // visibility setting
     Home home;
     bool shown_at_first_run;
@@ -67,14 +67,29 @@ UnitPair first_run_units(Category category);
 // All units in the order the start-up pass visits their visibility keys.
 std::vector<const UnitRow *> units_in_key_order();
 
-// The find-unit entries, in alphabetical order of the unit names.
+// The find-unit entries, in the alphabetical order of the language in use (QCollator).
 QStringList find_labels();
+
+// Units of one category as the lists show them: by their shown names, in the alphabetical order
+// of the language in use.
+std::vector<const UnitRow *> units_in_shown_order(Category category);
+
+// The text as matching ignores them: without accents or case ("Mètres" and "metres" alike).
+QString folded(const QString &text);
 
 // One unit as chosen in one box.
 struct UnitFactors {
-    double size;   // in the category's reference unit
-    QString label; // as display lines show it, in the language of the translation
+    double size; // in the category's reference unit
+    // As display lines show it: untranslated (line_label() translates it), or a custom unit's
+    // own name.
+    QString label;
+    const char *note = nullptr; // the translator's note, for names two categories share
+    bool label_translated = true;
 };
+
+// A unit's label in a display line, in the language in use: its singular after a number that
+// is one, through the translation's plural forms ("1 Kilometer", "2 Kilometers").
+QString line_label(const UnitFactors &unit, bool one);
 
 enum class Role { Source, Target };
 

@@ -1,7 +1,11 @@
 #include "units/custom_units.h"
 
+#include "units/value_entry.h"
+
 #include <QHash>
 #include <QLocale>
+
+#include <charconv>
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +78,21 @@ std::optional<double> custom_factor(const QString &text) {
     if (!ok || !std::isfinite(factor) || factor <= 0)
         return std::nullopt;
     return factor;
+}
+
+std::optional<QString> typed_factor(const QString &text) {
+    if (text.trimmed().size() > max_factor_length)
+        return std::nullopt;
+    const ValueReading reading = read_value(text);
+    if (!reading.value || reading.feet_inches_read)
+        return custom_factor(text) ? std::optional<QString>(text.trimmed()) : std::nullopt;
+    // The shortest text that reads back as the same number.
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, *reading.value);
+    const QString written = QString::fromLatin1(buffer, end.ptr - buffer);
+    if (!custom_factor(written))
+        return std::nullopt;
+    return written;
 }
 
 CustomRecords read_custom_records(const QString &stored) {

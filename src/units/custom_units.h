@@ -52,4 +52,9 @@ inline constexpr int max_factor_length = 32;
 // max_factor_length characters.
 std::optional<double> custom_factor(const QString &text);
 
+// The factor a person typed, read as the value fields read (the language's decimal mark,
+// fractions; also "1e9"), written as a record keeps it ("0,75" becomes "0.75"). Nothing when it
+// is no positive number a record can hold.
+std::optional<QString> typed_factor(const QString &text);
+
 } // namespace units

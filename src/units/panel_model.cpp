@@ -34,6 +34,20 @@ QString answer_text(double value, int precision) {
     return fixed_point_text(value, std::max(precision, 2 - power));
 }
 
+QString with_decimal_mark(QString text, QChar mark) {
+    if (mark != QLatin1Char('.'))
+        text.replace(QLatin1Char('.'), mark);
+    return text;
+}
+
+bool is_one(QStringView text) {
+    text = text.trimmed();
+    if (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+')) ||
+        text.startsWith(QChar(0x2212)))
+        text = text.mid(1).trimmed();
+    return text == QLatin1String("1");
+}
+
 bool PanelModel::continue_entry(Entry entry) {
     const bool same = entry_ && *entry_ == entry && entry_has_line_;
     if (!entry_ || !(*entry_ == entry))
@@ -111,14 +125,19 @@ PanelAnswer PanelModel::answer(const PanelOptions &options, bool same_entry) con
     if (!source || !target)
         return result;
 
-    QString line = source_text_.trimmed();
-    line += from_inches ? QStringLiteral(" = ") : source_label(source->label);
+    const QString source_text = source_text_.trimmed();
+    QString line = source_text;
+    line += from_inches ? QStringLiteral(" = ")
+                        : source_label(line_label(*source, is_one(source_text)));
     if (to_feet_and_inches) {
-        result.text = feet_inches_text(*value, options.precision, options.inch_denominator);
+        result.text =
+            with_decimal_mark(feet_inches_text(*value, options.precision, options.inch_denominator),
+                              options.decimal_mark);
         line += result.text;
     } else {
-        result.text = answer_text(*value, options.precision);
-        line += result.text + target_label(target->label);
+        result.text =
+            with_decimal_mark(answer_text(*value, options.precision), options.decimal_mark);
+        line += result.text + target_label(line_label(*target, is_one(result.text)));
     }
     result.line = line;
     return result;

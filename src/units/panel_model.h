@@ -19,6 +19,7 @@ struct PanelOptions {
     bool feet_and_inches = false; // Distance answers in Feet as feet and inches
     int inch_denominator = 0;     // the inches of those as fractions (2 to 64); 0: decimals
     const std::vector<CustomUnit> *custom_units = nullptr;
+    QChar decimal_mark = QLatin1Char('.'); // the language's, in answers and lines
 };
 
 // What the panel shows after an event.
@@ -36,6 +37,13 @@ struct PanelAnswer {
 // The text of a converted value: fixed-point at the precision, except that a value the precision
 // would show as zero shows its first three significant digits (0.0000311).
 QString answer_text(double value, int precision);
+
+// A number written with a point (as answer_text writes it) with the language's decimal mark.
+QString with_decimal_mark(QString text, QChar mark);
+
+// Whether a number as written is one, which takes a unit's singular ("1 Mile", "-1 Mile"; not
+// "1.00 Miles").
+bool is_one(QStringView text);
 
 class PanelModel {
   public:

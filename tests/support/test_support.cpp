@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include "app/data_folder.h"
+#include "app/language.h"
 #include "app/text_settings_format.h"
 #include "units/catalogue.h"
 
@@ -266,6 +267,8 @@ void stop_recording_opened_urls() {
 }
 
 int run_gui_tests(QObject *test, int argc, char **argv) {
+    // As the program starts: English here, whatever the machine's language.
+    language::use(QStringLiteral("en"));
     watch_for_unanswered_boxes();
     record_opened_urls();
     const int result = QTest::qExec(test, argc, argv);
