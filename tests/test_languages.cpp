@@ -374,6 +374,10 @@ void TestLanguages::find_unit_ignores_accents_data() {
     QTest::newRow("fr: metre") << "fr"
                                << "kilometres/heure"
                                << "Kilom\u00e8tres/heure [VITESSE]";
+    // Typed with accents (and in capitals), the folded names match too.
+    QTest::newRow("es: typed with accents") << "es"
+                                            << "KIL\u00d3METROS/HORA"
+                                            << "Kil\u00f3metros/hora [VELOCIDAD]";
     QTest::newRow("fr: noeud") << "fr"
                                << "noeud"
                                << "N\u0153uds [VITESSE]";
