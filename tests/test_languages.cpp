@@ -2,6 +2,7 @@
 // chosen, the same numbers in every language, and stored data that do not depend on it.
 
 #include "app/language.h"
+#include "app/unit_name_edit.h"
 #include "app/velmora.h"
 #include "dialogs/custom_units.h"
 #include "dialogs/find_unit.h"
@@ -24,6 +25,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
@@ -109,6 +111,8 @@ class TestLanguages : public QObject {
     void lists_in_the_language_order();
     void find_unit_ignores_accents_data();
     void find_unit_ignores_accents();
+    void unit_names_are_told_apart_in_their_boxes_data();
+    void unit_names_are_told_apart_in_their_boxes();
     void every_unit_name_reads_back_data();
     void every_unit_name_reads_back();
     void hidden_units_stay_hidden();
@@ -404,6 +408,46 @@ void TestLanguages::find_unit_ignores_accents() {
     QCOMPARE(dialog.units_box->completer()->currentCompletion(), found);
     QTest::mouseClick(dialog.use_button, Qt::LeftButton);
     QCOMPARE(chosen.size(), 1);
+}
+
+void TestLanguages::unit_names_are_told_apart_in_their_boxes_data() {
+    QTest::addColumn<QString>("code");
+    for (const QString &code : language::codes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+// At the default font, a chosen unit's name shows whole in its box, or at least as much of it as
+// tells it from every other unit of the box; the tool tip has the whole name.
+void TestLanguages::unit_names_are_told_apart_in_their_boxes() {
+    QFETCH(QString, code);
+    language::use(code);
+    Isolation isolation;
+    store_everything_visible();
+    velmora window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList faults;
+    for (const units::CategoryRow &row : units::category_table()) {
+        for (QComboBox *box :
+             {window.panel(row.category).english_box, window.panel(row.category).metric_box}) {
+            auto *edit = qobject_cast<unit_name_edit *>(box->lineEdit());
+            QVERIFY(edit);
+            QMap<QString, QString> shown_as; // what the box shows → the name
+            for (int i = 1; i < box->count(); ++i) {
+                box->setCurrentIndex(i);
+                const QString name = box->currentText();
+                const QString shown = edit->shown_text();
+                if (shown_as.contains(shown))
+                    faults << name + " and " + shown_as[shown] + " both show \"" + shown + '"';
+                shown_as.insert(shown, name);
+                if (shown != name && edit->toolTip() != name)
+                    faults << name + ": the tool tip is \"" + edit->toolTip() + '"';
+                if (shown == name && !edit->toolTip().isEmpty())
+                    faults << name + ": shown whole, yet the tool tip is " + edit->toolTip();
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestLanguages::every_unit_name_reads_back_data() {

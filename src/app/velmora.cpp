@@ -7,6 +7,7 @@
 #include "app/placed_widget.h"
 #include "app/settings_store.h"
 #include "app/theme_icon.h"
+#include "app/unit_name_edit.h"
 #include "dialogs/fit_text.h"
 #include "dialogs/help_window.h"
 #include "dialogs/settings.h"
@@ -63,6 +64,7 @@ QPushButton *copy_button(QWidget *parent, const char *name, int x, int y) {
 QComboBox *unit_list(QWidget *parent, const char *name, int x, int y) {
     auto *box = placed<QComboBox>(parent, name, x, y, 90, 22);
     box->setEditable(true);
+    box->setLineEdit(new unit_name_edit(box));
     box->setInsertPolicy(QComboBox::NoInsert);
     // Qt 6 completes an editable combo box's text inline against its items by default.
     return box;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLineEdit>
+
+// The text field of a unit box. A unit's name too long for the box is shown elided in the middle
+// while the field is not being typed in ("Kilo…Stunde", "Kilo…/Min."), so that two units that
+// begin alike still look different; its tool tip then holds the whole name. Typing shows and
+// edits the whole text, as any field does.
+class unit_name_edit : public QLineEdit {
+    Q_OBJECT
+  public:
+    explicit unit_name_edit(QWidget *parent = nullptr);
+
+    // The text as the field shows it while it is not being typed in.
+    QString shown_text() const;
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+  private:
+    QRect text_area() const;
+    void update_tool_tip();
+};
