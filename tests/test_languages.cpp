@@ -634,7 +634,10 @@ void TestLanguages::shipped_help_pages_are_translated() {
     for (const QString &code : {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")}) {
         const QString page = read(QStringLiteral("Velmora_%1.html").arg(code));
         QVERIFY2(page.contains(QStringLiteral("lang=\"%1\"").arg(code)), qPrintable(code));
-        QCOMPARE(page.count(QStringLiteral("<h2")), english.count(QStringLiteral("<h2")));
+        // The same things said: as many sections, rows, points, keys, typed examples and files.
+        for (const char *mark : {"<h2", "<tr>", "<li>", "<kbd>", "class=\"typed\"", "<i>"})
+            QVERIFY2(page.count(QLatin1String(mark)) == english.count(QLatin1String(mark)),
+                     qPrintable(code + ": " + mark));
         QVERIFY2(page != english, qPrintable(code));
     }
 }
