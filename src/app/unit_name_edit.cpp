@@ -1,5 +1,6 @@
 #include "app/unit_name_edit.h"
 
+#include <QComboBox>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -23,7 +24,23 @@ QRect unit_name_edit::text_area() const {
 }
 
 QString unit_name_edit::shown_text() const {
-    return fontMetrics().elidedText(text(), Qt::ElideMiddle, text_area().width());
+    const QString name = text();
+    const QFontMetrics metrics = fontMetrics();
+    const int room = text_area().width();
+    if (metrics.horizontalAdvance(name) <= room)
+        return name;
+    // What a plain field shows: the start that fits. Enough when no other unit of the box
+    // begins the same way; else the middle goes and both ends show.
+    QString start = name;
+    while (!start.isEmpty() && metrics.horizontalAdvance(start) > room)
+        start.chop(1);
+    const auto *box = qobject_cast<const QComboBox *>(parentWidget());
+    for (int i = 0; box && i < box->count(); ++i) {
+        const QString other = box->itemText(i);
+        if (other != name && other.startsWith(start))
+            return metrics.elidedText(name, Qt::ElideMiddle, room);
+    }
+    return start;
 }
 
 void unit_name_edit::update_tool_tip() {
@@ -39,7 +56,7 @@ void unit_name_edit::resizeEvent(QResizeEvent *event) {
 
 void unit_name_edit::paintEvent(QPaintEvent *event) {
     const QString shown = shown_text();
-    if (hasFocus() || shown == text()) {
+    if (hasFocus() || text().startsWith(shown)) {
         QLineEdit::paintEvent(event);
         return;
     }
