@@ -385,6 +385,10 @@ std::vector<const UnitRow *> units_in_shown_order(Category category) {
         std::array<std::vector<const UnitRow *>, category_count> rows;
     };
     static Sorted sorted;
+    // The catalogue is written in English alphabetical order: English needs no sorting (and so
+    // no collation data loaded at start).
+    if (QLocale().language() == QLocale::English || QLocale().language() == QLocale::C)
+        return units_of(category);
     const QString language = QLocale().name() + QLatin1Char('|') + shown_name(units_table.front());
     if (sorted.language != language) {
         const QCollator collator = shown_collator();
