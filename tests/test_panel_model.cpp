@@ -4,6 +4,7 @@
 
 #include "units/panel_model.h"
 
+#include <QLocale>
 #include <QTest>
 
 using namespace units;
@@ -13,6 +14,7 @@ namespace {
 // One panel and the display, as the window keeps them.
 struct Scene {
     explicit Scene(Category category) : model(category) {}
+    ~Scene() { QLocale::setDefault(QLocale::c()); }
 
     PanelModel model;
     EntryLines entries;
@@ -34,6 +36,7 @@ struct Scene {
     }
 
     // "type E 5'6\"", "unit M Meters", "precision 3", "finish", "feet-inches 16", "drop Hop",
+    // "language de" (its numbers),
     // "edit display", "keys M 12345" (each prefix of the text typed in turn)
     void step(const QString &command) {
         const QString verb = command.section(QLatin1Char(' '), 0, 0);
@@ -60,6 +63,10 @@ struct Scene {
             options.feet_and_inches = true;
             options.inch_denominator = rest.toInt();
             show(model.refreshed(options));
+        } else if (verb == QLatin1String("language")) {
+            // Numbers read and written as the language does, as the window sets them.
+            QLocale::setDefault(QLocale(rest));
+            options.decimal_mark = QLocale().decimalPoint().front();
         } else if (verb == QLatin1String("custom")) {
             custom.push_back({model.category(), rest.section(QLatin1Char(' '), 0, 0),
                               rest.section(QLatin1Char(' '), 1, 1).toDouble(),
@@ -98,6 +105,8 @@ class TestPanelModel : public QObject {
     void stories();
     void answer_text_data();
     void answer_text();
+    void one_data();
+    void one();
 };
 
 void TestPanelModel::stories_data() {
@@ -110,6 +119,16 @@ void TestPanelModel::stories_data() {
     const QStringList km_miles{"unit M Kilometers", "unit E Miles"};
     const QStringList metres_feet{"feet-inches 16", "unit M Meters", "unit E Feet"};
 
+    // The language's decimal mark in the answer, its line and feet and inches; the typed text
+    // stays as typed.
+    QTest::newRow("decimal comma")
+        << "Distance" << km_miles + QStringList{"language de", "type M 2,5"} << "1,55"
+        << "2,5" << QStringList{"2,5 Kilometers = 1,55 Miles"};
+    QTest::newRow("decimal comma in feet and inches")
+        << "Distance"
+        << QStringList{"feet-inches 0", "unit M Meters", "unit E Feet", "language fr", "type M 2"}
+        << "6'6,74\""
+        << "2" << QStringList{"2 Meters = 6'6,74\""};
     QTest::newRow("feet and inches answer, then the feet field typed in")
         << "Distance" << metres_feet + QStringList{"type M 2", "finish", "type E 3"} << "3"
         << "0.91" << QStringList{"2 Meters = 6'6 3/4\"", "3 Feet = 0.91 Meters"};
@@ -223,6 +242,30 @@ void TestPanelModel::answer_text() {
     QFETCH(int, precision);
     QFETCH(QString, text);
     QCOMPARE(units::answer_text(value, precision), text);
+}
+
+void TestPanelModel::one_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("one");
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("with blanks") << " 1 " << true;
+    QTest::newRow("minus one") << "-1" << true;
+    QTest::newRow("minus sign") << "\u2212"
+                                   "1"
+                                << true;
+    QTest::newRow("1 with decimals") << "1.00" << false;
+    QTest::newRow("1 with the decimal comma") << "1,00" << false;
+    QTest::newRow("one as a fraction") << "2/2" << false;
+    QTest::newRow("eleven") << "11" << false;
+    QTest::newRow("ten") << "10" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+// The singular goes after a number written as exactly one.
+void TestPanelModel::one() {
+    QFETCH(QString, text);
+    QFETCH(bool, one);
+    QCOMPARE(units::is_one(text), one);
 }
 
 QTEST_APPLESS_MAIN(TestPanelModel)
