@@ -354,7 +354,7 @@ void TestUnitDialogs::rebuilt_window_keeps_its_place_under_the_open_dialog() {
                        qobject_cast<visible_units *>(dialog)->ok->click();
                    })
         .on_dialog("settings", [&](QWidget *dialog) {
-            velmora *current = qobject_cast<settings *>(dialog)->main_window;
+            velmora *current = visible_main_window();
             new_position = current->pos();
             // Kept on top as the window is, so that the window never covers it.
             const bool on_top_as_the_window =

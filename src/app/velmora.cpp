@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -38,6 +39,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
+#include <QWindow>
 
 #include <map>
 
@@ -138,6 +140,30 @@ velmora *velmora::replacing(velmora *previous) {
     replacement->file_stamp_ = previous->file_stamp_;
     replacement->file_holds_more_ = previous->file_holds_more_;
     replacement->setAttribute(Qt::WA_DeleteOnClose);
+    return replacement;
+}
+
+velmora *velmora::rebuilt() {
+    // The new window carries on with the display of this one, in its place.
+    velmora *replacement = replacing(this);
+    replacement->move(pos());
+    replacement->show();
+    replacement->reparent_me();
+    // The dialogs open over this window stay over the new one, on top or not.
+    for (QDialog *dialog : findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
+        if (!dialog->isVisible())
+            continue;
+        if (dialog->windowHandle() && replacement->windowHandle()) {
+            dialog->windowHandle()->setTransientParent(replacement->windowHandle());
+            // A window kept on top would cover a dialog that is not. Set on the native window:
+            // changing the widget's flags would hide the dialog and end it.
+            if (replacement->windowFlags() & Qt::WindowStaysOnTopHint)
+                dialog->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, true);
+        }
+        dialog->raise();
+        dialog->activateWindow();
+    }
+    retire();
     return replacement;
 }
 
@@ -739,6 +765,22 @@ void velmora::show_settings() {
     running_settings_ = true;
     {
         settings dialog(this);
+        // The window the options act on: Visible Units replaces it with one built afresh.
+        velmora *current = this;
+        connect(&dialog, &settings::stay_on_top_changed, &dialog, [&current](bool on_top) {
+            if (on_top)
+                current->reparent_me();
+            else
+                current->reparent_back();
+        });
+        connect(&dialog, &settings::unit_chosen, &dialog,
+                [&current](Category category, const QString &unit) {
+                    current->show_unit(category, unit);
+                });
+        connect(&dialog, &settings::custom_units_changed, &dialog,
+                [&current] { current->reload_custom_units(); });
+        connect(&dialog, &settings::visible_units_changed, &dialog,
+                [&current] { current = current->rebuilt(); });
         dialog.exec();
     }
     running_settings_ = false;

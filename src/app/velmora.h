@@ -128,6 +128,9 @@ class velmora : public QWidget {
 
     // A new window built afresh in place of `previous`, carrying on with its display.
     static velmora *replacing(velmora *previous);
+    // A window built afresh from the stored options replaces this one, which retires; the
+    // dialogs open over it stay over the new one.
+    velmora *rebuilt();
     // Hides a replaced window; it is destroyed once the dialogs running inside it return.
     void retire();
 

@@ -2,7 +2,6 @@
 
 #include "app/placed_widget.h"
 #include "app/settings_store.h"
-#include "app/velmora.h"
 #include "dialogs/custom_units.h"
 #include "dialogs/find_unit.h"
 #include "dialogs/fit_text.h"
@@ -23,7 +22,7 @@ const int inch_denominators[] = {0, 2, 4, 8, 16, 32, 64};
 } // namespace
 
 settings::settings(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
-    : QDialog(parent, flags), main_window(qobject_cast<velmora *>(parent)) {
+    : QDialog(parent, flags) {
     setModal(modal);
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("settings"));
 
@@ -123,33 +122,24 @@ int settings::stored_inch_denominator() {
 }
 
 void settings::on_top_function() {
-    if (main_window)
-        main_window->reparent_me();
+    emit stay_on_top_changed(true);
 }
 
 void settings::show_find_unit() {
     find_unit dialog(this);
-    // Whichever window is current when the unit is chosen shows it.
-    connect(&dialog, &find_unit::unit_chosen, this,
-            [this](units::Category category, const QString &unit) {
-                if (main_window)
-                    main_window->show_unit(category, unit);
-            });
+    connect(&dialog, &find_unit::unit_chosen, this, &settings::unit_chosen);
     dialog.exec();
 }
 
 void settings::show_visible_units() {
     visible_units dialog(this);
+    connect(&dialog, &visible_units::units_changed, this, &settings::visible_units_changed);
     dialog.exec();
 }
 
 void settings::show_custom_units() {
     custom_units dialog(this);
-    // Whichever window is current when a unit changes takes it into its lists.
-    connect(&dialog, &custom_units::custom_units_changed, this, [this] {
-        if (main_window)
-            main_window->reload_custom_units();
-    });
+    connect(&dialog, &custom_units::custom_units_changed, this, &settings::custom_units_changed);
     dialog.exec();
 }
 
@@ -171,8 +161,7 @@ void settings::apply() {
     } else if (store.read_bool(on_top, true)) {
         store.write_bool(on_top, false);
         hide();
-        if (main_window)
-            main_window->reparent_back();
+        emit stay_on_top_changed(false);
     }
     store.write_bool(QStringLiteral("save_contents_check"), save_contents_check->isChecked());
     store.write_bool(QStringLiteral("feet_and_inches_check"), feet_and_inches_check->isChecked());

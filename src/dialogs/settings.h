@@ -1,5 +1,7 @@
 #pragma once
 
+#include "units/catalogue.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -7,10 +9,10 @@ class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class velmora;
 
-// The settings dialog: three options, and the doors to the unit dialogs. OK and the close control
-// save; Cancel and Escape discard.
+// The settings dialog: three options, and the doors to the unit dialogs. OK stores the options;
+// Cancel, Escape and the title bar's close discard them. It says what changed through its
+// signals; the window that opened it decides what follows.
 class settings : public QDialog {
     Q_OBJECT
 
@@ -29,23 +31,30 @@ class settings : public QDialog {
     QPushButton *cancel_button;
     QPushButton *ok_button;
     QPushButton *custom_units_button;
-    // The window the options act on; the visible-units dialog moves it to the window it builds.
-    velmora *main_window;
-
     // The stored inch denominator (2 to 64), or 0 for decimals.
     static int stored_inch_denominator();
 
+  signals:
+    // "Always on Top" was switched on or off and stored.
+    void stay_on_top_changed(bool on_top);
+    // Find Unit chose a unit to show in its panel.
+    void unit_chosen(units::Category category, const QString &unit);
+    // Visible Units stored another choice of units.
+    void visible_units_changed();
+    // Custom Units added or deleted a unit.
+    void custom_units_changed();
+
   public slots:
-    virtual void on_top_function();
-    virtual void show_find_unit();
-    virtual void show_visible_units();
-    virtual void show_custom_units();
+    void on_top_function();
+    void show_find_unit();
+    void show_visible_units();
+    void show_custom_units();
     // OK: the options are stored and take effect.
     void apply();
     void closeEvent(QCloseEvent *event) override;
 
   protected slots:
-    virtual void languageChange();
+    void languageChange();
 
   private:
     void load();

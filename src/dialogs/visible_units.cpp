@@ -2,16 +2,13 @@
 
 #include "app/placed_widget.h"
 #include "app/settings_store.h"
-#include "app/velmora.h"
 #include "dialogs/fit_text.h"
-#include "dialogs/settings.h"
 #include "units/catalogue.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -194,34 +191,7 @@ void visible_units::accept() {
         store.write_bool(two_way_check->objectName(), two_way_check->isChecked());
     }
 
-    auto *opener = qobject_cast<settings *>(parentWidget());
-    velmora *previous = opener ? opener->main_window : nullptr;
-    // The new window carries on with the display of the one it replaces.
-    auto *replacement = previous ? velmora::replacing(previous) : new velmora();
-    // In the old window's place, not where this dialog happens to be.
-    if (previous)
-        replacement->move(previous->pos());
-    replacement->show();
-    replacement->reparent_me();
-    // The dialogs that were open over the old window stay over the new one, on top or not.
-    if (previous) {
-        for (QDialog *dialog : previous->findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
-            if (!dialog->isVisible())
-                continue;
-            if (dialog->windowHandle() && replacement->windowHandle()) {
-                dialog->windowHandle()->setTransientParent(replacement->windowHandle());
-                // A window kept on top would cover a dialog that is not. Set on the native
-                // window: changing the widget's flags would hide the dialog and end it.
-                if (replacement->windowFlags() & Qt::WindowStaysOnTopHint)
-                    dialog->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, true);
-            }
-            dialog->raise();
-            dialog->activateWindow();
-        }
-        previous->retire();
-    }
-    if (opener)
-        opener->main_window = replacement;
-
+    // Said while the dialog is still up: the window rebuilt under it keeps it in front.
+    emit units_changed();
     QDialog::accept();
 }

@@ -11,7 +11,7 @@ class QStackedWidget;
 class QWidget;
 
 // Chooses which units the panels' lists offer, and whether a panel may convert between two units
-// of one system. OK stores the choice and replaces the main window with one built afresh.
+// of one system. OK stores the choice and says so (units_changed); the window rebuilds itself.
 class visible_units : public QDialog {
     Q_OBJECT
 
@@ -34,17 +34,20 @@ class visible_units : public QDialog {
     // One box per unit, named like its visibility key, in catalogue order.
     std::vector<QCheckBox *> unit_checks;
 
+  signals:
+    void units_changed();
+
   public slots:
-    virtual void show_area();
-    virtual void show_speed();
-    virtual void show_temperature();
-    virtual void show_volume();
-    virtual void show_mass();
-    virtual void show_distance();
+    void show_area();
+    void show_speed();
+    void show_temperature();
+    void show_volume();
+    void show_mass();
+    void show_distance();
     void accept() override;
 
   protected slots:
-    virtual void languageChange();
+    void languageChange();
 
   private:
     void load();
