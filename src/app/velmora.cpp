@@ -4,6 +4,7 @@
 #include "app/data_folder.h"
 #include "app/language.h"
 #include "app/my_spin_box.h"
+#include "app/options.h"
 #include "app/placed_widget.h"
 #include "app/settings_store.h"
 #include "app/theme_icon.h"
@@ -515,21 +516,18 @@ units::PanelModel &velmora::model(Category category) {
 void velmora::initialise_from_settings(const QString *carried_display) {
     bool tutorial_wanted = false;
     {
-        settings_store store;
+        options stored;
         QString reason;
-        const bool kept = store.can_keep(reason);
+        const bool kept = stored.can_keep(reason);
         if (!kept)
             tell_settings_not_kept(this, reason);
-        // A first start only when the store says nothing about it, or says it is one: a value
-        // that cannot be read is no reason to start over and overwrite the user's choices.
-        const QString first_time = QStringLiteral("first_time");
-        if (store.has(first_time) && !store.stored_bool(first_time).value_or(false)) {
-            apply_later_run(store, carried_display);
+        if (!stored.first_start()) {
+            apply_later_run(stored, carried_display);
             return;
         }
         // A store that keeps nothing would bring the question back at every start.
-        tutorial_wanted = apply_first_run(store, kept);
-        if (kept && !store.can_keep(reason))
+        tutorial_wanted = apply_first_run(stored, kept);
+        if (kept && !stored.can_keep(reason))
             tell_settings_not_kept(this, reason);
     }
     // Opened once the first-run defaults are stored.
@@ -549,9 +547,8 @@ void velmora::tell_settings_not_kept(QWidget *parent, const QString &reason) {
                              .arg(reason));
 }
 
-bool velmora::apply_first_run(settings_store &store, bool ask) {
-    store.write_text(QStringLiteral("installation_date"),
-                     QDate::currentDate().toString(Qt::TextDate));
+bool velmora::apply_first_run(options &stored, bool ask) {
+    stored.set_last_update_check(QDate::currentDate().toString(Qt::TextDate));
     const auto answer =
         !ask ? QMessageBox::No
              : QMessageBox::information(
@@ -561,52 +558,43 @@ bool velmora::apply_first_run(settings_store &store, bool ask) {
                       "it now?\n"),
                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     // Only what the store lacks (or cannot read) is filled in; the user's own choices stay.
-    const std::optional<bool> two_way = store.stored_bool(QStringLiteral("two_way_check"));
+    const std::optional<bool> two_way = stored.two_way();
     if (!two_way.value_or(false))
         fixTwoWay();
     if (!two_way)
-        store.write_bool(QStringLiteral("two_way_check"), false);
+        stored.set_two_way(false);
     for (const units::UnitRow *row : units::units_in_key_order()) {
-        const QString key = QString::fromLatin1(row->key);
-        if (store.stored_bool(key))
+        if (stored.unit_shown(*row))
             continue;
         if (!row->shown_at_first_run)
             remove_unit(row->category, units::unit_name(*row));
-        store.write_bool(key, row->shown_at_first_run);
+        stored.set_unit_shown(*row, row->shown_at_first_run);
     }
     // Last: a first start interrupted before this point starts over with the question.
-    store.write_bool(QStringLiteral("first_time"), false);
+    stored.set_first_start_done();
     return answer == QMessageBox::Yes;
 }
 
-void velmora::apply_later_run(settings_store &store, const QString *carried_display) {
+void velmora::apply_later_run(options &stored, const QString *carried_display) {
     if (carried_display)
         text_edit->setPlainText(*carried_display);
-    else if (store.read_bool(QStringLiteral("save_contents_check"), false))
+    else if (stored.save_display())
         restore_display();
     // The cursor at the newest line, which the display shows when it first appears.
     text_edit->moveCursor(QTextCursor::End);
-    if (!store.read_bool(QStringLiteral("two_way_check"), true))
+    if (!stored.two_way().value_or(true))
         fixTwoWay();
     // A key the store lacks (an administrator's preset, say) counts as its first-run default.
     for (const units::UnitRow *row : units::units_in_key_order()) {
-        if (!store.read_bool(QString::fromLatin1(row->key), row->shown_at_first_run))
+        if (!stored.unit_shown(*row).value_or(row->shown_at_first_run))
             remove_unit(row->category, units::unit_name(*row));
     }
 }
 
-QString velmora::unit_key(Category category, Side side) {
-    return QString::fromLatin1(units::category_row(category).word) +
-           (side == Side::English ? QLatin1String("_english_unit") : QLatin1String("_metric_unit"));
-}
-
 void velmora::choose_remembered_units() {
-    settings_store store;
-    bool precision_read = false;
-    const int precision =
-        store.read_text(QStringLiteral("precision"), QStringLiteral("2")).toInt(&precision_read);
-    if (precision_read && precision >= 0 && precision <= 8)
-        precision_spin_box->setValue(precision);
+    const options stored;
+    if (const std::optional<int> precision = stored.precision())
+        precision_spin_box->setValue(*precision);
     for (const Panel &each : panels_) {
         const units::UnitPair first = units::first_run_units(each.category);
         for (Side side : {Side::English, Side::Metric}) {
@@ -615,7 +603,7 @@ void velmora::choose_remembered_units() {
             QComboBox *box = panel(each.category).box(side);
             // A unit since hidden or deleted leaves the box empty rather than guessing.
             QString &remembered = remembered_units_[std::size_t(each.category)][side_index(side)];
-            remembered = store.read_text(unit_key(each.category, side), fallback);
+            remembered = stored.unit(each.category, side, fallback);
             const int index = box->findData(remembered);
             box->setCurrentIndex(std::max(index, 0));
             // The start of the unit's name, as a unit chosen from the list shows.
@@ -634,7 +622,7 @@ void velmora::remember_unit(Category category, Side side, const QString &unit) {
     if (unit != remembered &&
         units::lookup(category, side, units::Role::Source, unit, custom_units_)) {
         remembered = unit;
-        settings_store().write_text(unit_key(category, side), unit);
+        options().set_unit(category, side, unit);
     }
 }
 
@@ -655,7 +643,7 @@ void velmora::show_unit(Category category, const QString &unit) {
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         if (answer != QMessageBox::Yes)
             return;
-        settings_store().write_bool(QString::fromLatin1(row->key), true);
+        options().set_unit_shown(*row, true);
         insert_unit(*row);
     }
     box->setCurrentIndex(box->findData(unit));
@@ -664,7 +652,7 @@ void velmora::show_unit(Category category, const QString &unit) {
 
 void velmora::insert_unit(const units::UnitRow &row) {
     // Back into each list that offers its system, in the lists' order, after the empty item.
-    const bool two_way = settings_store().read_bool(QStringLiteral("two_way_check"), true);
+    const bool two_way = options().two_way().value_or(true);
     const std::vector<const units::UnitRow *> order = units::units_in_shown_order(row.category);
     const auto rank = [&order](const QString &name) {
         for (std::size_t i = 0; i < order.size(); ++i) {
@@ -789,7 +777,7 @@ void velmora::show_settings() {
 }
 
 void velmora::reparent_me() {
-    if (!settings_store().read_bool(QStringLiteral("on_top_check"), false))
+    if (!options().on_top())
         return;
     const QPoint position = pos();
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
@@ -864,19 +852,19 @@ void velmora::append_line(const QString &line) {
 }
 
 units::PanelOptions velmora::panel_options(Category category) const {
-    units::PanelOptions options;
-    options.precision = precision_spin_box->value();
+    units::PanelOptions panel;
+    panel.precision = precision_spin_box->value();
     if (category == Category::Distance) {
-        options.feet_and_inches =
-            settings_store().read_bool(QStringLiteral("feet_and_inches_check"), false);
-        if (options.feet_and_inches)
-            options.inch_denominator = settings::stored_inch_denominator();
+        const options stored;
+        panel.feet_and_inches = stored.feet_and_inches();
+        if (panel.feet_and_inches)
+            panel.inch_denominator = stored.inch_denominator();
     }
-    options.custom_units = &custom_units_;
+    panel.custom_units = &custom_units_;
     const QString decimal_point = QLocale().decimalPoint();
     if (decimal_point.size() == 1)
-        options.decimal_mark = decimal_point.front();
-    return options;
+        panel.decimal_mark = decimal_point.front();
+    return panel;
 }
 
 QString velmora::unit_in(Category category, const QComboBox *box) const {
@@ -1001,16 +989,14 @@ void velmora::convert_mass() {
 
 void velmora::change_precision() {
     if (remembering_units_)
-        settings_store().write_text(QStringLiteral("precision"),
-                                    QString::number(precision_spin_box->value()));
+        options().set_precision(precision_spin_box->value());
     for (const Panel &each : panels_)
         refresh(each.category);
 }
 
 void velmora::load_custom_units() {
     // The user's own units follow the catalogue's in both lists of their panel.
-    custom_units_ = units::read_custom_units(settings_store().read_text(
-        QStringLiteral("new_units"), QString::fromLatin1(units::no_custom_units)));
+    custom_units_ = units::read_custom_units(options().custom_units());
     // Linear in the number of units: each list's names are looked up in a set, and each list is
     // fitted to its longest unit once.
     std::map<QComboBox *, QSet<QString>> listed;

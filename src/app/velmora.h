@@ -19,7 +19,7 @@ class QMouseEvent;
 class QPushButton;
 class QTextEdit;
 class My_Spin_Box;
-class settings_store;
+class options;
 
 // One panel's four widgets: the English and metric value fields and unit boxes.
 struct PanelWidgets {
@@ -191,9 +191,9 @@ class velmora : public QWidget {
     void make_connections();
     void initialise_from_settings(const QString *carried_display);
     // Returns whether the user asked for the tutorial; `ask` false: the defaults alone.
-    bool apply_first_run(settings_store &store, bool ask);
+    bool apply_first_run(options &stored, bool ask);
     static void tell_settings_not_kept(QWidget *parent, const QString &reason);
-    void apply_later_run(settings_store &store, const QString *carried_display);
+    void apply_later_run(options &stored, const QString *carried_display);
     // The person changed a field's text or a box's unit; the panel's answer is shown.
     void value_changed(units::Category category, units::Side side);
     void unit_changed(units::Category category, units::Side side);
@@ -212,7 +212,6 @@ class velmora : public QWidget {
     void show_unit_name(units::Category category, QComboBox *box);
     // Each panel's two units and the precision are kept between runs (language-neutral keys:
     // "distance_english_unit" holds "Miles").
-    static QString unit_key(units::Category category, units::Side side);
     void choose_remembered_units();
     void remember_unit(units::Category category, units::Side side, const QString &unit);
     bool remembering_units_ = false;

@@ -1,7 +1,7 @@
 // The display's persistence: restored when the window is built, saved when it closes.
 
 #include "app/display_file.h"
-#include "app/settings_store.h"
+#include "app/options.h"
 #include "app/velmora.h"
 
 #include <QCloseEvent>
@@ -137,7 +137,7 @@ bool velmora::save_display() {
 }
 
 void velmora::closeEvent(QCloseEvent *event) {
-    const bool save = settings_store().read_bool(QStringLiteral("save_contents_check"), false);
+    const bool save = options().save_display();
     if (!save || save_display())
         event->accept();
     else

@@ -1,7 +1,7 @@
 #include "dialogs/custom_units.h"
 
+#include "app/options.h"
 #include "app/placed_widget.h"
-#include "app/settings_store.h"
 #include "dialogs/fit_text.h"
 #include "resources/image_source_factory.h"
 #include "units/custom_units.h"
@@ -29,8 +29,6 @@ struct PageLayout {
     int factor_y;  // the factor row
     int buttons_y; // Add and Delete
 };
-
-const QString new_units_key = QStringLiteral("new_units");
 
 Category category_of(const QByteArray &word) {
     for (const units::CategoryRow &row : units::category_table()) {
@@ -219,8 +217,8 @@ void custom_units::tell(const QString &text) {
 }
 
 void custom_units::list_existing_units() {
-    const std::vector<units::CustomUnit> custom = units::read_custom_units(
-        settings_store().read_text(new_units_key, QString::fromLatin1(units::no_custom_units)));
+    const std::vector<units::CustomUnit> custom =
+        units::read_custom_units(options().custom_units());
     for (const units::CategoryRow &row : units::category_table()) {
         QComboBox *existing = page(row.category).existing;
         existing->clear();
@@ -269,8 +267,7 @@ void custom_units::add(Category category) {
     // same moment keeps its unit too, and "added" is said only once the store has it.
     bool taken = false;
     QString reason;
-    const bool kept = settings_store().update_text(
-        new_units_key, QString::fromLatin1(units::no_custom_units),
+    const bool kept = options().update_custom_units(
         [&](const QString &stored) -> std::optional<QString> {
             taken = taken_in(stored);
             if (taken)
@@ -296,8 +293,7 @@ void custom_units::remove(Category category) {
     const QString name = page(category).name->text();
     int removed = 0;
     QString reason;
-    const bool kept = settings_store().update_text(
-        new_units_key, QString::fromLatin1(units::no_custom_units),
+    const bool kept = options().update_custom_units(
         [&](const QString &stored) -> std::optional<QString> {
             const QString rest = units::without_unit(stored, category, name, removed);
             return removed == 0 ? std::nullopt : std::optional<QString>(rest);

@@ -1,7 +1,7 @@
 #include "dialogs/settings.h"
 
+#include "app/options.h"
 #include "app/placed_widget.h"
-#include "app/settings_store.h"
 #include "dialogs/custom_units.h"
 #include "dialogs/find_unit.h"
 #include "dialogs/fit_text.h"
@@ -16,11 +16,6 @@
 #include <algorithm>
 #include <iterator>
 
-namespace {
-// The inch denominators offered, after "decimals" (0).
-const int inch_denominators[] = {0, 2, 4, 8, 16, 32, 64};
-} // namespace
-
 settings::settings(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags) {
     setModal(modal);
@@ -31,7 +26,7 @@ settings::settings(QWidget *parent, const char *name, bool modal, Qt::WindowFlag
     feet_and_inches_check = placed<QCheckBox>(this, "feet_and_inches_check", 10, 70, 100, 20);
     inch_fraction_label = placed<QLabel>(this, "inch_fraction_label", 120, 70, 60, 20);
     inch_fraction = placed<QComboBox>(this, "inch_fraction", 184, 69, 80, 22);
-    for (int denominator : inch_denominators)
+    for (int denominator : options::inch_denominators())
         inch_fraction->addItem(QString(), denominator);
     inch_fraction_label->setBuddy(inch_fraction);
     visible_units_button = placed<QPushButton>(this, "visible_units_button", 20, 110, 100, 20);
@@ -93,7 +88,8 @@ void settings::languageChange() {
     inch_fraction_label->setText(tr("Inches as:"));
     inch_fraction->setItemText(0, tr("decimals"));
     for (int i = 1; i < inch_fraction->count(); ++i)
-        inch_fraction->setItemText(i, QStringLiteral("1/%1").arg(inch_denominators[i]));
+        inch_fraction->setItemText(i,
+                                   QStringLiteral("1/%1").arg(inch_fraction->itemData(i).toInt()));
     visible_units_button->setText(tr("Visible Units"));
     find_unit_button->setText(tr("Find Unit"));
     cancel_button->setText(tr("Cancel"));
@@ -102,23 +98,11 @@ void settings::languageChange() {
 }
 
 void settings::load() {
-    settings_store store;
-    save_contents_check->setChecked(store.read_bool(QStringLiteral("save_contents_check"), false));
-    feet_and_inches_check->setChecked(
-        store.read_bool(QStringLiteral("feet_and_inches_check"), false));
-    on_top_check->setChecked(store.read_bool(QStringLiteral("on_top_check"), false));
-    inch_fraction->setCurrentIndex(
-        std::max(0, inch_fraction->findData(settings::stored_inch_denominator())));
-}
-
-int settings::stored_inch_denominator() {
-    const int stored =
-        settings_store().read_text(QStringLiteral("inch_fraction"), QStringLiteral("0")).toInt();
-    // Anything but an offered denominator means decimals.
-    return std::find(std::begin(inch_denominators), std::end(inch_denominators), stored) !=
-                   std::end(inch_denominators)
-               ? stored
-               : 0;
+    const options stored;
+    save_contents_check->setChecked(stored.save_display());
+    feet_and_inches_check->setChecked(stored.feet_and_inches());
+    on_top_check->setChecked(stored.on_top());
+    inch_fraction->setCurrentIndex(std::max(0, inch_fraction->findData(stored.inch_denominator())));
 }
 
 void settings::on_top_function() {
@@ -149,23 +133,22 @@ void settings::closeEvent(QCloseEvent *event) {
 }
 
 void settings::apply() {
-    settings_store store;
-    const QString on_top = QStringLiteral("on_top_check");
+    options stored;
     // A missing key counts as a change either way, so the window is always re-created then.
+    const std::optional<bool> was_on_top = stored.stored_on_top();
     if (on_top_check->isChecked()) {
-        if (!store.read_bool(on_top, false)) {
-            store.write_bool(on_top, true);
+        if (!was_on_top.value_or(false)) {
+            stored.set_on_top(true);
             hide();
             on_top_function();
         }
-    } else if (store.read_bool(on_top, true)) {
-        store.write_bool(on_top, false);
+    } else if (was_on_top.value_or(true)) {
+        stored.set_on_top(false);
         hide();
         emit stay_on_top_changed(false);
     }
-    store.write_bool(QStringLiteral("save_contents_check"), save_contents_check->isChecked());
-    store.write_bool(QStringLiteral("feet_and_inches_check"), feet_and_inches_check->isChecked());
-    store.write_text(QStringLiteral("inch_fraction"),
-                     QString::number(inch_fraction->currentData().toInt()));
+    stored.set_save_display(save_contents_check->isChecked());
+    stored.set_feet_and_inches(feet_and_inches_check->isChecked());
+    stored.set_inch_denominator(inch_fraction->currentData().toInt());
     accept();
 }

@@ -31,9 +31,6 @@ class settings : public QDialog {
     QPushButton *cancel_button;
     QPushButton *ok_button;
     QPushButton *custom_units_button;
-    // The stored inch denominator (2 to 64), or 0 for decimals.
-    static int stored_inch_denominator();
-
   signals:
     // "Always on Top" was switched on or off and stored.
     void stay_on_top_changed(bool on_top);

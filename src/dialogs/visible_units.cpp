@@ -1,7 +1,7 @@
 #include "dialogs/visible_units.h"
 
+#include "app/options.h"
 #include "app/placed_widget.h"
-#include "app/settings_store.h"
 #include "dialogs/fit_text.h"
 #include "units/catalogue.h"
 
@@ -150,17 +150,15 @@ void visible_units::languageChange() {
 }
 
 void visible_units::load() {
-    settings_store store;
+    const options stored;
     // Missing keys read as the main window reads them, so that OK keeps what it shows.
     for (QCheckBox *check : unit_checks) {
-        bool shown = false;
         for (const units::UnitRow &row : units::unit_table()) {
             if (check->objectName() == QLatin1String(row.key))
-                shown = row.shown_at_first_run;
+                check->setChecked(stored.unit_shown(row).value_or(row.shown_at_first_run));
         }
-        check->setChecked(store.read_bool(check->objectName(), shown));
     }
-    two_way_check->setChecked(store.read_bool(two_way_check->objectName(), true));
+    two_way_check->setChecked(stored.two_way().value_or(true));
     units_stack->setCurrentIndex(0);
 }
 
@@ -185,10 +183,14 @@ void visible_units::show_volume() {
 
 void visible_units::accept() {
     {
-        settings_store store;
-        for (QCheckBox *check : unit_checks)
-            store.write_bool(check->objectName(), check->isChecked());
-        store.write_bool(two_way_check->objectName(), two_way_check->isChecked());
+        options stored;
+        for (QCheckBox *check : unit_checks) {
+            for (const units::UnitRow &row : units::unit_table()) {
+                if (check->objectName() == QLatin1String(row.key))
+                    stored.set_unit_shown(row, check->isChecked());
+            }
+        }
+        stored.set_two_way(two_way_check->isChecked());
     }
 
     // Said while the dialog is still up: the window rebuilt under it keeps it in front.

@@ -3,7 +3,7 @@
 #include "app/data_folder.h"
 
 #include "app/build_config.h"
-#include "app/settings_store.h"
+#include "app/options.h"
 #include "update/update_signature.h"
 
 #include <QCoreApplication>
@@ -115,8 +115,8 @@ void updater::remove_leftovers() {
 }
 
 bool updater::check_due() {
-    settings_store store;
-    const QString stored = store.read_text(QStringLiteral("installation_date"), no_date);
+    options settings;
+    const QString stored = settings.last_update_check();
     if (stored == no_date)
         return false;
     const QDate today = QDate::currentDate();
@@ -124,7 +124,7 @@ bool updater::check_due() {
     // A date that cannot be read is older than any date.
     if (last_check.isValid() && last_check.daysTo(today) <= days_between_checks)
         return false;
-    store.write_text(QStringLiteral("installation_date"), today.toString(Qt::TextDate));
+    settings.set_last_update_check(today.toString(Qt::TextDate));
     return true;
 }
 

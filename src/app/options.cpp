@@ -1,0 +1,127 @@
+#include "app/options.h"
+
+#include "units/custom_units.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString on_top_key = QStringLiteral("on_top_check");
+const QString save_display_key = QStringLiteral("save_contents_check");
+const QString feet_and_inches_key = QStringLiteral("feet_and_inches_check");
+const QString inch_fraction_key = QStringLiteral("inch_fraction");
+const QString two_way_key = QStringLiteral("two_way_check");
+const QString first_time_key = QStringLiteral("first_time");
+const QString last_check_key = QStringLiteral("installation_date");
+const QString precision_key = QStringLiteral("precision");
+const QString custom_units_key = QStringLiteral("new_units");
+
+QString unit_key(units::Category category, units::Side side) {
+    return QString::fromLatin1(units::category_row(category).word) +
+           (side == units::Side::English ? QLatin1String("_english_unit")
+                                         : QLatin1String("_metric_unit"));
+}
+
+} // namespace
+
+std::optional<bool> options::stored_on_top() const {
+    return store_.stored_bool(on_top_key);
+}
+
+void options::set_on_top(bool on) {
+    store_.write_bool(on_top_key, on);
+}
+
+bool options::save_display() const {
+    return store_.read_bool(save_display_key, false);
+}
+
+void options::set_save_display(bool on) {
+    store_.write_bool(save_display_key, on);
+}
+
+bool options::feet_and_inches() const {
+    return store_.read_bool(feet_and_inches_key, false);
+}
+
+void options::set_feet_and_inches(bool on) {
+    store_.write_bool(feet_and_inches_key, on);
+}
+
+const std::vector<int> &options::inch_denominators() {
+    static const std::vector<int> offered{0, 2, 4, 8, 16, 32, 64};
+    return offered;
+}
+
+int options::inch_denominator() const {
+    const int stored = store_.read_text(inch_fraction_key, QStringLiteral("0")).toInt();
+    const std::vector<int> &offered = inch_denominators();
+    return std::find(offered.begin(), offered.end(), stored) != offered.end() ? stored : 0;
+}
+
+void options::set_inch_denominator(int denominator) {
+    store_.write_text(inch_fraction_key, QString::number(denominator));
+}
+
+std::optional<bool> options::two_way() const {
+    return store_.stored_bool(two_way_key);
+}
+
+void options::set_two_way(bool on) {
+    store_.write_bool(two_way_key, on);
+}
+
+bool options::first_start() const {
+    // A value that cannot be read is no reason to start over and overwrite the user's choices.
+    return !store_.has(first_time_key) || store_.stored_bool(first_time_key).value_or(false);
+}
+
+void options::set_first_start_done() {
+    store_.write_bool(first_time_key, false);
+}
+
+QString options::last_update_check() const {
+    return store_.read_text(last_check_key, QStringLiteral("    "));
+}
+
+void options::set_last_update_check(const QString &date) {
+    store_.write_text(last_check_key, date);
+}
+
+std::optional<int> options::precision() const {
+    bool read = false;
+    const int decimals = store_.read_text(precision_key, QString()).toInt(&read);
+    if (!read || decimals < 0 || decimals > 8)
+        return std::nullopt;
+    return decimals;
+}
+
+void options::set_precision(int decimals) {
+    store_.write_text(precision_key, QString::number(decimals));
+}
+
+QString options::unit(units::Category category, units::Side side, const QString &fallback) const {
+    return store_.read_text(unit_key(category, side), fallback);
+}
+
+void options::set_unit(units::Category category, units::Side side, const QString &unit) {
+    store_.write_text(unit_key(category, side), unit);
+}
+
+std::optional<bool> options::unit_shown(const units::UnitRow &row) const {
+    return store_.stored_bool(QString::fromLatin1(row.key));
+}
+
+void options::set_unit_shown(const units::UnitRow &row, bool shown) {
+    store_.write_bool(QString::fromLatin1(row.key), shown);
+}
+
+QString options::custom_units() const {
+    return store_.read_text(custom_units_key, QString::fromLatin1(units::no_custom_units));
+}
+
+bool options::update_custom_units(
+    const std::function<std::optional<QString>(const QString &)> &change, QString &reason) {
+    return store_.update_text(custom_units_key, QString::fromLatin1(units::no_custom_units), change,
+                              reason);
+}
