@@ -3,8 +3,8 @@
 // display and with one holding close to 15000 characters, in English and in German (translated
 // unit names and display lines).
 
-#include "app/language.h"
-#include "app/velmora.h"
+#include "language.h"
+#include "velmora.h"
 
 #include <QApplication>
 #include <QComboBox>

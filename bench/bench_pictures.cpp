@@ -1,6 +1,6 @@
 // Decoding each embedded picture at its first lookup.
 
-#include "resources/image_source_factory.h"
+#include "image_source_factory.h"
 
 #include <benchmark/benchmark.h>
 

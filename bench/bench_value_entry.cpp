@@ -1,8 +1,8 @@
 // Reading typed values: each input form.
 
-#include "units/value_entry.h"
+#include "value_entry.h"
 
-#include "units/custom_units.h"
+#include "custom_unit_records.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Velmora's start-up as the program does it, ending as soon as the window has been shown.
 
-#include "app/language.h"
-#include "app/start.h"
+#include "language.h"
+#include "start.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,6 +1,6 @@
 // Cross-checks of the unit table: they catch a mistyped digit without restating the table.
 
-#include "units/catalogue.h"
+#include "catalogue.h"
 
 #include <QSet>
 #include <QTest>

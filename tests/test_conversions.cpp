@@ -1,7 +1,7 @@
 // Conversions through the real window: typing into the fields, choosing units, the display lines.
 
-#include "app/my_spin_box.h"
-#include "app/velmora.h"
+#include "my_spin_box.h"
+#include "velmora.h"
 #include "dialogs/settings.h"
 #include "test_support.h"
 
@@ -207,12 +207,12 @@ void TestConversions::converts() {
     const PanelWidgets widgets = window->panel(category_named(panel));
     const Side source = from_metric ? Side::Metric : Side::English;
     const Side target = from_metric ? Side::English : Side::Metric;
-    choose(widgets.box(source), source_unit);
-    choose(widgets.box(target), target_unit);
-    widgets.value(source)->setText(typed); // one change, as when pasted
-    QCOMPARE(widgets.value(target)->text(), result);
+    choose(widgets.unit_box(source), source_unit);
+    choose(widgets.unit_box(target), target_unit);
+    widgets.value_field(source)->setText(typed); // one change, as when pasted
+    QCOMPARE(widgets.value_field(target)->text(), result);
     QCOMPARE(display_lines(*window), QStringList{line});
-    QCOMPARE(widgets.value(source)->text(), typed);
+    QCOMPARE(widgets.value_field(source)->text(), typed);
 }
 
 void TestConversions::typing_gives_one_line_per_entry() {

@@ -1,10 +1,10 @@
 // Custom units: the records kept in new_units, the dialog, and their use in the main window.
 
-#include "app/velmora.h"
+#include "velmora.h"
 #include "dialogs/custom_units.h"
 #include "dialogs/settings.h"
 #include "test_support.h"
-#include "units/custom_units.h"
+#include "custom_unit_records.h"
 
 #include <QComboBox>
 #include <QDir>

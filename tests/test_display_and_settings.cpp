@@ -1,8 +1,8 @@
 // The display kept in data.txt between runs, and the settings dialog.
 
-#include "app/display_file.h"
-#include "app/start.h"
-#include "app/velmora.h"
+#include "display_file.h"
+#include "start.h"
+#include "velmora.h"
 #include "dialogs/settings.h"
 #include "test_support.h"
 

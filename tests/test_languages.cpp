@@ -1,17 +1,17 @@
 // Velmora in German, French and Spanish: the window, its dialogs, lists and help in the language
 // chosen, the same numbers in every language, and stored data that do not depend on it.
 
-#include "app/language.h"
-#include "app/unit_name_edit.h"
-#include "app/velmora.h"
+#include "language.h"
+#include "unit_name_edit.h"
+#include "velmora.h"
 #include "dialogs/custom_units.h"
 #include "dialogs/find_unit.h"
 #include "dialogs/help_window.h"
 #include "dialogs/settings.h"
 #include "dialogs/visible_units.h"
-#include "resources/image_source_factory.h"
+#include "image_source_factory.h"
 #include "test_support.h"
-#include "units/custom_units.h"
+#include "custom_unit_records.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -310,10 +310,10 @@ void TestLanguages::conversions_give_the_same_numbers() {
     const PanelWidgets widgets = window.panel(category);
     const units::Side source = from_metric ? units::Side::Metric : units::Side::English;
     const units::Side target = from_metric ? units::Side::English : units::Side::Metric;
-    choose(widgets.box(source), source_unit);
-    choose(widgets.box(target), target_unit);
-    type_text(widgets.value(source), typed);
-    QCOMPARE(widgets.value(target)->text(), result);
+    choose(widgets.unit_box(source), source_unit);
+    choose(widgets.unit_box(target), target_unit);
+    type_text(widgets.value_field(source), typed);
+    QCOMPARE(widgets.value_field(target)->text(), result);
     QCOMPARE(window.text_edit->toPlainText().split(QLatin1Char('\n')).last(), line);
     // The copy button copies the answer as shown, ready for the language's spreadsheets.
     QPushButton *copy = !from_metric                        ? window.copy_m_distance

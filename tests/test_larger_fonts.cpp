@@ -1,8 +1,8 @@
 // With a larger desktop font, in every language, every caption is shown whole and every control
 // stays reachable.
 
-#include "app/language.h"
-#include "app/velmora.h"
+#include "language.h"
+#include "velmora.h"
 #include "dialogs/custom_units.h"
 #include "dialogs/find_unit.h"
 #include "dialogs/settings.h"

@@ -1,8 +1,8 @@
 // The main window as built: first run and later runs, its widgets, and its small slots.
 
-#include "app/build_config.h"
-#include "app/my_spin_box.h"
-#include "app/velmora.h"
+#include "build_config.h"
+#include "my_spin_box.h"
+#include "velmora.h"
 #include "dialogs/help_window.h"
 #include "test_support.h"
 

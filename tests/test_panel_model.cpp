@@ -2,7 +2,7 @@
 // Each row is a short story of what a person does; the steps are applied the way the window
 // applies them (the answer written into its field, its line appended or replacing the newest).
 
-#include "units/panel_model.h"
+#include "panel_model.h"
 
 #include <QLocale>
 #include <QTest>

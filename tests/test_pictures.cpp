@@ -1,7 +1,7 @@
 // The pictures compiled into the program, served by name.
 
-#include "app/velmora.h"
-#include "resources/image_source_factory.h"
+#include "velmora.h"
+#include "image_source_factory.h"
 #include "test_support.h"
 
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The settings file: plain text values only, compatible with stores Qt wrote, and a store that
 // cannot be written told to the user once.
 
-#include "app/settings_store.h"
-#include "app/text_settings_format.h"
-#include "app/my_spin_box.h"
-#include "app/velmora.h"
+#include "settings_store.h"
+#include "text_settings_format.h"
+#include "my_spin_box.h"
+#include "velmora.h"
 #include "test_support.h"
 
 #include <QBuffer>

@@ -2,9 +2,9 @@
 // window): NIST SP 811 appendix B, NIST Handbook 44 appendix C, the international yard and pound
 // of 1959 and the UK Weights and Measures Act 1985.
 
-#include "units/catalogue.h"
-#include "units/conversion.h"
-#include "units/panel_model.h"
+#include "catalogue.h"
+#include "conversion.h"
+#include "panel_model.h"
 
 #include <QHash>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The visible-units dialog (with two-way conversion) and the find-unit dialog, through Settings.
 
-#include "app/velmora.h"
+#include "velmora.h"
 #include "dialogs/find_unit.h"
 #include "dialogs/settings.h"
 #include "dialogs/visible_units.h"

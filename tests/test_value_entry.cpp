@@ -1,6 +1,6 @@
 // Reading typed values and writing results, without any window.
 
-#include "units/value_entry.h"
+#include "value_entry.h"
 
 #include <QLocale>
 #include <QRandomGenerator>

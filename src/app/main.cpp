@@ -1,7 +1,7 @@
-#include "app/build_config.h"
-#include "app/data_folder.h"
-#include "app/language.h"
-#include "app/start.h"
+#include "build_config.h"
+#include "data_folder.h"
+#include "language.h"
+#include "start.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

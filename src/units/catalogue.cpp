@@ -1,4 +1,4 @@
-#include "units/catalogue.h"
+#include "catalogue.h"
 
 #include <QCollator>
 #include <QCoreApplication>

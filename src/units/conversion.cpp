@@ -1,4 +1,4 @@
-#include "units/conversion.h"
+#include "conversion.h"
 
 namespace units {
 

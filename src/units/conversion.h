@@ -4,7 +4,7 @@
 // by the target unit's size (both in the category's reference unit), or a temperature through
 // its formulas. Every panel converts through convert().
 
-#include "units/catalogue.h"
+#include "catalogue.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "units/panel_model.h"
+#include "panel_model.h"
 
-#include "units/conversion.h"
-#include "units/value_entry.h"
+#include "conversion.h"
+#include "value_entry.h"
 
 #include <algorithm>
 #include <charconv>

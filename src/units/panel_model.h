@@ -5,7 +5,7 @@
 // setting changed). The field typed in is the source and is never rewritten; the other field
 // shows the conversion of the source's text, or nothing when there is none.
 
-#include "units/catalogue.h"
+#include "catalogue.h"
 
 #include <QString>
 

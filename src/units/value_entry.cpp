@@ -1,4 +1,4 @@
-#include "units/value_entry.h"
+#include "value_entry.h"
 
 #include <QLocale>
 

@@ -1,9 +1,9 @@
 #include "test_support.h"
 
-#include "app/data_folder.h"
-#include "app/language.h"
-#include "app/text_settings_format.h"
-#include "units/catalogue.h"
+#include "data_folder.h"
+#include "language.h"
+#include "text_settings_format.h"
+#include "catalogue.h"
 
 #include <QComboBox>
 #include <QDesktopServices>

@@ -6,7 +6,7 @@
 //       $(pkg-config --cflags --libs Qt6Core muparser) -o fuzz_read_value
 //   ./fuzz_read_value -runs=3000000
 
-#include "units/value_entry.h"
+#include "value_entry.h"
 
 #include <QLocale>
 #include <QString>

@@ -2,8 +2,8 @@
 // tells the user what became of a download. The transfers, files and signature check are the
 // updater's.
 
-#include "app/build_config.h"
-#include "app/velmora.h"
+#include "build_config.h"
+#include "velmora.h"
 
 #include <QDir>
 #include <QMessageBox>

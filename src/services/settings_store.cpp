@@ -1,8 +1,8 @@
-#include "app/settings_store.h"
+#include "settings_store.h"
 
-#include "app/text_settings_format.h"
+#include "text_settings_format.h"
 
-#include "app/data_folder.h"
+#include "data_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>

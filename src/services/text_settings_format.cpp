@@ -1,4 +1,4 @@
-#include "app/text_settings_format.h"
+#include "text_settings_format.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // The display's persistence: restored when the window is built, saved when it closes.
 
-#include "app/display_file.h"
-#include "app/options.h"
-#include "app/velmora.h"
+#include "display_file.h"
+#include "options.h"
+#include "velmora.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -137,7 +137,7 @@ bool velmora::save_display() {
 }
 
 void velmora::closeEvent(QCloseEvent *event) {
-    const bool save = options().save_display();
+    const bool save = options().keep_display();
     if (!save || save_display())
         event->accept();
     else

@@ -1,9 +1,9 @@
 #include "dialogs/visible_units.h"
 
-#include "app/options.h"
-#include "app/placed_widget.h"
+#include "options.h"
+#include "placed_widget.h"
 #include "dialogs/fit_text.h"
-#include "units/catalogue.h"
+#include "catalogue.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "units/custom_units.h"
+#include "custom_unit_records.h"
 
-#include "units/value_entry.h"
+#include "value_entry.h"
 
 #include <QHash>
 #include <QLocale>

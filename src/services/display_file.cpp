@@ -1,6 +1,6 @@
-#include "app/display_file.h"
+#include "display_file.h"
 
-#include "app/data_folder.h"
+#include "data_folder.h"
 
 #include <QDateTime>
 #include <QDir>

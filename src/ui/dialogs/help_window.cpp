@@ -1,6 +1,6 @@
 #include "dialogs/help_window.h"
 
-#include "resources/image_source_factory.h"
+#include "image_source_factory.h"
 
 #include <QFile>
 

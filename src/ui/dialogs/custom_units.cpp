@@ -1,10 +1,10 @@
 #include "dialogs/custom_units.h"
 
-#include "app/options.h"
-#include "app/placed_widget.h"
+#include "options.h"
+#include "placed_widget.h"
 #include "dialogs/fit_text.h"
-#include "resources/image_source_factory.h"
-#include "units/custom_units.h"
+#include "image_source_factory.h"
+#include "custom_unit_records.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -218,7 +218,7 @@ void custom_units::tell(const QString &text) {
 
 void custom_units::list_existing_units() {
     const std::vector<units::CustomUnit> custom =
-        units::read_custom_units(options().custom_units());
+        units::read_custom_units(options().custom_unit_records());
     for (const units::CategoryRow &row : units::category_table()) {
         QComboBox *existing = page(row.category).existing;
         existing->clear();
@@ -267,7 +267,7 @@ void custom_units::add(Category category) {
     // same moment keeps its unit too, and "added" is said only once the store has it.
     bool taken = false;
     QString reason;
-    const bool kept = options().update_custom_units(
+    const bool kept = options().update_custom_unit_records(
         [&](const QString &stored) -> std::optional<QString> {
             taken = taken_in(stored);
             if (taken)
@@ -293,7 +293,7 @@ void custom_units::remove(Category category) {
     const QString name = page(category).name->text();
     int removed = 0;
     QString reason;
-    const bool kept = options().update_custom_units(
+    const bool kept = options().update_custom_unit_records(
         [&](const QString &stored) -> std::optional<QString> {
             const QString rest = units::without_unit(stored, category, name, removed);
             return removed == 0 ? std::nullopt : std::optional<QString>(rest);

@@ -1,6 +1,6 @@
-#include "app/options.h"
+#include "options.h"
 
-#include "units/custom_units.h"
+#include "custom_unit_records.h"
 
 #include <algorithm>
 
@@ -32,11 +32,11 @@ void options::set_on_top(bool on) {
     store_.write_bool(on_top_key, on);
 }
 
-bool options::save_display() const {
+bool options::keep_display() const {
     return store_.read_bool(save_display_key, false);
 }
 
-void options::set_save_display(bool on) {
+void options::set_keep_display(bool on) {
     store_.write_bool(save_display_key, on);
 }
 
@@ -116,11 +116,11 @@ void options::set_unit_shown(const units::UnitRow &row, bool shown) {
     store_.write_bool(QString::fromLatin1(row.key), shown);
 }
 
-QString options::custom_units() const {
+QString options::custom_unit_records() const {
     return store_.read_text(custom_units_key, QString::fromLatin1(units::no_custom_units));
 }
 
-bool options::update_custom_units(
+bool options::update_custom_unit_records(
     const std::function<std::optional<QString>(const QString &)> &change, QString &reason) {
     return store_.update_text(custom_units_key, QString::fromLatin1(units::no_custom_units), change,
                               reason);

@@ -1,7 +1,7 @@
 #include "dialogs/settings.h"
 
-#include "app/options.h"
-#include "app/placed_widget.h"
+#include "options.h"
+#include "placed_widget.h"
 #include "dialogs/custom_units.h"
 #include "dialogs/find_unit.h"
 #include "dialogs/fit_text.h"
@@ -99,7 +99,7 @@ void settings::languageChange() {
 
 void settings::load() {
     const options stored;
-    save_contents_check->setChecked(stored.save_display());
+    save_contents_check->setChecked(stored.keep_display());
     feet_and_inches_check->setChecked(stored.feet_and_inches());
     on_top_check->setChecked(stored.on_top());
     inch_fraction->setCurrentIndex(std::max(0, inch_fraction->findData(stored.inch_denominator())));
@@ -147,7 +147,7 @@ void settings::apply() {
         hide();
         emit stay_on_top_changed(false);
     }
-    stored.set_save_display(save_contents_check->isChecked());
+    stored.set_keep_display(save_contents_check->isChecked());
     stored.set_feet_and_inches(feet_and_inches_check->isChecked());
     stored.set_inch_denominator(inch_fraction->currentData().toInt());
     accept();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/catalogue.h"
+#include "catalogue.h"
 
 #include <QDialog>
 

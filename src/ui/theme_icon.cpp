@@ -1,4 +1,4 @@
-#include "app/theme_icon.h"
+#include "theme_icon.h"
 
 #include <QApplication>
 #include <QPainter>

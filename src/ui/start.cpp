@@ -1,7 +1,7 @@
-#include "app/start.h"
+#include "start.h"
 
-#include "app/display_file.h"
-#include "app/velmora.h"
+#include "display_file.h"
+#include "velmora.h"
 
 velmora *start_main_window() {
     // On the heap: a window replaced by the visible-units dialog deletes itself.

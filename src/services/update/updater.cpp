@@ -1,9 +1,9 @@
 #include "update/updater.h"
 
-#include "app/data_folder.h"
+#include "data_folder.h"
 
-#include "app/build_config.h"
-#include "app/options.h"
+#include "build_config.h"
+#include "options.h"
 #include "update/update_signature.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // unit's name, "9", the factor, "9" and the existing unit the factor refers to, written one after
 // another with nothing between them. "null" (or no setting) means no records.
 
-#include "units/catalogue.h"
+#include "catalogue.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "app/unit_name_edit.h"
+#include "unit_name_edit.h"
 
 #include <QComboBox>
 #include <QPainter>

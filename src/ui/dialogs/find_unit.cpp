@@ -1,9 +1,9 @@
 #include "dialogs/find_unit.h"
 
-#include "app/placed_widget.h"
+#include "placed_widget.h"
 #include "dialogs/fit_text.h"
-#include "resources/image_source_factory.h"
-#include "units/catalogue.h"
+#include "image_source_factory.h"
+#include "catalogue.h"
 
 #include <QComboBox>
 #include <QCompleter>

@@ -8,8 +8,8 @@
 // letter case and with blanks around; any other value counts as missing, so that a value the
 // program cannot read never decides anything (the first start, a hidden unit).
 
-#include "app/settings_store.h"
-#include "units/catalogue.h"
+#include "settings_store.h"
+#include "catalogue.h"
 
 #include <QString>
 
@@ -29,8 +29,8 @@ class options {
     void set_on_top(bool on);
 
     // Save the display on exit (save_contents_check); missing is off.
-    bool save_display() const;
-    void set_save_display(bool on);
+    bool keep_display() const;
+    void set_keep_display(bool on);
 
     // Distance answers in feet as feet and inches (feet_and_inches_check); missing is off.
     bool feet_and_inches() const;
@@ -68,12 +68,12 @@ class options {
     void set_unit_shown(const units::UnitRow &row, bool shown);
 
     // The custom-unit records (new_units), and their locked read-modify-write.
-    QString custom_units() const;
-    bool update_custom_units(const std::function<std::optional<QString>(const QString &)> &change,
+    QString custom_unit_records() const;
+    bool update_custom_unit_records(const std::function<std::optional<QString>(const QString &)> &change,
                              QString &reason);
 
     // See settings_store::can_keep.
-    bool can_keep(QString &reason) { return store_.can_keep(reason); }
+    bool settings_kept(QString &reason) { return store_.can_keep(reason); }
 
   private:
     mutable settings_store store_;

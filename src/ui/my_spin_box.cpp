@@ -1,4 +1,4 @@
-#include "app/my_spin_box.h"
+#include "my_spin_box.h"
 
 #include <QLineEdit>
 

@@ -1,20 +1,20 @@
-#include "app/velmora.h"
+#include "velmora.h"
 
-#include "app/build_config.h"
-#include "app/data_folder.h"
-#include "app/language.h"
-#include "app/my_spin_box.h"
-#include "app/options.h"
-#include "app/placed_widget.h"
-#include "app/settings_store.h"
-#include "app/theme_icon.h"
-#include "app/unit_name_edit.h"
+#include "build_config.h"
+#include "conversion.h"
+#include "custom_unit_records.h"
+#include "data_folder.h"
 #include "dialogs/fit_text.h"
 #include "dialogs/help_window.h"
 #include "dialogs/settings.h"
-#include "resources/image_source_factory.h"
-#include "units/conversion.h"
-#include "units/custom_units.h"
+#include "image_source_factory.h"
+#include "language.h"
+#include "my_spin_box.h"
+#include "options.h"
+#include "placed_widget.h"
+#include "settings_store.h"
+#include "theme_icon.h"
+#include "unit_name_edit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -112,11 +112,7 @@ velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const
     show_pictures();
     // A setting written anywhere that could not be kept is told once it is written, after
     // whatever wrote it is done.
-    settings_store::on_write_failure([](const QString &reason) {
-        QMetaObject::invokeMethod(
-            qApp, [reason] { tell_settings_not_kept(QApplication::activeWindow(), reason); },
-            Qt::QueuedConnection);
-    });
+    settings_store::on_write_failure(&velmora::tell_settings_not_kept_later);
     initialise_from_settings(display);
     choose_remembered_units();
 }
@@ -449,7 +445,7 @@ void velmora::make_connections() {
         const Category category = row.category;
         const PanelWidgets widgets = panel(category);
         for (Side side : {Side::English, Side::Metric}) {
-            QLineEdit *field = widgets.value(side);
+            QLineEdit *field = widgets.value_field(side);
             connect(field, &QLineEdit::textChanged, this, [this, field, category, side] {
                 fit_value_tool_tip(field);
                 value_changed(category, side);
@@ -457,7 +453,7 @@ void velmora::make_connections() {
             // Enter, or the focus leaving the field, ends the entry: its line stays.
             connect(field, &QLineEdit::editingFinished, this,
                     [this, category] { model(category).finish_entry(); });
-            QComboBox *box = widgets.box(side);
+            QComboBox *box = widgets.unit_box(side);
             connect(box, &QComboBox::editTextChanged, this, [this, box](const QString &text) {
                 // The whole unit in the tool tip when the closed box is too narrow for it.
                 const bool cut = box->lineEdit() && box->fontMetrics().horizontalAdvance(text) >
@@ -518,7 +514,7 @@ void velmora::initialise_from_settings(const QString *carried_display) {
     {
         options stored;
         QString reason;
-        const bool kept = stored.can_keep(reason);
+        const bool kept = stored.settings_kept(reason);
         if (!kept)
             tell_settings_not_kept(this, reason);
         if (!stored.first_start()) {
@@ -527,12 +523,19 @@ void velmora::initialise_from_settings(const QString *carried_display) {
         }
         // A store that keeps nothing would bring the question back at every start.
         tutorial_wanted = apply_first_run(stored, kept);
-        if (kept && !stored.can_keep(reason))
+        if (kept && !stored.settings_kept(reason))
             tell_settings_not_kept(this, reason);
     }
     // Opened once the first-run defaults are stored.
     if (tutorial_wanted)
         showHelp();
+}
+
+void velmora::tell_settings_not_kept_later(const QString &reason) {
+    // After whatever wrote the setting is done.
+    QMetaObject::invokeMethod(
+        qApp, [reason] { tell_settings_not_kept(QApplication::activeWindow(), reason); },
+        Qt::QueuedConnection);
 }
 
 void velmora::tell_settings_not_kept(QWidget *parent, const QString &reason) {
@@ -578,7 +581,7 @@ bool velmora::apply_first_run(options &stored, bool ask) {
 void velmora::apply_later_run(options &stored, const QString *carried_display) {
     if (carried_display)
         text_edit->setPlainText(*carried_display);
-    else if (stored.save_display())
+    else if (stored.keep_display())
         restore_display();
     // The cursor at the newest line, which the display shows when it first appears.
     text_edit->moveCursor(QTextCursor::End);
@@ -600,7 +603,7 @@ void velmora::choose_remembered_units() {
         for (Side side : {Side::English, Side::Metric}) {
             const QString fallback =
                 QString::fromUtf8(side == Side::English ? first.english : first.metric);
-            QComboBox *box = panel(each.category).box(side);
+            QComboBox *box = panel(each.category).unit_box(side);
             // A unit since hidden or deleted leaves the box empty rather than guessing.
             QString &remembered = remembered_units_[std::size_t(each.category)][side_index(side)];
             remembered = stored.unit(each.category, side, fallback);
@@ -635,7 +638,7 @@ void velmora::show_unit(Category category, const QString &unit) {
     if (!row)
         return;
     const Side side = row->home == units::Home::English ? Side::English : Side::Metric;
-    QComboBox *box = panel(category).box(side);
+    QComboBox *box = panel(category).unit_box(side);
     if (box->findData(unit) < 0) {
         const auto answer = QMessageBox::question(
             this, tr("Visible Units"),
@@ -665,7 +668,7 @@ void velmora::insert_unit(const units::UnitRow &row) {
     for (Side side : {Side::English, Side::Metric}) {
         const units::Home foreign =
             side == Side::English ? units::Home::Metric : units::Home::English;
-        QComboBox *box = panel(row.category).box(side);
+        QComboBox *box = panel(row.category).unit_box(side);
         if ((!two_way && row.home == foreign) || box->findData(units::unit_name(row)) >= 0)
             continue;
         int index = 1;
@@ -716,7 +719,7 @@ void velmora::fixTwoWay() {
         for (Side side : {Side::English, Side::Metric}) {
             const units::Home foreign =
                 side == Side::English ? units::Home::Metric : units::Home::English;
-            QComboBox *box = widgets.box(side);
+            QComboBox *box = widgets.unit_box(side);
             for (const units::UnitRow *row : units::units_of(category)) {
                 if (row->home != foreign)
                     continue;
@@ -889,13 +892,14 @@ void velmora::finish_other_entries(Category category) {
 
 void velmora::value_changed(Category category, Side side) {
     finish_other_entries(category);
-    show_answer(category, model(category).text_changed(side, panel(category).value(side)->text(),
-                                                       panel_options(category)));
+    show_answer(category,
+                model(category).text_changed(side, panel(category).value_field(side)->text(),
+                                             panel_options(category)));
 }
 
 void velmora::unit_changed(Category category, Side side) {
     finish_other_entries(category);
-    const QString unit = unit_in(category, panel(category).box(side));
+    const QString unit = unit_in(category, panel(category).unit_box(side));
     remember_unit(category, side, unit);
     show_answer(category, model(category).unit_changed(side, unit, panel_options(category)));
 }
@@ -940,8 +944,9 @@ void velmora::mark_reading(QLineEdit *field, bool unreadable) {
 void velmora::show_answer(Category category, const std::optional<units::PanelAnswer> &answer) {
     if (!answer)
         return;
-    QLineEdit *field = panel(category).value(answer->target);
-    mark_reading(panel(category).value(units::other_side(answer->target)), answer->unreadable);
+    QLineEdit *field = panel(category).value_field(answer->target);
+    mark_reading(panel(category).value_field(units::other_side(answer->target)),
+                 answer->unreadable);
     mark_reading(field, false);
     if (field->text() != answer->text) {
         const QSignalBlocker quiet(field);
@@ -996,7 +1001,7 @@ void velmora::change_precision() {
 
 void velmora::load_custom_units() {
     // The user's own units follow the catalogue's in both lists of their panel.
-    custom_units_ = units::read_custom_units(options().custom_units());
+    custom_units_ = units::read_custom_units(options().custom_unit_records());
     // Linear in the number of units: each list's names are looked up in a set, and each list is
     // fitted to its longest unit once.
     std::map<QComboBox *, QSet<QString>> listed;

@@ -1,6 +1,6 @@
-#include "resources/image_source_factory.h"
+#include "image_source_factory.h"
 
-#include "resources/embedded_images.h"
+#include "embedded_images.h"
 
 #include <zlib.h>
 

@@ -1,0 +1,254 @@
+#pragma once
+
+#include "display_file.h"
+#include "catalogue.h"
+#include "panel_model.h"
+#include "update/updater.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class QCloseEvent;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMouseEvent;
+class QPushButton;
+class QTextEdit;
+class My_Spin_Box;
+class options;
+
+// One panel's four widgets: the English and metric value fields and unit boxes.
+struct PanelWidgets {
+    QLineEdit *english_value = nullptr;
+    QComboBox *english_box = nullptr;
+    QLineEdit *metric_value = nullptr;
+    QComboBox *metric_box = nullptr;
+
+    QLineEdit *value_field(units::Side side) const {
+        return side == units::Side::English ? english_value : metric_value;
+    }
+    QComboBox *unit_box(units::Side side) const {
+        return side == units::Side::English ? english_box : metric_box;
+    }
+};
+
+// The main window: six category panels, the display, the precision box and the command buttons.
+class velmora : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit velmora(QWidget *parent = nullptr, const char *name = nullptr,
+                     Qt::WindowFlags flags = {});
+    ~velmora() override;
+
+    QLabel *textLabel1_3;
+    QPushButton *About_button;
+    QLabel *pixmapLabel1;
+    My_Spin_Box *precision_spin_box;
+    QLabel *Precision_2;
+    QLabel *pixmapLabel3;
+    QPushButton *Help_button;
+    QPushButton *settings_button;
+    QLabel *pixmapLabel2;
+    QPushButton *Quit_button;
+    QPushButton *text_edit_clear_button;
+    QLabel *pixmapLabel4;
+    QLineEdit *m_value_for_volume;
+    QLineEdit *m_value_for_speed;
+    QLineEdit *m_value_for_temperature;
+    QLineEdit *m_value_for_mass;
+    QLineEdit *m_value_for_distance;
+    QLineEdit *m_value_for_area;
+    QPushButton *copy_e_area;
+    QPushButton *copy_e_distance;
+    QPushButton *copy_e_mass;
+    QPushButton *copy_e_temperature;
+    QPushButton *copye_e_speed;
+    QPushButton *copy_e_volume;
+    QLineEdit *e_value_for_speed;
+    QLineEdit *e_value_for_temperature;
+    QLabel *Temperature_2;
+    QLabel *Mass_2;
+    QLineEdit *e_value_for_mass;
+    QLineEdit *e_value_for_distance;
+    QLabel *Distance_2;
+    QLineEdit *e_value_for_area;
+    QLabel *Area_2;
+    QLabel *Velocity_2;
+    QLineEdit *e_value_for_volume;
+    QLabel *Velocity_2_2;
+    QComboBox *m_area_combo_box;
+    QPushButton *copy_m_area;
+    QPushButton *copy_m_distance;
+    QComboBox *m_mass_combo_box;
+    QPushButton *copy_m_mass;
+    QComboBox *m_temperature_combo_box;
+    QPushButton *copy_m_temperature;
+    QComboBox *m_speed_combo_box;
+    QPushButton *copy_m_speed;
+    QComboBox *m_volume_combo_box;
+    QPushButton *copy_m_volume;
+    QComboBox *e_volume_combo_box;
+    QComboBox *e_speed_combo_box;
+    QComboBox *e_temperature_combo_box;
+    QComboBox *e_mass_combo_box;
+    QComboBox *e_area_combo_box;
+    QComboBox *e_distance_combo_box;
+    QComboBox *m_distance_combo_box;
+    QTextEdit *text_edit;
+
+    // The update check: its transfers and files; the window asks the user and tells the outcome.
+    updater updates;
+
+    PanelWidgets panel(units::Category category) const;
+
+    // Appends one line to the display as plain text, exactly the characters given.
+    void append_line(const QString &line);
+
+    // Where the update check connects and whose signatures it trusts; the shipped program uses
+    // the build's update host and public key.
+    void set_update_server(const QString &host, quint16 port);
+    void set_update_public_key(const QByteArray &public_key);
+    // The largest setup program taken (128 MiB unless set).
+    void set_update_size_limit(qint64 bytes);
+    // How long each transfer may take in all: the version file, and the setup program with its
+    // signature (one minute and ten minutes unless set).
+    void set_update_deadlines(int version_ms, int setup_ms);
+
+    // Chooses a catalogue unit in its panel, in the box of its own system; a unit hidden in the
+    // lists is shown first when the person agrees.
+    void show_unit(units::Category category, const QString &unit);
+
+    // Takes the stored custom units into the unit lists now, keeping what is typed and chosen.
+    void reload_custom_units();
+
+    // A new window built afresh in place of `previous`, carrying on with its display.
+    static velmora *replacing(velmora *previous);
+    // A window built afresh from the stored options replaces this one, which retires; the
+    // dialogs open over it stay over the new one.
+    velmora *rebuilt();
+    // Hides a replaced window; it is destroyed once the dialogs running inside it return.
+    void retire();
+
+  public slots:
+    virtual void show_about();
+    virtual void clear_all();
+    void mousePressEvent(QMouseEvent *event) override;
+    virtual void change_precision();
+    virtual void show_settings();
+    virtual void reparent_me();
+    virtual void reparent_back();
+    virtual void removeVolume(QString unit);
+    virtual void removeArea(QString unit);
+    virtual void removeDistance(QString unit);
+    virtual void removeMass(QString unit);
+    virtual void removeTemperature(QString unit);
+    virtual void removeSpeed(QString unit);
+    virtual void fixTwoWay();
+    void closeEvent(QCloseEvent *event) override;
+    virtual void convert_area();
+    virtual void convert_temperature();
+    virtual void convert_speed();
+    virtual void convert_volume();
+    virtual void convert_distance();
+    virtual void convert_mass();
+    virtual void check_for_updates();
+    virtual void httpDone(bool error);
+    virtual void http_updateDone(bool error);
+    virtual void showHelp();
+
+  protected slots:
+    virtual void languageChange();
+
+  private:
+    velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const QString *display);
+    void create_widgets();
+    void set_up_keyboard();
+    void show_pictures();
+    // Widens captions and lists that a larger desktop font would cut off.
+    void fit_captions();
+    void fit_unit_list(QComboBox *box);
+    // Each copy button with the field it copies.
+    std::vector<std::pair<QPushButton *, QLineEdit *>> copy_buttons() const;
+
+    // One category's widgets; the six stand in screen order, top to bottom, made once with
+    // the window, so that nothing lists the twelve fields, boxes or copy buttons by hand again.
+    struct Panel {
+        units::Category category;
+        QLabel *title;
+        QLineEdit *english_value;
+        QComboBox *english_box;
+        QPushButton *english_copy;
+        QLineEdit *metric_value;
+        QComboBox *metric_box;
+        QPushButton *metric_copy;
+    };
+    std::array<Panel, units::category_count> panels_{};
+    void make_connections();
+    void initialise_from_settings(const QString *carried_display);
+    // Returns whether the user asked for the tutorial; `ask` false: the defaults alone.
+    bool apply_first_run(options &stored, bool ask);
+    static void tell_settings_not_kept(QWidget *parent, const QString &reason);
+    static void tell_settings_not_kept_later(const QString &reason);
+    void apply_later_run(options &stored, const QString *carried_display);
+    // The person changed a field's text or a box's unit; the panel's answer is shown.
+    void value_changed(units::Category category, units::Side side);
+    void unit_changed(units::Category category, units::Side side);
+    // The panel answered again with the current precision, settings and units.
+    void refresh(units::Category category);
+    void show_answer(units::Category category, const std::optional<units::PanelAnswer> &answer);
+    // The untranslated name of the unit a box shows.
+    QString unit_in(units::Category category, const QComboBox *box) const;
+    units::PanelOptions panel_options(units::Category category) const;
+    units::PanelModel &model(units::Category category);
+    // Every panel but this one has its entry finished.
+    void finish_other_entries(units::Category category);
+    void replace_last_line(const QString &line);
+    // A field whose text is no value says so: in the error colour, its tool tip says what is read.
+    void mark_reading(QLineEdit *field, bool unreadable);
+    void show_unit_name(units::Category category, QComboBox *box);
+    // Each panel's two units and the precision are kept between runs (language-neutral keys:
+    // "distance_english_unit" holds "Miles").
+    void choose_remembered_units();
+    void remember_unit(units::Category category, units::Side side, const QString &unit);
+    bool remembering_units_ = false;
+    // The units last stored, per category and side.
+    std::array<std::array<QString, 2>, units::category_count> remembered_units_;
+    static std::size_t side_index(units::Side side) { return side == units::Side::English ? 0 : 1; }
+    std::vector<units::PanelModel> models_;
+    units::EntryLines entry_lines_;
+    // The program itself is changing the display, which is then no edit of the person's.
+    bool writing_display_ = false;
+    void remove_unit(units::Category category, const QString &unit);
+    void insert_unit(const units::UnitRow &row);
+    bool restore_display();
+    QString display_text() const;
+    bool save_display();
+    // A sentence telling that an older copy of the display file exists and is replaced, if so.
+    static QString old_copy_replaced_note();
+    void load_custom_units();
+    // Clears the display as one step that Ctrl+Z in the display undoes.
+    void clear_display();
+    // A value's whole text in its field's tool tip when the field is too narrow for it.
+    void fit_value_tool_tip(QLineEdit *field);
+    // The display keeps its newest line in view until the user scrolls up to read older ones.
+    bool display_follows_newest_ = true;
+    // The display as restored from its file, while the file still holds it.
+    std::optional<QString> restored_text_;
+    // The restored file was too large to show whole; it is kept aside before being replaced.
+    bool restored_file_cut_ = false;
+    // The version of the file restored or last saved: another window or program that saved
+    // since then has its lines kept, this window's are added after them.
+    std::optional<display_file::Stamp> file_stamp_;
+    // The file holds lines of others that the display does not show: every save merges.
+    bool file_holds_more_ = false;
+
+    std::vector<units::CustomUnit> custom_units_;
+    void reject_update(updater::Rejection why);
+    bool running_settings_ = false;
+    bool retired_ = false;
+};
