@@ -1,7 +1,7 @@
 // libFuzzer target for the value reader: nothing crashes, every value read is finite, and a value
 // read is read the same once written out as the program writes answers.
 //
-//   clang++ -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fPIC -Isrc \
+//   clang++ -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fPIC -Isrc/units \
 //       tools/fuzz/fuzz_read_value.cpp src/units/value_entry.cpp \
 //       $(pkg-config --cflags --libs Qt6Core muparser) -o fuzz_read_value
 //   ./fuzz_read_value -runs=3000000
