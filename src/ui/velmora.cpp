@@ -692,25 +692,6 @@ void velmora::remove_unit(Category category, const QString &unit) {
     widgets.metric_box->clearEditText();
 }
 
-void velmora::removeVolume(QString unit) {
-    remove_unit(Category::Volume, unit);
-}
-void velmora::removeArea(QString unit) {
-    remove_unit(Category::Area, unit);
-}
-void velmora::removeDistance(QString unit) {
-    remove_unit(Category::Distance, unit);
-}
-void velmora::removeMass(QString unit) {
-    remove_unit(Category::Mass, unit);
-}
-void velmora::removeTemperature(QString unit) {
-    remove_unit(Category::Temperature, unit);
-}
-void velmora::removeSpeed(QString unit) {
-    remove_unit(Category::Speed, unit);
-}
-
 void velmora::fixTwoWay() {
     // Each list keeps the units of its own system and those that belong to both.
     for (const Panel &each : panels_) {

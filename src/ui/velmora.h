@@ -135,34 +135,28 @@ class velmora : public QWidget {
     void retire();
 
   public slots:
-    virtual void show_about();
-    virtual void clear_all();
+    void show_about();
+    void clear_all();
     void mousePressEvent(QMouseEvent *event) override;
-    virtual void change_precision();
-    virtual void show_settings();
-    virtual void reparent_me();
-    virtual void reparent_back();
-    virtual void removeVolume(QString unit);
-    virtual void removeArea(QString unit);
-    virtual void removeDistance(QString unit);
-    virtual void removeMass(QString unit);
-    virtual void removeTemperature(QString unit);
-    virtual void removeSpeed(QString unit);
-    virtual void fixTwoWay();
+    void change_precision();
+    void show_settings();
+    void reparent_me();
+    void reparent_back();
+    void fixTwoWay();
     void closeEvent(QCloseEvent *event) override;
-    virtual void convert_area();
-    virtual void convert_temperature();
-    virtual void convert_speed();
-    virtual void convert_volume();
-    virtual void convert_distance();
-    virtual void convert_mass();
-    virtual void check_for_updates();
-    virtual void httpDone(bool error);
-    virtual void http_updateDone(bool error);
-    virtual void showHelp();
+    void convert_area();
+    void convert_temperature();
+    void convert_speed();
+    void convert_volume();
+    void convert_distance();
+    void convert_mass();
+    void check_for_updates();
+    void httpDone(bool error);
+    void http_updateDone(bool error);
+    void showHelp();
 
   protected slots:
-    virtual void languageChange();
+    void languageChange();
 
   private:
     velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const QString *display);

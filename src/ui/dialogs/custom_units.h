@@ -78,21 +78,21 @@ class custom_units : public QDialog {
     void custom_units_changed();
 
   public slots:
-    virtual void add_area_f();
-    virtual void add_distance_f();
-    virtual void add_mass_f();
-    virtual void add_temperature_f();
-    virtual void add_speed_f();
-    virtual void add_volume_f();
-    virtual void delete_area_f();
-    virtual void delete_distance_f();
-    virtual void delete_mass_f();
-    virtual void delete_temperature_f();
-    virtual void delete_speed_f();
-    virtual void delete_volume_f();
+    void add_area_f();
+    void add_distance_f();
+    void add_mass_f();
+    void add_temperature_f();
+    void add_speed_f();
+    void add_volume_f();
+    void delete_area_f();
+    void delete_distance_f();
+    void delete_mass_f();
+    void delete_temperature_f();
+    void delete_speed_f();
+    void delete_volume_f();
 
   protected slots:
-    virtual void languageChange();
+    void languageChange();
 
   private:
     // The widgets of one category's page.

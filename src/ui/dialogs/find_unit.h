@@ -34,7 +34,7 @@ class find_unit : public QDialog {
     void mousePressEvent(QMouseEvent *event) override;
 
   protected slots:
-    virtual void languageChange();
+    void languageChange();
 
   private:
     void use_unit();
