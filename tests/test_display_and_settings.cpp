@@ -715,7 +715,7 @@ void TestDisplayAndSettings::always_on_top_keeps_position_and_contents() {
     // A new start honours the stored choice.
     write_setting("on_top_check", true);
     velmora next;
-    next.reparent_me();
+    next.stay_on_top_as_set();
     QVERIFY(next.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(next.isVisible());
 }

@@ -270,7 +270,7 @@ void TestUnitDialogs::replacement_keeps_lines_on_top_and_one_window() {
     Isolation isolation;
     velmora *window = open_window();
     write_setting("on_top_check", true);
-    window->reparent_me();
+    window->stay_on_top_as_set();
     window->text_edit->setPlainText("typed by the user");
     window->m_mass_combo_box->setEditText("Kilograms");
     window->e_mass_combo_box->setEditText("Pounds");
@@ -337,7 +337,7 @@ void TestUnitDialogs::rebuilt_window_keeps_its_place_under_the_open_dialog() {
     Isolation isolation;
     velmora *window = open_window();
     write_setting("on_top_check", on_top);
-    window->reparent_me();
+    window->stay_on_top_as_set();
     window->move(123, 45);
     QTRY_COMPARE(window->pos(), QPoint(123, 45));
     bool settings_active_over_new_window = false;

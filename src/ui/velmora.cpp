@@ -145,7 +145,7 @@ velmora *velmora::rebuilt() {
     velmora *replacement = replacing(this);
     replacement->move(pos());
     replacement->show();
-    replacement->reparent_me();
+    replacement->stay_on_top_as_set();
     // The dialogs open over this window stay over the new one, on top or not.
     for (QDialog *dialog : findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
         if (!dialog->isVisible())
@@ -741,9 +741,9 @@ void velmora::show_settings() {
         velmora *current = this;
         connect(&dialog, &settings::stay_on_top_changed, &dialog, [&current](bool on_top) {
             if (on_top)
-                current->reparent_me();
+                current->stay_on_top_as_set();
             else
-                current->reparent_back();
+                current->stop_staying_on_top();
         });
         connect(&dialog, &settings::unit_chosen, &dialog,
                 [&current](Category category, const QString &unit) {
@@ -760,7 +760,7 @@ void velmora::show_settings() {
         deleteLater();
 }
 
-void velmora::reparent_me() {
+void velmora::stay_on_top_as_set() {
     if (!options().on_top())
         return;
     const QPoint position = pos();
@@ -769,7 +769,7 @@ void velmora::reparent_me() {
     show();
 }
 
-void velmora::reparent_back() {
+void velmora::stop_staying_on_top() {
     const QPoint position = pos();
     setWindowFlags(Qt::Window);
     move(position);

@@ -140,8 +140,10 @@ class velmora : public QWidget {
     void mousePressEvent(QMouseEvent *event) override;
     void change_precision();
     void show_settings();
-    void reparent_me();
-    void reparent_back();
+    // Keeps the window above the others when "Always on Top" is stored; keeps its place.
+    void stay_on_top_as_set();
+    // A window like any other again, in the same place.
+    void stop_staying_on_top();
     void fixTwoWay();
     void closeEvent(QCloseEvent *event) override;
     void convert_area();
