@@ -105,6 +105,7 @@ velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const
     create_widgets();
     set_up_keyboard();
     languageChange();
+    fill_unit_lists();
     fit_captions();
     resize(QSize(600, 600).expandedTo(minimumSizeHint()));
     load_custom_units();
@@ -340,6 +341,21 @@ void velmora::set_up_keyboard() {
     connect(help_key, &QShortcut::activated, this, &velmora::showHelp);
 }
 
+void velmora::fill_unit_lists() {
+    for (const units::CategoryRow &row : units::category_table()) {
+        const PanelWidgets widgets = panel(row.category);
+        for (QComboBox *box : {widgets.metric_box, widgets.english_box}) {
+            box->addItem(QString());
+            // Shown translated; the untranslated name is what conversions and settings use.
+            for (const units::UnitRow *unit : units::units_in_shown_order(row.category))
+                box->addItem(units::shown_name(*unit), units::unit_name(*unit));
+            box->setToolTip(tr("Type the name of the unit here or choose it from the list."));
+            box->setCurrentIndex(0);
+            box->clearEditText();
+        }
+    }
+}
+
 void velmora::languageChange() {
     setWindowTitle(tr("Velmora"));
     setToolTip(QString());
@@ -371,21 +387,6 @@ void velmora::languageChange() {
     Velocity_2_2->setText(tr("Volume"));
     e_value_for_mass->setWhatsThis(QString());
     e_volume_combo_box->setWhatsThis(QString());
-
-    for (const units::CategoryRow &row : units::category_table()) {
-        const PanelWidgets widgets = panel(row.category);
-        for (QComboBox *box : {widgets.metric_box, widgets.english_box}) {
-            box->clear();
-            box->addItem(QString());
-            // Shown translated; the untranslated name is what conversions and settings use.
-            for (const units::UnitRow *unit : units::units_in_shown_order(row.category))
-                box->addItem(units::shown_name(*unit), units::unit_name(*unit));
-            box->setToolTip(tr("Type the name of the unit here or choose it from the list."));
-            box->setCurrentIndex(0);
-            box->clearEditText();
-        }
-    }
-    text_edit->setPlainText(QString());
 
     // What a screen reader says for the controls without a caption of their own.
     for (const units::CategoryRow &row : units::category_table()) {

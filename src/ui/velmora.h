@@ -1,7 +1,7 @@
 #pragma once
 
-#include "display_file.h"
 #include "catalogue.h"
+#include "display_file.h"
 #include "panel_model.h"
 #include "update/updater.h"
 
@@ -158,6 +158,7 @@ class velmora : public QWidget {
     void showHelp();
 
   protected slots:
+    // Every text of the window in the language in use.
     void languageChange();
 
   private:
@@ -189,6 +190,8 @@ class velmora : public QWidget {
     // Returns whether the user asked for the tutorial; `ask` false: the defaults alone.
     bool apply_first_run(options &stored, bool ask);
     static void tell_settings_not_kept(QWidget *parent, const QString &reason);
+    // The units of each panel in both of its lists, in the order of the language in use.
+    void fill_unit_lists();
     static void tell_settings_not_kept_later(const QString &reason);
     void apply_later_run(options &stored, const QString *carried_display);
     // The person changed a field's text or a box's unit; the panel's answer is shown.
