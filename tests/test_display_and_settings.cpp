@@ -628,7 +628,9 @@ void TestDisplayAndSettings::bytes_that_are_not_utf8_are_kept() {
     {
         velmora window;
         QCOMPARE(window.text_edit->toPlainText(), QString::fromUtf8("caf\u00e9 \u00bd"));
-        window.append_line("5 Kilometers = 3.11 Miles");
+        window.m_distance_combo_box->setEditText("Kilometers");
+        window.e_distance_combo_box->setEditText("Miles");
+        type_text(window.m_value_for_distance, "5");
         QVERIFY(window.close());
     }
     QCOMPARE(file_bytes("data.txt"), QByteArray("caf\xc3\xa9 \xc2\xbd\n5 Kilometers = 3.11 Miles"));

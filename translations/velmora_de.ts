@@ -100,6 +100,53 @@
     </message>
 </context>
 <context>
+    <name>display_log</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Could not open %1 for reading:
+%2</source>
+        <translation>%1 konnte nicht zum Lesen geöffnet werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the display keeps, so only its newest part is shown. The whole file will be kept as %2 before the display is saved over it.</source>
+        <translation>%1 ist größer, als die Anzeige fasst, daher wird nur der neueste Teil gezeigt. Die ganze Datei wird als %2 aufbewahrt, bevor die Anzeige darüber gespeichert wird.</translation>
+    </message>
+    <message>
+        <source>The %1 kept before is replaced.</source>
+        <translation>Die zuvor aufbewahrte Datei %1 wird dabei ersetzt.</translation>
+    </message>
+    <message>
+        <source>Maximum Limit</source>
+        <translation>Höchstgrenze erreicht</translation>
+    </message>
+    <message>
+        <source>The display holds more than Velmora keeps from one run to the next. Its newest part is saved in %1, and the older lines in %2.</source>
+        <translation>Die Anzeige enthält mehr, als Velmora von einem Start zum nächsten aufbewahrt. Ihr neuester Teil wird in %1 gespeichert, die älteren Zeilen in %2.</translation>
+    </message>
+    <message>
+        <source>Could not write to file %1:
+%2
+
+The file keeps its earlier contents.</source>
+        <translation>In die Datei %1 konnte nicht geschrieben werden:
+%2
+
+Die Datei behält ihren bisherigen Inhalt.</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>Ohne Speichern beenden</translation>
+    </message>
+</context>
+<context>
     <name>find_unit</name>
     <message>
         <source>Find Unit</source>
@@ -1633,10 +1680,6 @@ Die Optionen, die Sie jetzt wählen, gehen verloren, wenn Velmora beendet wird.<
 </translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
         <source>About Velmora</source>
         <translation>Über Velmora</translation>
     </message>
@@ -1645,32 +1688,6 @@ Die Optionen, die Sie jetzt wählen, gehen verloren, wenn Velmora beendet wird.<
 improvements, please contact me at %3</source>
         <translation>&lt;h2&gt;Velmora %4&lt;/h2&gt;&lt;p&gt;Copyright &amp;copy; %1&lt;/p&gt;&lt;p&gt;Velmora ist ein Einheitenumrechner, der besonders für Menschen ohne technische Vorkenntnisse gemacht ist. Weitere kostenlose Programme wie dieses finden Sie unter %2&lt;p&gt;Wenn Sie Fehler melden oder Verbesserungen
 vorschlagen möchten, schreiben Sie mir bitte an %3</translation>
-    </message>
-    <message>
-        <source>Display</source>
-        <translation>Anzeige</translation>
-    </message>
-    <message>
-        <source>%1 is larger than the display keeps, so only its newest part is shown. The whole file will be kept as %2 before the display is saved over it.</source>
-        <translation>%1 ist größer, als die Anzeige fasst, daher wird nur der neueste Teil gezeigt. Die ganze Datei wird als %2 aufbewahrt, bevor die Anzeige darüber gespeichert wird.</translation>
-    </message>
-    <message>
-        <source>Maximum Limit</source>
-        <translation>Höchstgrenze erreicht</translation>
-    </message>
-    <message>
-        <source>Could not write to file %1:
-%2
-
-The file keeps its earlier contents.</source>
-        <translation>In die Datei %1 konnte nicht geschrieben werden:
-%2
-
-Die Datei behält ihren bisherigen Inhalt.</translation>
-    </message>
-    <message>
-        <source>Quit without saving</source>
-        <translation>Ohne Speichern beenden</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1705,22 +1722,12 @@ Möchten Sie sie herunterladen?
         <translation>Velmora liest Zahlen, Brüche wie 3/4, gemischte Zahlen wie 1 1/2, Fuß und Zoll wie 5&apos;6&quot; und Summen wie 2+3.</translation>
     </message>
     <message>
-        <source>The display holds more than Velmora keeps from one run to the next. Its newest part is saved in %1, and the older lines in %2.</source>
-        <translation>Die Anzeige enthält mehr, als Velmora von einem Start zum nächsten aufbewahrt. Ihr neuester Teil wird in %1 gespeichert, die älteren Zeilen in %2.</translation>
-    </message>
-    <message>
         <source>Visible Units</source>
         <translation>Sichtbare Einheiten</translation>
     </message>
     <message>
         <source>%1 is hidden in the unit lists. Show it again?</source>
         <translation>%1 ist in den Einheitenlisten ausgeblendet. Wieder anzeigen?</translation>
-    </message>
-    <message>
-        <source>Could not open %1 for reading:
-%2</source>
-        <translation>%1 konnte nicht zum Lesen geöffnet werden:
-%2</translation>
     </message>
     <message>
         <source>The downloaded file does not match its signed description; it was deleted.</source>
@@ -1737,10 +1744,6 @@ Möchten Sie sie herunterladen?
 %2</source>
         <translation>Velmora kann %1 nicht schreiben, daher wurde die neue Version nicht heruntergeladen:
 %2</translation>
-    </message>
-    <message>
-        <source>The %1 kept before is replaced.</source>
-        <translation>Die zuvor aufbewahrte Datei %1 wird dabei ersetzt.</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,53 @@
     </message>
 </context>
 <context>
+    <name>display_log</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Could not open %1 for reading:
+%2</source>
+        <translation>No se pudo abrir %1 para leerlo:
+%2</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the display keeps, so only its newest part is shown. The whole file will be kept as %2 before the display is saved over it.</source>
+        <translation>%1 es más grande de lo que admite el registro, así que solo se muestra su parte más reciente. El archivo completo se conservará como %2 antes de guardar el registro en su lugar.</translation>
+    </message>
+    <message>
+        <source>The %1 kept before is replaced.</source>
+        <translation>El archivo %1 guardado antes se reemplaza.</translation>
+    </message>
+    <message>
+        <source>Maximum Limit</source>
+        <translation>Límite máximo</translation>
+    </message>
+    <message>
+        <source>The display holds more than Velmora keeps from one run to the next. Its newest part is saved in %1, and the older lines in %2.</source>
+        <translation>La pantalla contiene más de lo que Velmora guarda de una sesión a otra. Su parte más reciente se guarda en %1 y las líneas más antiguas en %2.</translation>
+    </message>
+    <message>
+        <source>Could not write to file %1:
+%2
+
+The file keeps its earlier contents.</source>
+        <translation>No se ha podido escribir en el archivo %1:
+%2
+
+El archivo conserva su contenido anterior.</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>Salir sin guardar</translation>
+    </message>
+</context>
+<context>
     <name>find_unit</name>
     <message>
         <source>Find Unit</source>
@@ -1633,10 +1680,6 @@ Las opciones que elija ahora se perderán al cerrar Velmora.</translation>
 </translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>About Velmora</source>
         <translation>Acerca de Velmora</translation>
     </message>
@@ -1645,32 +1688,6 @@ Las opciones que elija ahora se perderán al cerrar Velmora.</translation>
 improvements, please contact me at %3</source>
         <translation>&lt;h2&gt;Velmora %4&lt;/h2&gt;&lt;p&gt;Copyright &amp;copy; %1&lt;/p&gt;&lt;p&gt;Velmora es un conversor de unidades pensado especialmente para personas sin conocimientos técnicos. Encontrará más programas gratuitos como este en %2&lt;p&gt;Si quiere informar de errores o proponer
 mejoras, escríbame a %3</translation>
-    </message>
-    <message>
-        <source>Display</source>
-        <translation>Registro</translation>
-    </message>
-    <message>
-        <source>%1 is larger than the display keeps, so only its newest part is shown. The whole file will be kept as %2 before the display is saved over it.</source>
-        <translation>%1 es más grande de lo que admite el registro, así que solo se muestra su parte más reciente. El archivo completo se conservará como %2 antes de guardar el registro en su lugar.</translation>
-    </message>
-    <message>
-        <source>Maximum Limit</source>
-        <translation>Límite máximo</translation>
-    </message>
-    <message>
-        <source>Could not write to file %1:
-%2
-
-The file keeps its earlier contents.</source>
-        <translation>No se ha podido escribir en el archivo %1:
-%2
-
-El archivo conserva su contenido anterior.</translation>
-    </message>
-    <message>
-        <source>Quit without saving</source>
-        <translation>Salir sin guardar</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1705,22 +1722,12 @@ Do you want to download it?
         <translation>Velmora lee números, fracciones como 3/4, números mixtos como 1 1/2, pies y pulgadas como 5&apos;6&quot; y sumas como 2+3.</translation>
     </message>
     <message>
-        <source>The display holds more than Velmora keeps from one run to the next. Its newest part is saved in %1, and the older lines in %2.</source>
-        <translation>La pantalla contiene más de lo que Velmora guarda de una sesión a otra. Su parte más reciente se guarda en %1 y las líneas más antiguas en %2.</translation>
-    </message>
-    <message>
         <source>Visible Units</source>
         <translation>Unidades visibles</translation>
     </message>
     <message>
         <source>%1 is hidden in the unit lists. Show it again?</source>
         <translation>%1 está oculto en las listas de unidades. ¿Mostrarlo de nuevo?</translation>
-    </message>
-    <message>
-        <source>Could not open %1 for reading:
-%2</source>
-        <translation>No se pudo abrir %1 para leerlo:
-%2</translation>
     </message>
     <message>
         <source>The downloaded file does not match its signed description; it was deleted.</source>
@@ -1737,10 +1744,6 @@ Do you want to download it?
 %2</source>
         <translation>Velmora no puede escribir %1, así que la versión nueva no se ha descargado:
 %2</translation>
-    </message>
-    <message>
-        <source>The %1 kept before is replaced.</source>
-        <translation>El archivo %1 guardado antes se reemplaza.</translation>
     </message>
 </context>
 <context>

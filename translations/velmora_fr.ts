@@ -100,6 +100,53 @@
     </message>
 </context>
 <context>
+    <name>display_log</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Could not open %1 for reading:
+%2</source>
+        <translation>Impossible d’ouvrir %1 en lecture :
+%2</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the display keeps, so only its newest part is shown. The whole file will be kept as %2 before the display is saved over it.</source>
+        <translation>%1 est plus grand que ce que l’affichage conserve&#xa0;: seule sa partie la plus récente est montrée. Le fichier entier sera gardé sous le nom %2 avant que l’affichage soit enregistré à sa place.</translation>
+    </message>
+    <message>
+        <source>The %1 kept before is replaced.</source>
+        <translation>Le fichier %1 conservé auparavant est remplacé.</translation>
+    </message>
+    <message>
+        <source>Maximum Limit</source>
+        <translation>Limite maximale</translation>
+    </message>
+    <message>
+        <source>The display holds more than Velmora keeps from one run to the next. Its newest part is saved in %1, and the older lines in %2.</source>
+        <translation>L’affichage contient plus que ce que Velmora conserve d’une session à l’autre. Sa partie la plus récente est enregistrée dans %1, et les lignes plus anciennes dans %2.</translation>
+    </message>
+    <message>
+        <source>Could not write to file %1:
+%2
+
+The file keeps its earlier contents.</source>
+        <translation>Impossible d’écrire dans le fichier %1&#xa0;:
+%2
+
+Le fichier garde son contenu précédent.</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>Quitter sans enregistrer</translation>
+    </message>
+</context>
+<context>
     <name>find_unit</name>
     <message>
         <source>Find Unit</source>
@@ -1633,10 +1680,6 @@ Les options que vous choisissez maintenant seront perdues à la fermeture de Vel
 </translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
-    </message>
-    <message>
         <source>About Velmora</source>
         <translation>À propos de Velmora</translation>
     </message>
@@ -1645,32 +1688,6 @@ Les options que vous choisissez maintenant seront perdues à la fermeture de Vel
 improvements, please contact me at %3</source>
         <translation>&lt;h2&gt;Velmora %4&lt;/h2&gt;&lt;p&gt;Copyright &amp;copy; %1&lt;/p&gt;&lt;p&gt;Velmora est un convertisseur d’unités conçu spécialement pour les non-spécialistes. Pour d’autres programmes gratuits comme celui-ci, visitez %2&lt;p&gt;Pour signaler un bogue ou proposer
 des améliorations, écrivez-moi à %3</translation>
-    </message>
-    <message>
-        <source>Display</source>
-        <translation>Affichage</translation>
-    </message>
-    <message>
-        <source>%1 is larger than the display keeps, so only its newest part is shown. The whole file will be kept as %2 before the display is saved over it.</source>
-        <translation>%1 est plus grand que ce que l’affichage conserve&#xa0;: seule sa partie la plus récente est montrée. Le fichier entier sera gardé sous le nom %2 avant que l’affichage soit enregistré à sa place.</translation>
-    </message>
-    <message>
-        <source>Maximum Limit</source>
-        <translation>Limite maximale</translation>
-    </message>
-    <message>
-        <source>Could not write to file %1:
-%2
-
-The file keeps its earlier contents.</source>
-        <translation>Impossible d’écrire dans le fichier %1&#xa0;:
-%2
-
-Le fichier garde son contenu précédent.</translation>
-    </message>
-    <message>
-        <source>Quit without saving</source>
-        <translation>Quitter sans enregistrer</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1705,22 +1722,12 @@ Voulez-vous la télécharger&#xa0;?
         <translation>Velmora lit les nombres, les fractions comme 3/4, les nombres mixtes comme 1 1/2, les pieds et pouces comme 5&apos;6&quot; et les sommes comme 2+3.</translation>
     </message>
     <message>
-        <source>The display holds more than Velmora keeps from one run to the next. Its newest part is saved in %1, and the older lines in %2.</source>
-        <translation>L’affichage contient plus que ce que Velmora conserve d’une session à l’autre. Sa partie la plus récente est enregistrée dans %1, et les lignes plus anciennes dans %2.</translation>
-    </message>
-    <message>
         <source>Visible Units</source>
         <translation>Unités visibles</translation>
     </message>
     <message>
         <source>%1 is hidden in the unit lists. Show it again?</source>
         <translation>%1 est masqué dans les listes d’unités. L’afficher de nouveau ?</translation>
-    </message>
-    <message>
-        <source>Could not open %1 for reading:
-%2</source>
-        <translation>Impossible d’ouvrir %1 en lecture :
-%2</translation>
     </message>
     <message>
         <source>The downloaded file does not match its signed description; it was deleted.</source>
@@ -1737,10 +1744,6 @@ Voulez-vous la télécharger&#xa0;?
 %2</source>
         <translation>Velmora ne peut pas écrire %1 : la nouvelle version n’a donc pas été téléchargée :
 %2</translation>
-    </message>
-    <message>
-        <source>The %1 kept before is replaced.</source>
-        <translation>Le fichier %1 conservé auparavant est remplacé.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "dialogs/fit_text.h"
 #include "dialogs/help_window.h"
 #include "dialogs/settings.h"
+#include "display_log.h"
 #include "image_source_factory.h"
 #include "language.h"
 #include "my_spin_box.h"
@@ -18,6 +19,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QDesktopServices>
@@ -130,13 +132,9 @@ void velmora::show_pictures() {
 }
 
 velmora *velmora::replacing(velmora *previous) {
-    const QString display = previous->display_text();
+    const QString display = previous->display_->text();
     auto *replacement = new velmora(nullptr, nullptr, {}, &display);
-    // The file still holds what the old window restored, unless it changed.
-    replacement->restored_text_ = previous->restored_text_;
-    replacement->restored_file_cut_ = previous->restored_file_cut_;
-    replacement->file_stamp_ = previous->file_stamp_;
-    replacement->file_holds_more_ = previous->file_holds_more_;
+    replacement->display_->carry_on_from(*previous->display_);
     replacement->setAttribute(Qt::WA_DeleteOnClose);
     return replacement;
 }
@@ -254,6 +252,7 @@ void velmora::create_widgets() {
     text_edit->setLineWrapMode(QTextEdit::WidgetWidth);
     // The display holds plain text only: pasted formatting would not survive the file anyway.
     text_edit->setAcceptRichText(false);
+    display_ = new display_log(text_edit, this);
 
     // The seven fields that have always set their frame explicitly keep Qt's usual frame.
     for (QLineEdit *field :
@@ -423,22 +422,7 @@ void velmora::make_connections() {
     connect(precision_spin_box, &QSpinBox::valueChanged, this, &velmora::change_precision);
     connect(Quit_button, &QPushButton::clicked, this, &QWidget::close);
     connect(settings_button, &QPushButton::clicked, this, &velmora::show_settings);
-    connect(text_edit_clear_button, &QPushButton::clicked, this, &velmora::clear_display);
-
-    QScrollBar *display_scroll = text_edit->verticalScrollBar();
-    // Only the user's own scrolling (the scroll bar, the wheel, keys in the display) decides
-    // whether the view follows; Qt moves the value itself while it lays the text out.
-    connect(display_scroll, &QScrollBar::actionTriggered, this, [this, display_scroll] {
-        display_follows_newest_ = display_scroll->sliderPosition() == display_scroll->maximum();
-    });
-    connect(display_scroll, &QScrollBar::valueChanged, this, [this, display_scroll](int value) {
-        if (text_edit->hasFocus())
-            display_follows_newest_ = value == display_scroll->maximum();
-    });
-    connect(display_scroll, &QScrollBar::rangeChanged, this, [this, display_scroll](int, int end) {
-        if (display_follows_newest_)
-            display_scroll->setValue(end);
-    });
+    connect(text_edit_clear_button, &QPushButton::clicked, display_, &display_log::empty_all);
 
     // Each panel answers when the person changes either field or either unit box. The program's
     // own writes into the fields are made with their signals blocked.
@@ -481,11 +465,6 @@ void velmora::make_connections() {
             });
         }
     }
-    // An edit of the person's in the display: its newest line is no entry's any more.
-    connect(text_edit, &QTextEdit::textChanged, this, [this] {
-        if (!writing_display_)
-            entry_lines_.forget();
-    });
     connect(Help_button, &QPushButton::clicked, this, &velmora::showHelp);
 }
 
@@ -583,7 +562,7 @@ void velmora::apply_later_run(options &stored, const QString *carried_display) {
     if (carried_display)
         text_edit->setPlainText(*carried_display);
     else if (stored.keep_display())
-        restore_display();
+        display_->restore();
     // The cursor at the newest line, which the display shows when it first appears.
     text_edit->moveCursor(QTextCursor::End);
     if (!stored.two_way().value_or(true))
@@ -814,28 +793,6 @@ void velmora::fit_value_tool_tip(QLineEdit *field) {
         field->fontMetrics().horizontalAdvance(text) > room ? text : tr("Type in a number."));
 }
 
-void velmora::clear_display() {
-    QTextCursor cursor(text_edit->document());
-    cursor.select(QTextCursor::Document);
-    cursor.removeSelectedText();
-    // Ready for Ctrl+Z at once.
-    text_edit->setFocus(Qt::OtherFocusReason);
-}
-
-void velmora::append_line(const QString &line) {
-    writing_display_ = true;
-    // Inserted as text, not through QTextEdit::append, which would take "5<b>x" for markup.
-    QTextDocument *document = text_edit->document();
-    QTextCursor cursor(document);
-    cursor.movePosition(QTextCursor::End);
-    if (!document->isEmpty())
-        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-    cursor.insertText(line, QTextCharFormat());
-    // Qt keeps every undo step for ever; the history restarts with each line the program adds.
-    document->clearUndoRedoStacks();
-    writing_display_ = false;
-}
-
 units::PanelOptions velmora::panel_options(Category category) const {
     units::PanelOptions panel;
     panel.precision = precision_spin_box->value();
@@ -890,7 +847,7 @@ void velmora::refresh(Category category) {
     const std::optional<units::PanelAnswer> answer =
         model(category).refreshed(panel_options(category));
     // Only the panel that logged last says so again; the others just show their new answers.
-    if (answer && entry_lines_.latest() != category) {
+    if (answer && display_->latest_panel() != category) {
         units::PanelAnswer quiet = *answer;
         quiet.line.reset();
         show_answer(category, quiet);
@@ -939,20 +896,7 @@ void velmora::show_answer(Category category, const std::optional<units::PanelAns
     }
     if (!answer->line)
         return;
-    if (entry_lines_.place(category, answer->same_entry) == units::EntryLines::Action::replace)
-        replace_last_line(*answer->line);
-    else
-        append_line(*answer->line);
-}
-
-void velmora::replace_last_line(const QString &line) {
-    writing_display_ = true;
-    QTextDocument *document = text_edit->document();
-    QTextCursor cursor(document->lastBlock());
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    cursor.insertText(line, QTextCharFormat());
-    document->clearUndoRedoStacks();
-    writing_display_ = false;
+    display_->log(category, *answer->line, answer->same_entry);
 }
 
 void velmora::convert_area() {
@@ -1039,4 +983,11 @@ void velmora::reload_custom_units() {
     // A unit that changed or went away changes the answers that use it.
     for (const Panel &each : panels_)
         refresh(each.category);
+}
+
+void velmora::closeEvent(QCloseEvent *event) {
+    if (!options().keep_display() || display_->save())
+        event->accept();
+    else
+        event->ignore();
 }

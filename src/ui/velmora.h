@@ -1,7 +1,6 @@
 #pragma once
 
 #include "catalogue.h"
-#include "display_file.h"
 #include "panel_model.h"
 #include "update/updater.h"
 
@@ -19,6 +18,7 @@ class QMouseEvent;
 class QPushButton;
 class QTextEdit;
 class My_Spin_Box;
+class display_log;
 class options;
 
 // One panel's four widgets: the English and metric value fields and unit boxes.
@@ -105,9 +105,6 @@ class velmora : public QWidget {
     updater updates;
 
     PanelWidgets panel(units::Category category) const;
-
-    // Appends one line to the display as plain text, exactly the characters given.
-    void append_line(const QString &line);
 
     // Where the update check connects and whose signatures it trusts; the shipped program uses
     // the build's update host and public key.
@@ -206,7 +203,6 @@ class velmora : public QWidget {
     units::PanelModel &model(units::Category category);
     // Every panel but this one has its entry finished.
     void finish_other_entries(units::Category category);
-    void replace_last_line(const QString &line);
     // A field whose text is no value says so: in the error colour, its tool tip says what is read.
     void mark_reading(QLineEdit *field, bool unreadable);
     void show_unit_name(units::Category category, QComboBox *box);
@@ -219,32 +215,13 @@ class velmora : public QWidget {
     std::array<std::array<QString, 2>, units::category_count> remembered_units_;
     static std::size_t side_index(units::Side side) { return side == units::Side::English ? 0 : 1; }
     std::vector<units::PanelModel> models_;
-    units::EntryLines entry_lines_;
-    // The program itself is changing the display, which is then no edit of the person's.
-    bool writing_display_ = false;
     void remove_unit(units::Category category, const QString &unit);
     void insert_unit(const units::UnitRow &row);
-    bool restore_display();
-    QString display_text() const;
-    bool save_display();
-    // A sentence telling that an older copy of the display file exists and is replaced, if so.
-    static QString old_copy_replaced_note();
     void load_custom_units();
-    // Clears the display as one step that Ctrl+Z in the display undoes.
-    void clear_display();
     // A value's whole text in its field's tool tip when the field is too narrow for it.
     void fit_value_tool_tip(QLineEdit *field);
-    // The display keeps its newest line in view until the user scrolls up to read older ones.
-    bool display_follows_newest_ = true;
-    // The display as restored from its file, while the file still holds it.
-    std::optional<QString> restored_text_;
-    // The restored file was too large to show whole; it is kept aside before being replaced.
-    bool restored_file_cut_ = false;
-    // The version of the file restored or last saved: another window or program that saved
-    // since then has its lines kept, this window's are added after them.
-    std::optional<display_file::Stamp> file_stamp_;
-    // The file holds lines of others that the display does not show: every save merges.
-    bool file_holds_more_ = false;
+    // The display's lines, scrolling, undo and file.
+    display_log *display_ = nullptr;
 
     std::vector<units::CustomUnit> custom_units_;
     void reject_update(updater::Rejection why);

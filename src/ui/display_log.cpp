@@ -1,28 +1,97 @@
-// The display's persistence: restored when the window is built, saved when it closes.
+// The display: its lines, its scrolling and undo, and its file.
+
+#include "display_log.h"
 
 #include "display_file.h"
-#include "options.h"
-#include "velmora.h"
 
-#include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
-// The display's text exactly as shown: Qt's plain-text export would turn non-breaking spaces
-// into ordinary ones.
-QString velmora::display_text() const {
-    QString text = text_edit->document()->toRawText();
+display_log::display_log(QTextEdit *view, QWidget *window)
+    : QObject(window), view_(view), window_(window) {
+    QScrollBar *scroll = view_->verticalScrollBar();
+    // Only the person's own scrolling (the scroll bar, the wheel, keys in the display) decides
+    // whether the view follows; Qt moves the value itself while it lays the text out.
+    connect(scroll, &QScrollBar::actionTriggered, this,
+            [this, scroll] { follows_newest_ = scroll->sliderPosition() == scroll->maximum(); });
+    connect(scroll, &QScrollBar::valueChanged, this, [this, scroll](int value) {
+        if (view_->hasFocus())
+            follows_newest_ = value == scroll->maximum();
+    });
+    connect(scroll, &QScrollBar::rangeChanged, this, [this, scroll](int, int end) {
+        if (follows_newest_)
+            scroll->setValue(end);
+    });
+    // An edit of the person's: the newest line is no entry's any more.
+    connect(view_, &QTextEdit::textChanged, this, [this] {
+        if (!writing_)
+            entry_lines_.forget();
+    });
+}
+
+void display_log::carry_on_from(const display_log &previous) {
+    view_->setPlainText(previous.text());
+    // The file still holds what the old window restored, unless it changed.
+    restored_text_ = previous.restored_text_;
+    restored_file_cut_ = previous.restored_file_cut_;
+    file_stamp_ = previous.file_stamp_;
+    file_holds_more_ = previous.file_holds_more_;
+}
+
+void display_log::log(units::Category panel, const QString &line, bool same_entry) {
+    if (entry_lines_.place(panel, same_entry) == units::EntryLines::Action::replace)
+        replace_last_line(line);
+    else
+        append_line(line);
+}
+
+void display_log::empty_all() {
+    QTextCursor cursor(view_->document());
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    // Ready for Ctrl+Z at once.
+    view_->setFocus(Qt::OtherFocusReason);
+}
+
+void display_log::append_line(const QString &line) {
+    writing_ = true;
+    // Inserted as text, not through QTextEdit::append, which would take "5<b>x" for markup.
+    QTextDocument *document = view_->document();
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    if (!document->isEmpty())
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertText(line, QTextCharFormat());
+    // Qt keeps every undo step for ever; the history restarts with each line the program adds.
+    document->clearUndoRedoStacks();
+    writing_ = false;
+}
+
+void display_log::replace_last_line(const QString &line) {
+    writing_ = true;
+    QTextDocument *document = view_->document();
+    QTextCursor cursor(document->lastBlock());
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(line, QTextCharFormat());
+    document->clearUndoRedoStacks();
+    writing_ = false;
+}
+
+QString display_log::text() const {
+    QString text = view_->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     return text;
 }
 
-bool velmora::restore_display() {
+bool display_log::restore() {
     const display_file::Loaded loaded = display_file::load();
     // Nothing saved yet is nothing to restore.
     if (!loaded.exists) {
@@ -31,20 +100,20 @@ bool velmora::restore_display() {
     }
     if (!loaded.readable) {
         QMessageBox::information(
-            this, tr("Error"),
+            window_, tr("Error"),
             tr("Could not open %1 for reading:\n%2")
                 .arg(QDir::toNativeSeparators(
                          QFileInfo(display_file::file_name()).absoluteFilePath()),
                      loaded.reason));
         return false;
     }
-    text_edit->setPlainText(loaded.text);
-    restored_text_ = display_text();
+    view_->setPlainText(loaded.text);
+    restored_text_ = text();
     restored_file_cut_ = loaded.cut;
     file_stamp_ = loaded.stamp;
     if (loaded.cut) {
         QMessageBox::information(
-            this, tr("Display"),
+            window_, tr("Display"),
             tr("%1 is larger than the display keeps, so only its newest part is shown. The whole "
                "file will be kept as %2 before the display is saved over it.")
                     .arg(QDir::toNativeSeparators(
@@ -55,7 +124,7 @@ bool velmora::restore_display() {
     return true;
 }
 
-QString velmora::old_copy_replaced_note() {
+QString display_log::old_copy_replaced_note() {
     if (!QFileInfo::exists(display_file::old_copy_name()))
         return QString();
     return QLatin1Char('\n') +
@@ -64,8 +133,8 @@ QString velmora::old_copy_replaced_note() {
                    QFileInfo(display_file::old_copy_name()).absoluteFilePath()));
 }
 
-bool velmora::save_display() {
-    QString text = display_text();
+bool display_log::save() {
+    QString text = this->text();
     // Unchanged since it was restored: the file stays exactly as it is.
     if (restored_text_ && *restored_text_ == text)
         return true;
@@ -91,7 +160,7 @@ bool velmora::save_display() {
     if (file_cut && restored_text_ && older.startsWith(*restored_text_))
         older = older.mid(restored_text_->size());
     while (older.startsWith(QLatin1Char('\n')))
-        older.remove(0, 1);
+        older = older.mid(1);
     QString reason;
     bool saved = true;
     bool old_copy_failed = false;
@@ -99,7 +168,7 @@ bool velmora::save_display() {
         // Told when the file was restored cut; else told now, before any older copy goes.
         if (!older.isEmpty())
             QMessageBox::information(
-                this, tr("Maximum Limit"),
+                window_, tr("Maximum Limit"),
                 tr("The display holds more than Velmora keeps from one run to the next. Its "
                    "newest part is saved in %1, and the older lines in %2.")
                         .arg(QDir::toNativeSeparators(
@@ -129,17 +198,9 @@ bool velmora::save_display() {
     QMessageBox box(QMessageBox::Warning, tr("Error"),
                     tr("Could not write to file %1:\n%2\n\nThe file keeps its earlier contents.")
                         .arg(path, reason),
-                    QMessageBox::Discard | QMessageBox::Cancel, this);
+                    QMessageBox::Discard | QMessageBox::Cancel, window_);
     box.button(QMessageBox::Discard)->setText(tr("Quit without saving"));
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Discard;
-}
-
-void velmora::closeEvent(QCloseEvent *event) {
-    const bool save = options().keep_display();
-    if (!save || save_display())
-        event->accept();
-    else
-        event->ignore();
 }
