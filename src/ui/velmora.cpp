@@ -273,6 +273,10 @@ void velmora::create_widgets() {
         {Category::Volume, Velocity_2_2, e_value_for_volume, e_volume_combo_box, copy_e_volume,
          m_value_for_volume, m_volume_combo_box, copy_m_volume},
     }};
+    unit_lists::Boxes boxes{};
+    for (const Panel &each : panels_)
+        boxes[std::size_t(each.category)] = {each.english_box, each.metric_box};
+    lists_.emplace(boxes);
 
     const QIcon copy_icon = theme_icon::copy();
     for (const auto &[button, field] : copy_buttons()) {
@@ -298,20 +302,7 @@ void velmora::fit_captions() {
         button->setGeometry(right - width, button->y(), width, button->height());
         right -= width + 6;
     }
-    for (const units::CategoryRow &row : units::category_table()) {
-        const PanelWidgets widgets = panel(row.category);
-        for (QComboBox *box : {widgets.english_box, widgets.metric_box})
-            fit_unit_list(box);
-    }
-}
-
-void velmora::fit_unit_list(QComboBox *box) {
-    // The open list as wide as its longest unit, whatever the closed box's width.
-    int widest = 0;
-    for (int i = 0; i < box->count(); ++i)
-        widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
-    box->view()->setMinimumWidth(widest +
-                                 2 * box->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    lists_->fit_all();
 }
 
 void velmora::set_up_keyboard() {
@@ -341,18 +332,22 @@ void velmora::set_up_keyboard() {
 }
 
 void velmora::fill_unit_lists() {
-    for (const units::CategoryRow &row : units::category_table()) {
-        const PanelWidgets widgets = panel(row.category);
-        for (QComboBox *box : {widgets.metric_box, widgets.english_box}) {
-            box->addItem(QString());
-            // Shown translated; the untranslated name is what conversions and settings use.
-            for (const units::UnitRow *unit : units::units_in_shown_order(row.category))
-                box->addItem(units::shown_name(*unit), units::unit_name(*unit));
+    lists_->fill_with_catalogue();
+    for (const Panel &each : panels_) {
+        for (QComboBox *box : {each.english_box, each.metric_box})
             box->setToolTip(tr("Type the name of the unit here or choose it from the list."));
-            box->setCurrentIndex(0);
-            box->clearEditText();
-        }
     }
+}
+
+void velmora::load_custom_units() {
+    lists_->show_custom_units(units::read_custom_units(options().custom_unit_records()));
+}
+
+void velmora::reload_custom_units() {
+    load_custom_units();
+    // A unit that changed or went away changes the answers that use it.
+    for (const Panel &each : panels_)
+        refresh(each.category);
 }
 
 void velmora::languageChange() {
@@ -550,7 +545,7 @@ bool velmora::apply_first_run(options &stored, bool ask) {
         if (stored.unit_shown(*row))
             continue;
         if (!row->shown_at_first_run)
-            remove_unit(row->category, units::unit_name(*row));
+            lists_->take_out(row->category, units::unit_name(*row));
         stored.set_unit_shown(*row, row->shown_at_first_run);
     }
     // Last: a first start interrupted before this point starts over with the question.
@@ -570,7 +565,7 @@ void velmora::apply_later_run(options &stored, const QString *carried_display) {
     // A key the store lacks (an administrator's preset, say) counts as its first-run default.
     for (const units::UnitRow *row : units::units_in_key_order()) {
         if (!stored.unit_shown(*row).value_or(row->shown_at_first_run))
-            remove_unit(row->category, units::unit_name(*row));
+            lists_->take_out(row->category, units::unit_name(*row));
     }
 }
 
@@ -603,7 +598,7 @@ void velmora::remember_unit(Category category, Side side, const QString &unit) {
     // typing in a box should not read the store at every key.
     QString &remembered = remembered_units_[std::size_t(category)][side_index(side)];
     if (unit != remembered &&
-        units::lookup(category, side, units::Role::Source, unit, custom_units_)) {
+        units::lookup(category, side, units::Role::Source, unit, lists_->custom_units())) {
         remembered = unit;
         options().set_unit(category, side, unit);
     }
@@ -627,70 +622,14 @@ void velmora::show_unit(Category category, const QString &unit) {
         if (answer != QMessageBox::Yes)
             return;
         options().set_unit_shown(*row, true);
-        insert_unit(*row);
+        lists_->put_back(*row, options().two_way().value_or(true));
     }
     box->setCurrentIndex(box->findData(unit));
     box->lineEdit()->setCursorPosition(0);
 }
 
-void velmora::insert_unit(const units::UnitRow &row) {
-    // Back into each list that offers its system, in the lists' order, after the empty item.
-    const bool two_way = options().two_way().value_or(true);
-    const std::vector<const units::UnitRow *> order = units::units_in_shown_order(row.category);
-    const auto rank = [&order](const QString &name) {
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            if (units::unit_name(*order[i]) == name)
-                return int(i);
-        }
-        return int(order.size()); // custom units follow the catalogue's
-    };
-    const int own_rank = rank(units::unit_name(row));
-    for (Side side : {Side::English, Side::Metric}) {
-        const units::Home foreign =
-            side == Side::English ? units::Home::Metric : units::Home::English;
-        QComboBox *box = panel(row.category).unit_box(side);
-        if ((!two_way && row.home == foreign) || box->findData(units::unit_name(row)) >= 0)
-            continue;
-        int index = 1;
-        while (index < box->count() && rank(box->itemData(index).toString()) < own_rank)
-            ++index;
-        const QSignalBlocker quiet(box);
-        const QString text = box->currentText();
-        box->insertItem(index, units::shown_name(row), units::unit_name(row));
-        box->setEditText(text);
-    }
-}
-
-void velmora::remove_unit(Category category, const QString &unit) {
-    const PanelWidgets widgets = panel(category);
-    for (QComboBox *box : {widgets.english_box, widgets.metric_box}) {
-        const int index = box->findData(unit);
-        if (index >= 0)
-            box->removeItem(index);
-    }
-    widgets.english_box->clearEditText();
-    widgets.metric_box->clearEditText();
-}
-
 void velmora::fixTwoWay() {
-    // Each list keeps the units of its own system and those that belong to both.
-    for (const Panel &each : panels_) {
-        const Category category = each.category;
-        const PanelWidgets widgets = panel(category);
-        for (Side side : {Side::English, Side::Metric}) {
-            const units::Home foreign =
-                side == Side::English ? units::Home::Metric : units::Home::English;
-            QComboBox *box = widgets.unit_box(side);
-            for (const units::UnitRow *row : units::units_of(category)) {
-                if (row->home != foreign)
-                    continue;
-                const int index = box->findData(units::unit_name(*row));
-                if (index > 0)
-                    box->removeItem(index);
-            }
-            box->clearEditText();
-        }
-    }
+    lists_->keep_own_systems();
 }
 
 void velmora::clear_all() {
@@ -802,7 +741,7 @@ units::PanelOptions velmora::panel_options(Category category) const {
         if (panel.feet_and_inches)
             panel.inch_denominator = stored.inch_denominator();
     }
-    panel.custom_units = &custom_units_;
+    panel.custom_units = &lists_->custom_units();
     const QString decimal_point = QLocale().decimalPoint();
     if (decimal_point.size() == 1)
         panel.decimal_mark = decimal_point.front();
@@ -921,66 +860,6 @@ void velmora::convert_mass() {
 void velmora::change_precision() {
     if (remembering_units_)
         options().set_precision(precision_spin_box->value());
-    for (const Panel &each : panels_)
-        refresh(each.category);
-}
-
-void velmora::load_custom_units() {
-    // The user's own units follow the catalogue's in both lists of their panel.
-    custom_units_ = units::read_custom_units(options().custom_unit_records());
-    // Linear in the number of units: each list's names are looked up in a set, and each list is
-    // fitted to its longest unit once.
-    std::map<QComboBox *, QSet<QString>> listed;
-    for (const units::CustomUnit &unit : custom_units_) {
-        const PanelWidgets widgets = panel(unit.category);
-        for (QComboBox *box : {widgets.english_box, widgets.metric_box}) {
-            auto names = listed.find(box);
-            if (names == listed.end()) {
-                QSet<QString> present;
-                for (int i = 0; i < box->count(); ++i)
-                    present.insert(box->itemData(i).toString());
-                names = listed.emplace(box, std::move(present)).first;
-            }
-            if (names->second.contains(unit.name))
-                continue;
-            names->second.insert(unit.name);
-            box->addItem(unit.name, unit.name);
-        }
-    }
-    for (const auto &[box, names] : listed)
-        fit_unit_list(box);
-}
-
-void velmora::reload_custom_units() {
-    // Every box keeps its text (and so its chosen unit) while its items change underneath.
-    std::vector<std::pair<QComboBox *, QString>> chosen;
-    for (const units::CategoryRow &row : units::category_table()) {
-        const PanelWidgets widgets = panel(row.category);
-        for (QComboBox *box : {widgets.english_box, widgets.metric_box})
-            chosen.emplace_back(box, box->currentText());
-    }
-    {
-        std::vector<QSignalBlocker> quiet;
-        for (const auto &entry : chosen)
-            quiet.emplace_back(entry.first);
-        // The user's own units stand after the catalogue's: taken off from the end, each list in
-        // one pass.
-        for (const Panel &each : panels_) {
-            const QStringList catalogue = units::unit_names(each.category);
-            for (QComboBox *box : {each.english_box, each.metric_box}) {
-                for (int index = box->count() - 1; index > 0; --index) {
-                    if (!catalogue.contains(box->itemData(index).toString()))
-                        box->removeItem(index);
-                }
-            }
-        }
-        load_custom_units();
-        for (const auto &[box, text] : chosen) {
-            if (box->currentText() != text)
-                box->setEditText(text);
-        }
-    }
-    // A unit that changed or went away changes the answers that use it.
     for (const Panel &each : panels_)
         refresh(each.category);
 }

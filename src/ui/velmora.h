@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "panel_model.h"
+#include "unit_lists.h"
 #include "update/updater.h"
 
 #include <QWidget>
@@ -165,7 +166,6 @@ class velmora : public QWidget {
     void show_pictures();
     // Widens captions and lists that a larger desktop font would cut off.
     void fit_captions();
-    void fit_unit_list(QComboBox *box);
     // Each copy button with the field it copies.
     std::vector<std::pair<QPushButton *, QLineEdit *>> copy_buttons() const;
 
@@ -215,15 +215,14 @@ class velmora : public QWidget {
     std::array<std::array<QString, 2>, units::category_count> remembered_units_;
     static std::size_t side_index(units::Side side) { return side == units::Side::English ? 0 : 1; }
     std::vector<units::PanelModel> models_;
-    void remove_unit(units::Category category, const QString &unit);
-    void insert_unit(const units::UnitRow &row);
     void load_custom_units();
     // A value's whole text in its field's tool tip when the field is too narrow for it.
     void fit_value_tool_tip(QLineEdit *field);
     // The display's lines, scrolling, undo and file.
     display_log *display_ = nullptr;
 
-    std::vector<units::CustomUnit> custom_units_;
+    // The twelve unit lists: which units each offers, the user's own included.
+    std::optional<unit_lists> lists_;
     void reject_update(updater::Rejection why);
     bool running_settings_ = false;
     bool retired_ = false;

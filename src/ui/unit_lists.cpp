@@ -1,0 +1,156 @@
+#include "unit_lists.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QStyle>
+
+#include <algorithm>
+#include <map>
+
+using units::Category;
+using units::Side;
+
+namespace {
+std::size_t side_index(Side side) {
+    return side == Side::English ? 0 : 1;
+}
+} // namespace
+
+void unit_lists::fill_with_catalogue() {
+    for (const units::CategoryRow &row : units::category_table()) {
+        for (QComboBox *box : boxes_[std::size_t(row.category)]) {
+            box->addItem(QString());
+            // Shown translated; the untranslated name is what conversions and settings use.
+            for (const units::UnitRow *unit : units::units_in_shown_order(row.category))
+                box->addItem(units::shown_name(*unit), units::unit_name(*unit));
+            box->setCurrentIndex(0);
+            box->clearEditText();
+        }
+    }
+}
+
+void unit_lists::put_back(const units::UnitRow &row, bool two_way) {
+    // In the lists' order, after the empty item.
+    const std::vector<const units::UnitRow *> order = units::units_in_shown_order(row.category);
+    const auto rank = [&order](const QString &name) {
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (units::unit_name(*order[i]) == name)
+                return int(i);
+        }
+        return int(order.size()); // custom units follow the catalogue's
+    };
+    const int own_rank = rank(units::unit_name(row));
+    for (Side side : {Side::English, Side::Metric}) {
+        const units::Home foreign =
+            side == Side::English ? units::Home::Metric : units::Home::English;
+        QComboBox *box = boxes_[std::size_t(row.category)][side_index(side)];
+        if ((!two_way && row.home == foreign) || box->findData(units::unit_name(row)) >= 0)
+            continue;
+        int index = 1;
+        while (index < box->count() && rank(box->itemData(index).toString()) < own_rank)
+            ++index;
+        const QSignalBlocker quiet(box);
+        const QString text = box->currentText();
+        box->insertItem(index, units::shown_name(row), units::unit_name(row));
+        box->setEditText(text);
+    }
+}
+
+void unit_lists::take_out(Category category, const QString &unit) {
+    for (QComboBox *box : boxes_[std::size_t(category)]) {
+        const int index = box->findData(unit);
+        if (index >= 0)
+            box->removeItem(index);
+    }
+    for (QComboBox *box : boxes_[std::size_t(category)])
+        box->clearEditText();
+}
+
+void unit_lists::keep_own_systems() {
+    for (const units::CategoryRow &category : units::category_table()) {
+        for (Side side : {Side::English, Side::Metric}) {
+            const units::Home foreign =
+                side == Side::English ? units::Home::Metric : units::Home::English;
+            QComboBox *box = boxes_[std::size_t(category.category)][side_index(side)];
+            for (const units::UnitRow *row : units::units_of(category.category)) {
+                if (row->home != foreign)
+                    continue;
+                const int index = box->findData(units::unit_name(*row));
+                if (index > 0)
+                    box->removeItem(index);
+            }
+            box->clearEditText();
+        }
+    }
+}
+
+void unit_lists::show_custom_units(std::vector<units::CustomUnit> units) {
+    // Every box keeps its text (and so its chosen unit) while its items change underneath.
+    std::vector<std::pair<QComboBox *, QString>> chosen;
+    for (const auto &pair : boxes_) {
+        for (QComboBox *box : pair)
+            chosen.emplace_back(box, box->currentText());
+    }
+    std::vector<QSignalBlocker> quiet;
+    for (const auto &entry : chosen)
+        quiet.emplace_back(entry.first);
+    // The user's own units stand after the catalogue's: taken off from the end, each list in
+    // one pass.
+    if (!custom_units_.empty()) {
+        for (const units::CategoryRow &row : units::category_table()) {
+            const QStringList catalogue = units::unit_names(row.category);
+            for (QComboBox *box : boxes_[std::size_t(row.category)]) {
+                for (int index = box->count() - 1; index > 0; --index) {
+                    if (!catalogue.contains(box->itemData(index).toString()))
+                        box->removeItem(index);
+                }
+            }
+        }
+    }
+    custom_units_ = std::move(units);
+    add_custom_units();
+    for (const auto &[box, text] : chosen) {
+        if (box->currentText() != text)
+            box->setEditText(text);
+    }
+}
+
+void unit_lists::add_custom_units() {
+    // Linear in the number of units: each list's names are looked up in a set, and each list is
+    // fitted to its longest unit once.
+    std::map<QComboBox *, QSet<QString>> listed;
+    for (const units::CustomUnit &unit : custom_units_) {
+        for (QComboBox *box : boxes_[std::size_t(unit.category)]) {
+            auto names = listed.find(box);
+            if (names == listed.end()) {
+                QSet<QString> present;
+                for (int i = 0; i < box->count(); ++i)
+                    present.insert(box->itemData(i).toString());
+                names = listed.emplace(box, std::move(present)).first;
+            }
+            if (names->second.contains(unit.name))
+                continue;
+            names->second.insert(unit.name);
+            box->addItem(unit.name, unit.name);
+        }
+    }
+    for (const auto &[box, names] : listed)
+        fit(box);
+}
+
+void unit_lists::fit_all() {
+    for (const auto &pair : boxes_) {
+        for (QComboBox *box : pair)
+            fit(box);
+    }
+}
+
+void unit_lists::fit(QComboBox *box) {
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    box->view()->setMinimumWidth(widest +
+                                 2 * box->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "catalogue.h"
+
+#include <array>
+#include <vector>
+
+class QComboBox;
+
+// The twelve unit lists, two per panel: which units each offers (the catalogue's in the order
+// of the language in use, those hidden or of the other system taken out, the user's own after
+// them) and how wide each opens.
+class unit_lists {
+  public:
+    // Each panel's English and metric box, in catalogue category order.
+    using Boxes = std::array<std::array<QComboBox *, 2>, units::category_count>;
+    explicit unit_lists(const Boxes &boxes) : boxes_(boxes) {}
+
+    // Every catalogue unit in both lists of its panel, each list showing nothing chosen.
+    void fill_with_catalogue();
+    // A unit back into the lists that offer its system (both, with two-way conversion), in its
+    // place; the boxes keep their text.
+    void put_back(const units::UnitRow &row, bool two_way);
+    // A unit out of both lists of its panel.
+    void take_out(units::Category category, const QString &unit);
+    // Two-way conversion off: each list keeps the units of its own system and those of both.
+    void keep_own_systems();
+
+    // The user's own units, as the store holds them now: after the catalogue's, in both lists
+    // of their panel; each box keeps its text.
+    void show_custom_units(std::vector<units::CustomUnit> units);
+    const std::vector<units::CustomUnit> &custom_units() const { return custom_units_; }
+
+    // Each list opens as wide as its longest unit, whatever the closed box's width.
+    void fit_all();
+    static void fit(QComboBox *box);
+
+  private:
+    void add_custom_units();
+
+    Boxes boxes_;
+    std::vector<units::CustomUnit> custom_units_;
+};
