@@ -32,21 +32,21 @@ void choose(QComboBox *box, const char *unit) {
 void run_keystrokes(benchmark::State &state, bool full_display, const char *language_code = "en") {
     language::use(QString::fromLatin1(language_code));
     velmora window;
-    choose(window.m_distance_combo_box, "Kilometers");
-    choose(window.e_distance_combo_box, "Miles");
+    choose(window.panel(units::Category::Distance).metric_box, "Kilometers");
+    choose(window.panel(units::Category::Distance).english_box, "Miles");
     const QString start = full_display ? filled_display() : QString();
-    window.text_edit->setPlainText(start);
+    window.controls().display->setPlainText(start);
     int typed = 1;
     for (auto _ : state) {
         // A different number each time, so every keystroke converts and logs a line.
-        window.m_value_for_distance->setText(QString::number(typed++));
+        window.panel(units::Category::Distance).metric_value->setText(QString::number(typed++));
         if (typed % 200 == 0) {
             state.PauseTiming();
-            window.text_edit->setPlainText(start);
+            window.controls().display->setPlainText(start);
             state.ResumeTiming();
         }
     }
-    state.counters["display_chars"] = double(window.text_edit->toPlainText().size());
+    state.counters["display_chars"] = double(window.controls().display->toPlainText().size());
     language::use(QStringLiteral("en"));
 }
 

@@ -1,9 +1,9 @@
 // Conversions through the real window: typing into the fields, choosing units, the display lines.
 
-#include "my_spin_box.h"
-#include "velmora.h"
 #include "dialogs/settings.h"
+#include "my_spin_box.h"
 #include "test_support.h"
+#include "velmora.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,7 +22,7 @@ using units::Side;
 namespace {
 
 QStringList display_lines(const velmora &window) {
-    const QString text = window.text_edit->toPlainText();
+    const QString text = window.controls().display->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
@@ -203,7 +203,7 @@ void TestConversions::converts() {
 
     Isolation isolation;
     auto window = open_window();
-    window->precision_spin_box->setValue(precision);
+    window->controls().precision->setValue(precision);
     const PanelWidgets widgets = window->panel(category_named(panel));
     const Side source = from_metric ? Side::Metric : Side::English;
     const Side target = from_metric ? Side::English : Side::Metric;
@@ -220,15 +220,16 @@ void TestConversions::typing_gives_one_line_per_entry() {
     auto window = open_window();
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    choose(window->m_distance_combo_box, "Kilometers");
-    choose(window->e_distance_combo_box, "Miles");
-    QLineEdit *kilometers = window->m_value_for_distance;
+    choose(window->panel(units::Category::Distance).metric_box, "Kilometers");
+    choose(window->panel(units::Category::Distance).english_box, "Miles");
+    QLineEdit *kilometers = window->panel(units::Category::Distance).metric_value;
     kilometers->setFocus();
     QTest::keyClicks(kilometers, "12345");
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("7670.83"));
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
+             QStringLiteral("7670.83"));
     QCOMPARE(display_lines(*window), QStringList{"12345 Kilometers = 7670.83 Miles"});
     // The precision answers the same entry again, in its line.
-    window->precision_spin_box->setValue(3);
+    window->controls().precision->setValue(3);
     QCOMPARE(display_lines(*window), QStringList{"12345 Kilometers = 7670.827 Miles"});
     // Tab ends the entry; typing on starts a new line, and so does another unit.
     kilometers->setFocus();
@@ -237,7 +238,7 @@ void TestConversions::typing_gives_one_line_per_entry() {
     kilometers->setFocus();
     kilometers->end(false);
     QTest::keyClicks(kilometers, "8");
-    choose(window->e_distance_combo_box, "Yards");
+    choose(window->panel(units::Category::Distance).english_box, "Yards");
     QCOMPARE(display_lines(*window), QStringList({"12345 Kilometers = 7670.827 Miles",
                                                   "123458 Kilometers = 76713.245 Miles",
                                                   "123458 Kilometers = 135015310.586 Yards"}));
@@ -248,10 +249,10 @@ void TestConversions::feet_field_typed_after_feet_and_inches() {
     write_setting("feet_and_inches_check", true);
     write_setting("inch_fraction", 16);
     auto window = open_window();
-    choose(window->m_distance_combo_box, "Meters");
-    choose(window->e_distance_combo_box, "Feet");
-    QLineEdit *meters = window->m_value_for_distance;
-    QLineEdit *feet = window->e_value_for_distance;
+    choose(window->panel(units::Category::Distance).metric_box, "Meters");
+    choose(window->panel(units::Category::Distance).english_box, "Feet");
+    QLineEdit *meters = window->panel(units::Category::Distance).metric_value;
+    QLineEdit *feet = window->panel(units::Category::Distance).english_value;
     QTest::keyClicks(meters, "2");
     QCOMPARE(feet->text(), QStringLiteral("6'6 3/4\""));
     // Typed over, the feet field is the source: its text is never rewritten.
@@ -276,46 +277,51 @@ void TestConversions::feet_field_typed_after_feet_and_inches() {
 void TestConversions::a_box_without_a_unit_empties_the_answer() {
     Isolation isolation;
     auto window = open_window();
-    choose(window->m_distance_combo_box, "Kilometers");
-    choose(window->e_distance_combo_box, "Miles");
-    QTest::keyClicks(window->m_value_for_distance, "5");
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("3.11"));
-    window->e_distance_combo_box->lineEdit()->selectAll();
-    QTest::keyClicks(window->e_distance_combo_box->lineEdit(), "xyz");
-    QCOMPARE(window->e_distance_combo_box->currentText(), QStringLiteral("xyz"));
-    QCOMPARE(window->e_value_for_distance->text(), QString());
+    choose(window->panel(units::Category::Distance).metric_box, "Kilometers");
+    choose(window->panel(units::Category::Distance).english_box, "Miles");
+    QTest::keyClicks(window->panel(units::Category::Distance).metric_value, "5");
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
+             QStringLiteral("3.11"));
+    window->panel(units::Category::Distance).english_box->lineEdit()->selectAll();
+    QTest::keyClicks(window->panel(units::Category::Distance).english_box->lineEdit(), "xyz");
+    QCOMPARE(window->panel(units::Category::Distance).english_box->currentText(),
+             QStringLiteral("xyz"));
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(), QString());
     // No finite answer empties it too.
-    choose(window->e_distance_combo_box, "Miles");
-    window->m_value_for_distance->setText("1e308");
-    QCOMPARE(window->e_value_for_distance->text(), QString());
+    choose(window->panel(units::Category::Distance).english_box, "Miles");
+    window->panel(units::Category::Distance).metric_value->setText("1e308");
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(), QString());
     QCOMPARE(display_lines(*window).size(), 2);
 }
 
 void TestConversions::changing_a_unit_converts_from_the_field_typed_last() {
     Isolation isolation;
     auto window = open_window();
-    choose(window->m_distance_combo_box, "Meters");
-    choose(window->e_distance_combo_box, "Yards");
-    QTest::keyClicks(window->m_value_for_distance, "1");
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("1.09"));
-    choose(window->e_distance_combo_box, "Feet");
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("3.28"));
-    window->e_value_for_distance->setText("2");
-    QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("0.61"));
-    QCOMPARE(display_lines(*window), QStringList({"1 Meter = 1.09 Yards", "1 Meter = 3.28 Feet",
-                                                  "2 Feet = 0.61 Meters"}));
+    choose(window->panel(units::Category::Distance).metric_box, "Meters");
+    choose(window->panel(units::Category::Distance).english_box, "Yards");
+    QTest::keyClicks(window->panel(units::Category::Distance).metric_value, "1");
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
+             QStringLiteral("1.09"));
+    choose(window->panel(units::Category::Distance).english_box, "Feet");
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
+             QStringLiteral("3.28"));
+    window->panel(units::Category::Distance).english_value->setText("2");
+    QCOMPARE(window->panel(units::Category::Distance).metric_value->text(), QStringLiteral("0.61"));
+    QCOMPARE(display_lines(*window),
+             QStringList({"1 Meter = 1.09 Yards", "1 Meter = 3.28 Feet", "2 Feet = 0.61 Meters"}));
 }
 
 void TestConversions::every_answer_converts_what_was_typed_last() {
     Isolation isolation;
     auto window = open_window();
-    choose(window->m_distance_combo_box, "Kilometers");
-    choose(window->e_distance_combo_box, "Miles");
-    window->m_value_for_distance->setText("5");
-    window->e_value_for_distance->setText("5");
-    QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("8.05"));
-    window->m_value_for_distance->setText("5");
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("3.11"));
+    choose(window->panel(units::Category::Distance).metric_box, "Kilometers");
+    choose(window->panel(units::Category::Distance).english_box, "Miles");
+    window->panel(units::Category::Distance).metric_value->setText("5");
+    window->panel(units::Category::Distance).english_value->setText("5");
+    QCOMPARE(window->panel(units::Category::Distance).metric_value->text(), QStringLiteral("8.05"));
+    window->panel(units::Category::Distance).metric_value->setText("5");
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
+             QStringLiteral("3.11"));
     QCOMPARE(display_lines(*window),
              QStringList({"5 Kilometers = 3.11 Miles", "5 Miles = 8.05 Kilometers",
                           "5 Kilometers = 3.11 Miles"}));
@@ -324,15 +330,15 @@ void TestConversions::every_answer_converts_what_was_typed_last() {
 void TestConversions::start_values_and_unreadable_input_convert_nothing() {
     Isolation isolation;
     auto window = open_window();
-    choose(window->m_mass_combo_box, "Kilograms");
-    choose(window->e_mass_combo_box, "Pounds");
+    choose(window->panel(units::Category::Mass).metric_box, "Kilograms");
+    choose(window->panel(units::Category::Mass).english_box, "Pounds");
     for (const char *typed : {"0", "abc", "", "3/0", "1e999", "3/"}) {
-        window->m_value_for_mass->setText(typed);
-        QVERIFY2(window->e_value_for_mass->text().isEmpty(), typed);
+        window->panel(units::Category::Mass).metric_value->setText(typed);
+        QVERIFY2(window->panel(units::Category::Mass).english_value->text().isEmpty(), typed);
     }
     QVERIFY(display_lines(*window).isEmpty());
-    window->m_value_for_mass->setText("-1.5");
-    QCOMPARE(window->e_value_for_mass->text(), QStringLiteral("-3.31"));
+    window->panel(units::Category::Mass).metric_value->setText("-1.5");
+    QCOMPARE(window->panel(units::Category::Mass).english_value->text(), QStringLiteral("-3.31"));
     QCOMPARE(display_lines(*window).size(), 1);
 }
 
@@ -397,16 +403,16 @@ void TestConversions::long_result_shows_its_start() {
     auto window = open_window();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    window->precision_spin_box->setValue(8);
-    choose(window->m_distance_combo_box, "Kilometers");
-    choose(window->e_distance_combo_box, "Miles");
-    window->m_value_for_distance->setText("12345");
-    QLineEdit *answer = window->e_value_for_distance;
+    window->controls().precision->setValue(8);
+    choose(window->panel(units::Category::Distance).metric_box, "Kilometers");
+    choose(window->panel(units::Category::Distance).english_box, "Miles");
+    window->panel(units::Category::Distance).metric_value->setText("12345");
+    QLineEdit *answer = window->panel(units::Category::Distance).english_value;
     QCOMPARE(answer->text(), QStringLiteral("7670.82736817"));
     QCOMPARE(answer->cursorPosition(), 0);
     QCOMPARE(answer->toolTip(), QStringLiteral("7670.82736817"));
     // A value that fits keeps the field's own tool tip.
-    window->m_value_for_distance->setText("1");
+    window->panel(units::Category::Distance).metric_value->setText("1");
     QCOMPARE(answer->toolTip(), QStringLiteral("Type in a number."));
 }
 
@@ -414,19 +420,22 @@ void TestConversions::comma_never_gives_a_wrong_result() {
     Isolation isolation;
     const QLocale previous;
     auto window = open_window();
-    choose(window->m_distance_combo_box, "Kilometers");
-    choose(window->e_distance_combo_box, "Miles");
+    choose(window->panel(units::Category::Distance).metric_box, "Kilometers");
+    choose(window->panel(units::Category::Distance).english_box, "Miles");
     QLocale::setDefault(QLocale("en_US"));
-    window->m_value_for_distance->setText("1,5");
-    QCOMPARE(window->e_value_for_distance->text(), QString());
-    window->m_value_for_distance->setText("2,000");
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("1242.74"));
-    QTest::keyClick(window->m_value_for_distance, Qt::Key_Return); // the entry is done
+    window->panel(units::Category::Distance).metric_value->setText("1,5");
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(), QString());
+    window->panel(units::Category::Distance).metric_value->setText("2,000");
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
+             QStringLiteral("1242.74"));
+    QTest::keyClick(window->panel(units::Category::Distance).metric_value,
+                    Qt::Key_Return); // the entry is done
     QLocale::setDefault(QLocale("de_DE"));
-    window->m_value_for_distance->setText("1,5");
+    window->panel(units::Category::Distance).metric_value->setText("1,5");
     QLocale::setDefault(previous);
     // Answered with the language's decimal mark, as it was read.
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("0,93"));
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
+             QStringLiteral("0,93"));
     QCOMPARE(display_lines(*window),
              QStringList({"2,000 Kilometers = 1242.74 Miles", "1,5 Kilometers = 0,93 Miles"}));
 }
@@ -434,17 +443,20 @@ void TestConversions::comma_never_gives_a_wrong_result() {
 void TestConversions::unknown_unit_blocks_the_panel() {
     Isolation isolation;
     auto window = open_window();
-    choose(window->m_speed_combo_box, "Knots");
+    choose(window->panel(units::Category::Speed).metric_box, "Knots");
     for (const char *unit : {"", "Knots x", "Miles"}) {
-        window->e_speed_combo_box->setEditText(unit);
-        window->m_value_for_speed->setText(QStringLiteral("%1").arg(qstrlen(unit) + 2));
-        QVERIFY2(window->e_value_for_speed->text().isEmpty(), unit);
+        window->panel(units::Category::Speed).english_box->setEditText(unit);
+        window->panel(units::Category::Speed)
+            .metric_value->setText(QStringLiteral("%1").arg(qstrlen(unit) + 2));
+        QVERIFY2(window->panel(units::Category::Speed).english_value->text().isEmpty(), unit);
     }
     QVERIFY(display_lines(*window).isEmpty());
     // A unit typed in full is recognised even when the list does not offer it.
-    window->e_speed_combo_box->removeItem(window->e_speed_combo_box->findText("Mach"));
-    window->e_speed_combo_box->setEditText("Mach");
-    QCOMPARE(window->e_value_for_speed->text(), QStringLiteral("0.01"));
+    window->panel(units::Category::Speed)
+        .english_box->removeItem(
+            window->panel(units::Category::Speed).english_box->findText("Mach"));
+    window->panel(units::Category::Speed).english_box->setEditText("Mach");
+    QCOMPARE(window->panel(units::Category::Speed).english_value->text(), QStringLiteral("0.01"));
 }
 
 void TestConversions::symbols_and_any_case_choose_units_data() {
@@ -537,15 +549,16 @@ void TestConversions::symbols_and_any_case_choose_units() {
 void TestConversions::half_a_text_gives_no_answer_and_says_so() {
     Isolation isolation;
     auto window = open_window();
-    choose(window->m_distance_combo_box, "Kilometers");
-    choose(window->e_distance_combo_box, "Miles");
-    QLineEdit *kilometers = window->m_value_for_distance;
+    choose(window->panel(units::Category::Distance).metric_box, "Kilometers");
+    choose(window->panel(units::Category::Distance).english_box, "Miles");
+    QLineEdit *kilometers = window->panel(units::Category::Distance).metric_value;
     const QColor normal = kilometers->palette().color(QPalette::Text);
     QTest::keyClicks(kilometers, "2+3");
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("3.11"));
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
+             QStringLiteral("3.11"));
     for (const char *partial : {"12abc", "5 6", "1 1/2 3", "2+"}) {
         kilometers->setText(partial);
-        QVERIFY2(window->e_value_for_distance->text().isEmpty(), partial);
+        QVERIFY2(window->panel(units::Category::Distance).english_value->text().isEmpty(), partial);
         QVERIFY2(kilometers->palette().color(QPalette::Text) != normal, partial);
         QVERIFY(kilometers->toolTip().startsWith("Velmora reads numbers"));
     }
@@ -555,7 +568,8 @@ void TestConversions::half_a_text_gives_no_answer_and_says_so() {
     QCOMPARE(kilometers->palette().color(QPalette::Text), normal);
     QCOMPARE(kilometers->toolTip(), QStringLiteral("Type in a number."));
     kilometers->setText("1 000");
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("621.37"));
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
+             QStringLiteral("621.37"));
 }
 
 void TestConversions::display_lines_are_plain_text() {
@@ -565,14 +579,14 @@ void TestConversions::display_lines_are_plain_text() {
     auto window = open_window();
     write_setting("new_units", "distance<b>Hop929Metersdistance&amp;929Meters");
     window->reload_custom_units();
-    choose(window->m_distance_combo_box, "<b>Hop");
-    choose(window->e_distance_combo_box, "Meters");
-    window->m_value_for_distance->setText("5");
-    QTest::keyClick(window->m_value_for_distance, Qt::Key_Return);
-    choose(window->m_distance_combo_box, "&amp;");
+    choose(window->panel(units::Category::Distance).metric_box, "<b>Hop");
+    choose(window->panel(units::Category::Distance).english_box, "Meters");
+    window->panel(units::Category::Distance).metric_value->setText("5");
+    QTest::keyClick(window->panel(units::Category::Distance).metric_value, Qt::Key_Return);
+    choose(window->panel(units::Category::Distance).metric_box, "&amp;");
     QCOMPARE(display_lines(*window),
              QStringList({"5 <b>Hop = 10.00 Meters", "5 &amp; = 10.00 Meters"}));
-    const QTextBlock first = window->text_edit->document()->firstBlock();
+    const QTextBlock first = window->controls().display->document()->firstBlock();
     QCOMPARE(first.charFormat().fontWeight(), QFont::Normal);
     QCOMPARE(first.begin().fragment().charFormat().fontWeight(), QFont::Normal);
 }
@@ -581,40 +595,41 @@ void TestConversions::precision_refresh_redoes_the_last_conversion() {
     Isolation isolation;
     auto window = open_window();
     // Nothing converted yet: a refresh has nothing to redo.
-    window->precision_spin_box->setValue(1);
+    window->controls().precision->setValue(1);
     QVERIFY(display_lines(*window).isEmpty());
 
-    choose(window->m_area_combo_box, "Meters" + QString(QChar(0x00b2)));
-    choose(window->e_area_combo_box, "Feet" + QString(QChar(0x00b2)));
-    window->m_value_for_area->setText("2");
-    choose(window->m_distance_combo_box, "Kilometers");
-    choose(window->e_distance_combo_box, "Miles");
-    window->m_value_for_distance->setText("5");
+    choose(window->panel(units::Category::Area).metric_box, "Meters" + QString(QChar(0x00b2)));
+    choose(window->panel(units::Category::Area).english_box, "Feet" + QString(QChar(0x00b2)));
+    window->panel(units::Category::Area).metric_value->setText("2");
+    choose(window->panel(units::Category::Distance).metric_box, "Kilometers");
+    choose(window->panel(units::Category::Distance).english_box, "Miles");
+    window->panel(units::Category::Distance).metric_value->setText("5");
     QCOMPARE(display_lines(*window).last(), QStringLiteral("5 Kilometers = 3.1 Miles"));
-    const QString area_result = window->e_value_for_area->text();
+    const QString area_result = window->panel(units::Category::Area).english_value->text();
 
-    window->precision_spin_box->setValue(2);
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("3.11"));
-    QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("5"));
+    window->controls().precision->setValue(2);
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
+             QStringLiteral("3.11"));
+    QCOMPARE(window->panel(units::Category::Distance).metric_value->text(), QStringLiteral("5"));
     // Every answer on screen follows; only the newest entry's line says so, in its place.
     QCOMPARE(area_result, QStringLiteral("21.5"));
-    QCOMPARE(window->e_value_for_area->text(), QStringLiteral("21.53"));
+    QCOMPARE(window->panel(units::Category::Area).english_value->text(), QStringLiteral("21.53"));
     QCOMPARE(display_lines(*window),
              QStringList({"2 Meters\u00b2 = 21.5 Feet\u00b2", "5 Kilometers = 3.11 Miles"}));
 
     // After clearing, nothing is redone and no old line comes back.
     window->clear_all();
-    window->precision_spin_box->setValue(3);
+    window->controls().precision->setValue(3);
     QCOMPARE(display_lines(*window).size(), 2);
 }
 
 void TestConversions::precision_replaces_the_entry_line() {
     Isolation isolation;
     auto window = open_window();
-    choose(window->m_distance_combo_box, "Centimeters");
-    choose(window->e_distance_combo_box, "Inches");
-    window->m_value_for_distance->setText("5");
-    window->precision_spin_box->setValue(3);
+    choose(window->panel(units::Category::Distance).metric_box, "Centimeters");
+    choose(window->panel(units::Category::Distance).english_box, "Inches");
+    window->panel(units::Category::Distance).metric_value->setText("5");
+    window->controls().precision->setValue(3);
     QCOMPARE(display_lines(*window), QStringList{"5 Centimeters = 1.969 Inches"});
 }
 
@@ -622,35 +637,37 @@ void TestConversions::pasted_feet_and_inches_into_empty_panel() {
     Isolation isolation;
     auto window = open_window();
     // Feet and inches are read as such whatever the box says; the box keeps its unit.
-    choose(window->e_distance_combo_box, "Yards");
-    choose(window->m_distance_combo_box, "Meters");
-    window->e_value_for_distance->setText("5'6\"");
-    QCOMPARE(window->e_distance_combo_box->currentText(), QStringLiteral("Yards"));
-    QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("1.68"));
+    choose(window->panel(units::Category::Distance).english_box, "Yards");
+    choose(window->panel(units::Category::Distance).metric_box, "Meters");
+    window->panel(units::Category::Distance).english_value->setText("5'6\"");
+    QCOMPARE(window->panel(units::Category::Distance).english_box->currentText(),
+             QStringLiteral("Yards"));
+    QCOMPARE(window->panel(units::Category::Distance).metric_value->text(), QStringLiteral("1.68"));
     QCOMPARE(display_lines(*window), QStringList{"5'6\" = 1.68 Meters"});
-    window->e_value_for_distance->setText("5'7\"");
-    QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("1.70"));
+    window->panel(units::Category::Distance).english_value->setText("5'7\"");
+    QCOMPARE(window->panel(units::Category::Distance).metric_value->text(), QStringLiteral("1.70"));
     QCOMPARE(display_lines(*window).last(), QStringLiteral("5'7\" = 1.70 Meters"));
 
     // A Feet box keeps its unit, so a plain number typed next still converts.
     window->clear_all();
-    choose(window->e_distance_combo_box, "Feet");
-    choose(window->m_distance_combo_box, "Meters");
-    window->e_value_for_distance->setText("5' 6 1/2\"");
-    QCOMPARE(window->e_distance_combo_box->currentText(), QStringLiteral("Feet"));
-    QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("1.69"));
-    window->e_value_for_distance->setText("10");
-    QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("3.05"));
+    choose(window->panel(units::Category::Distance).english_box, "Feet");
+    choose(window->panel(units::Category::Distance).metric_box, "Meters");
+    window->panel(units::Category::Distance).english_value->setText("5' 6 1/2\"");
+    QCOMPARE(window->panel(units::Category::Distance).english_box->currentText(),
+             QStringLiteral("Feet"));
+    QCOMPARE(window->panel(units::Category::Distance).metric_value->text(), QStringLiteral("1.69"));
+    window->panel(units::Category::Distance).english_value->setText("10");
+    QCOMPARE(window->panel(units::Category::Distance).metric_value->text(), QStringLiteral("3.05"));
     QCOMPARE(display_lines(*window), QStringList({"5'7\" = 1.70 Meters", "10 Feet = 3.05 Meters"}));
 }
 
 void TestConversions::feet_and_inches_typed_key_by_key() {
     Isolation isolation;
     auto window = open_window();
-    choose(window->e_distance_combo_box, "Feet");
-    choose(window->m_distance_combo_box, "Meters");
-    QTest::keyClicks(window->e_value_for_distance, "5'6\"");
-    QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("1.68"));
+    choose(window->panel(units::Category::Distance).english_box, "Feet");
+    choose(window->panel(units::Category::Distance).metric_box, "Meters");
+    QTest::keyClicks(window->panel(units::Category::Distance).english_value, "5'6\"");
+    QCOMPARE(window->panel(units::Category::Distance).metric_value->text(), QStringLiteral("1.68"));
     // The result on screen is the entry's line.
     QCOMPARE(display_lines(*window), QStringList{"5'6\" = 1.68 Meters"});
 }
@@ -659,62 +676,71 @@ void TestConversions::feet_and_inches_output() {
     Isolation isolation;
     auto window = open_window();
     write_setting("feet_and_inches_check", true);
-    choose(window->e_distance_combo_box, "Feet");
-    choose(window->m_distance_combo_box, "Meters");
+    choose(window->panel(units::Category::Distance).english_box, "Feet");
+    choose(window->panel(units::Category::Distance).metric_box, "Meters");
     // Every change of the metric field rewrites the feet and inches; a line per entry.
-    QTest::keyClicks(window->m_value_for_distance, "1.8");
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("5'10.87\""));
-    QTest::keyClick(window->m_value_for_distance, Qt::Key_Return);
-    window->m_value_for_distance->setText("25");
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("82'0.25\""));
+    QTest::keyClicks(window->panel(units::Category::Distance).metric_value, "1.8");
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
+             QStringLiteral("5'10.87\""));
+    QTest::keyClick(window->panel(units::Category::Distance).metric_value, Qt::Key_Return);
+    window->panel(units::Category::Distance).metric_value->setText("25");
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
+             QStringLiteral("82'0.25\""));
     QCOMPARE(display_lines(*window),
              QStringList({"1.8 Meters = 5'10.87\"", "25 Meters = 82'0.25\""}));
-    window->m_value_for_distance->setText("-2");
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("-6'6.74\""));
-    window->m_value_for_distance->setText("1.8288");
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("6'0.00\""));
+    window->panel(units::Category::Distance).metric_value->setText("-2");
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
+             QStringLiteral("-6'6.74\""));
+    window->panel(units::Category::Distance).metric_value->setText("1.8288");
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
+             QStringLiteral("6'0.00\""));
     QCOMPARE(display_lines(*window).size(), 2);
 
     // Switched off, the next conversion writes decimal feet again.
     write_setting("feet_and_inches_check", false);
     window->clear_all();
-    choose(window->e_distance_combo_box, "Feet");
-    choose(window->m_distance_combo_box, "Meters");
-    window->m_value_for_distance->setText("2");
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("6.56"));
+    choose(window->panel(units::Category::Distance).english_box, "Feet");
+    choose(window->panel(units::Category::Distance).metric_box, "Meters");
+    window->panel(units::Category::Distance).metric_value->setText("2");
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
+             QStringLiteral("6.56"));
 }
 
 void TestConversions::feet_and_inches_output_replaces_a_number() {
     Isolation isolation;
     auto window = open_window();
     write_setting("feet_and_inches_check", true);
-    choose(window->e_distance_combo_box, "Feet");
-    choose(window->m_distance_combo_box, "Meters");
-    window->e_value_for_distance->setText("3");
-    QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("0.91"));
-    window->m_value_for_distance->setText("2");
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("6'6.74\""));
+    choose(window->panel(units::Category::Distance).english_box, "Feet");
+    choose(window->panel(units::Category::Distance).metric_box, "Meters");
+    window->panel(units::Category::Distance).english_value->setText("3");
+    QCOMPARE(window->panel(units::Category::Distance).metric_value->text(), QStringLiteral("0.91"));
+    window->panel(units::Category::Distance).metric_value->setText("2");
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
+             QStringLiteral("6'6.74\""));
     QCOMPARE(display_lines(*window).last(), QStringLiteral("2 Meters = 6'6.74\""));
 }
 
 void TestConversions::feet_and_inches_typed_in_metric_field() {
     Isolation isolation;
     auto window = open_window();
-    choose(window->m_distance_combo_box, "Feet");
-    choose(window->e_distance_combo_box, "Inches");
-    window->m_value_for_distance->setText("1'0\"");
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("12.00"));
+    choose(window->panel(units::Category::Distance).metric_box, "Feet");
+    choose(window->panel(units::Category::Distance).english_box, "Inches");
+    window->panel(units::Category::Distance).metric_value->setText("1'0\"");
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
+             QStringLiteral("12.00"));
     QCOMPARE(display_lines(*window), QStringList{"1'0\" = 12.00 Inches"});
 
     // With Meters beside it and feet and inches as output: one line, the typed text stays.
     window->clear_all();
     write_setting("feet_and_inches_check", true);
-    choose(window->m_distance_combo_box, "Meters");
-    choose(window->e_distance_combo_box, "Feet");
-    window->precision_spin_box->setValue(0);
-    QTest::keyClicks(window->m_value_for_distance, "5'6\"");
-    QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("5'6\""));
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("5'6\""));
+    choose(window->panel(units::Category::Distance).metric_box, "Meters");
+    choose(window->panel(units::Category::Distance).english_box, "Feet");
+    window->controls().precision->setValue(0);
+    QTest::keyClicks(window->panel(units::Category::Distance).metric_value, "5'6\"");
+    QCOMPARE(window->panel(units::Category::Distance).metric_value->text(),
+             QStringLiteral("5'6\""));
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
+             QStringLiteral("5'6\""));
     QCOMPARE(display_lines(*window).mid(1), QStringList{"5'6\" = 5'6\""});
 }
 
@@ -729,22 +755,24 @@ void TestConversions::inch_fractions_chosen_in_settings() {
         options->inch_fraction->setCurrentIndex(options->inch_fraction->findText("1/16"));
         QTest::keyClick(options->ok_button, Qt::Key_Space);
     });
-    QTest::mouseClick(window->settings_button, Qt::LeftButton);
+    QTest::mouseClick(window->controls().settings, Qt::LeftButton);
     QCOMPARE(script.steps_left(), 0);
     QCOMPARE(read_setting("inch_fraction").toInt(), 16);
 
-    choose(window->e_distance_combo_box, "Feet");
-    choose(window->m_distance_combo_box, "Meters");
-    window->precision_spin_box->setValue(5); // not used for the inches
-    window->m_value_for_distance->setText("2");
-    QCOMPARE(window->e_value_for_distance->text(), QStringLiteral("6'6 3/4\""));
+    choose(window->panel(units::Category::Distance).english_box, "Feet");
+    choose(window->panel(units::Category::Distance).metric_box, "Meters");
+    window->controls().precision->setValue(5); // not used for the inches
+    window->panel(units::Category::Distance).metric_value->setText("2");
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
+             QStringLiteral("6'6 3/4\""));
     QCOMPARE(display_lines(*window), QStringList{"2 Meters = 6'6 3/4\""});
     // The written text converts back when pasted into the other field's place.
     window->clear_all();
-    choose(window->e_distance_combo_box, "Feet");
-    choose(window->m_distance_combo_box, "Millimeters");
-    window->e_value_for_distance->setText("6'6 3/4\"");
-    QCOMPARE(window->m_value_for_distance->text(), QStringLiteral("2000.25000"));
+    choose(window->panel(units::Category::Distance).english_box, "Feet");
+    choose(window->panel(units::Category::Distance).metric_box, "Millimeters");
+    window->panel(units::Category::Distance).english_value->setText("6'6 3/4\"");
+    QCOMPARE(window->panel(units::Category::Distance).metric_value->text(),
+             QStringLiteral("2000.25000"));
 }
 
 VELMORA_TEST_MAIN(TestConversions)

@@ -1,10 +1,10 @@
 // Custom units: the records kept in new_units, the dialog, and their use in the main window.
 
-#include "velmora.h"
+#include "custom_unit_records.h"
 #include "dialogs/custom_units.h"
 #include "dialogs/settings.h"
 #include "test_support.h"
-#include "custom_unit_records.h"
+#include "velmora.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -114,7 +114,7 @@ void TestCustomUnits::garbled_value_keeps_what_came_before() {
     store_after_first_run();
     write_setting("new_units", "areaFoo929Acresarea99\xff");
     velmora window;
-    QCOMPARE(items(window.e_area_combo_box).last(), QStringLiteral("Foo"));
+    QCOMPARE(items(window.panel(units::Category::Area).english_box).last(), QStringLiteral("Foo"));
 }
 
 void TestCustomUnits::area_add_writes_the_record() {
@@ -293,19 +293,23 @@ void TestCustomUnits::custom_unit_converts_both_ways_after_rebuild() {
         dialog.add_distance->click();
     }
     velmora window;
-    QCOMPARE(items(window.e_distance_combo_box).last(), QStringLiteral("Pace"));
-    QCOMPARE(items(window.m_distance_combo_box).last(), QStringLiteral("Pace"));
+    QCOMPARE(items(window.panel(units::Category::Distance).english_box).last(),
+             QStringLiteral("Pace"));
+    QCOMPARE(items(window.panel(units::Category::Distance).metric_box).last(),
+             QStringLiteral("Pace"));
     // 4 paces of 0.75 m are 3 m; and 3 m back are 4 paces, whichever box holds the unit.
-    window.e_distance_combo_box->setCurrentIndex(window.e_distance_combo_box->count() - 1);
-    window.m_distance_combo_box->setEditText("Meters");
-    window.e_value_for_distance->setText("4");
-    QCOMPARE(window.m_value_for_distance->text(), QStringLiteral("3.00"));
-    QCOMPARE(window.text_edit->toPlainText(), QStringLiteral("4 Pace = 3.00 Meters"));
+    window.panel(units::Category::Distance)
+        .english_box->setCurrentIndex(window.panel(units::Category::Distance).english_box->count() -
+                                      1);
+    window.panel(units::Category::Distance).metric_box->setEditText("Meters");
+    window.panel(units::Category::Distance).english_value->setText("4");
+    QCOMPARE(window.panel(units::Category::Distance).metric_value->text(), QStringLiteral("3.00"));
+    QCOMPARE(window.controls().display->toPlainText(), QStringLiteral("4 Pace = 3.00 Meters"));
     window.clear_all();
-    window.m_distance_combo_box->setEditText("Pace");
-    window.e_distance_combo_box->setEditText("Feet");
-    window.m_value_for_distance->setText("4");
-    QCOMPARE(window.e_value_for_distance->text(), QStringLiteral("9.84"));
+    window.panel(units::Category::Distance).metric_box->setEditText("Pace");
+    window.panel(units::Category::Distance).english_box->setEditText("Feet");
+    window.panel(units::Category::Distance).metric_value->setText("4");
+    QCOMPARE(window.panel(units::Category::Distance).english_value->text(), QStringLiteral("9.84"));
 
     {
         custom_units dialog;
@@ -315,7 +319,7 @@ void TestCustomUnits::custom_unit_converts_both_ways_after_rebuild() {
         dialog.delete_distance->click();
     }
     velmora rebuilt;
-    QVERIFY(!items(rebuilt.e_distance_combo_box).contains("Pace"));
+    QVERIFY(!items(rebuilt.panel(units::Category::Distance).english_box).contains("Pace"));
 }
 
 void TestCustomUnits::opened_from_settings() {
@@ -359,10 +363,10 @@ void TestCustomUnits::main_window_follows_at_once() {
     write_setting("new_units", "distanceStep90.79Meters");
     velmora window;
     window.show();
-    window.e_distance_combo_box->setEditText("Step");
-    window.m_distance_combo_box->setEditText("Meters");
-    window.e_value_for_distance->setText("10");
-    QCOMPARE(window.m_value_for_distance->text(), QStringLiteral("7.00"));
+    window.panel(units::Category::Distance).english_box->setEditText("Step");
+    window.panel(units::Category::Distance).metric_box->setEditText("Meters");
+    window.panel(units::Category::Distance).english_value->setText("10");
+    QCOMPARE(window.panel(units::Category::Distance).metric_value->text(), QStringLiteral("7.00"));
     ModalScript script;
     script.on_dialog("settings", [](QWidget *dialog) {
         qobject_cast<settings *>(dialog)->custom_units_button->click();
@@ -383,20 +387,22 @@ void TestCustomUnits::main_window_follows_at_once() {
     });
     script.answer(QMessageBox::Ok).answer(QMessageBox::Ok); // added, deleted
     script.on_dialog("settings", [](QWidget *dialog) { dialog->close(); });
-    QTest::mouseClick(window.settings_button, Qt::LeftButton);
+    QTest::mouseClick(window.controls().settings, Qt::LeftButton);
     QCOMPARE(script.steps_left(), 0);
     QCOMPARE(script.boxes.size(), 2);
 
-    QVERIFY(items(window.e_distance_combo_box).contains("Chain"));
-    QVERIFY(items(window.m_distance_combo_box).contains("Chain"));
-    QVERIFY(!items(window.e_distance_combo_box).contains("Step"));
+    QVERIFY(items(window.panel(units::Category::Distance).english_box).contains("Chain"));
+    QVERIFY(items(window.panel(units::Category::Distance).metric_box).contains("Chain"));
+    QVERIFY(!items(window.panel(units::Category::Distance).english_box).contains("Step"));
     // What is typed and chosen stays as it was.
-    QCOMPARE(window.e_distance_combo_box->currentText(), QStringLiteral("Step"));
+    QCOMPARE(window.panel(units::Category::Distance).english_box->currentText(),
+             QStringLiteral("Step"));
     // The deleted unit gives no answer any more.
-    QCOMPARE(window.e_value_for_distance->text(), QStringLiteral("10"));
-    QCOMPARE(window.m_value_for_distance->text(), QString());
-    window.e_distance_combo_box->setEditText("Chain");
-    QCOMPARE(window.m_value_for_distance->text(), QStringLiteral("201.17"));
+    QCOMPARE(window.panel(units::Category::Distance).english_value->text(), QStringLiteral("10"));
+    QCOMPARE(window.panel(units::Category::Distance).metric_value->text(), QString());
+    window.panel(units::Category::Distance).english_box->setEditText("Chain");
+    QCOMPARE(window.panel(units::Category::Distance).metric_value->text(),
+             QStringLiteral("201.17"));
 }
 
 VELMORA_TEST_MAIN(TestCustomUnits)

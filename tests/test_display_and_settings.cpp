@@ -1,10 +1,10 @@
 // The display kept in data.txt between runs, and the settings dialog.
 
+#include "dialogs/settings.h"
 #include "display_file.h"
 #include "start.h"
-#include "velmora.h"
-#include "dialogs/settings.h"
 #include "test_support.h"
+#include "velmora.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,7 +54,7 @@ void run_settings(velmora &window, std::function<void(settings *)> change) {
     ModalScript script;
     script.on_dialog("settings",
                      [change](QWidget *dialog) { change(qobject_cast<settings *>(dialog)); });
-    QTest::mouseClick(window.settings_button, Qt::LeftButton);
+    QTest::mouseClick(window.controls().settings, Qt::LeftButton);
     QCOMPARE(script.steps_left(), 0);
 }
 
@@ -99,11 +99,12 @@ void TestDisplayAndSettings::display_round_trip_keeps_every_character() {
     {
         auto first = std::make_unique<velmora>();
         QCOMPARE(script.boxes.size(), 0); // no file yet: nothing to restore, nothing to say
-        first->m_distance_combo_box->setEditText("Kilometers");
-        first->e_distance_combo_box->setEditText("Miles");
-        first->m_value_for_distance->setText("5");
-        first->text_edit->moveCursor(QTextCursor::End);
-        type_text(first->text_edit, QString::fromUtf8("\nFl\u00e4che 5 m\u00b2 caf\u00e9\u00a0ok"));
+        first->panel(units::Category::Distance).metric_box->setEditText("Kilometers");
+        first->panel(units::Category::Distance).english_box->setEditText("Miles");
+        first->panel(units::Category::Distance).metric_value->setText("5");
+        first->controls().display->moveCursor(QTextCursor::End);
+        type_text(first->controls().display,
+                  QString::fromUtf8("\nFl\u00e4che 5 m\u00b2 caf\u00e9\u00a0ok"));
         QVERIFY(first->close());
     }
     const QString saved =
@@ -112,10 +113,10 @@ void TestDisplayAndSettings::display_round_trip_keeps_every_character() {
 
     auto second = std::make_unique<velmora>();
     QCOMPARE(script.boxes.size(), 0);
-    QCOMPARE(second->text_edit->toPlainText(), QString(saved).replace(QChar(0xa0), ' '));
-    second->m_distance_combo_box->setEditText("Kilometers");
-    second->e_distance_combo_box->setEditText("Miles");
-    second->m_value_for_distance->setText("12");
+    QCOMPARE(second->controls().display->toPlainText(), QString(saved).replace(QChar(0xa0), ' '));
+    second->panel(units::Category::Distance).metric_box->setEditText("Kilometers");
+    second->panel(units::Category::Distance).english_box->setEditText("Miles");
+    second->panel(units::Category::Distance).metric_value->setText("12");
     QVERIFY(second->close());
     QCOMPARE(QString::fromUtf8(file_bytes("data.txt")),
              saved + QStringLiteral("\n12 Kilometers = 7.46 Miles"));
@@ -141,25 +142,25 @@ void TestDisplayAndSettings::display_follows_its_newest_line() {
     velmora window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QScrollBar *scroll = window.text_edit->verticalScrollBar();
+    QScrollBar *scroll = window.controls().display->verticalScrollBar();
     QVERIFY(scroll->maximum() > 0);
     QTRY_COMPARE(scroll->value(), scroll->maximum());
 
-    window.m_distance_combo_box->setEditText("Kilometers");
-    window.e_distance_combo_box->setEditText("Miles");
-    window.m_value_for_distance->setText("5");
+    window.panel(units::Category::Distance).metric_box->setEditText("Kilometers");
+    window.panel(units::Category::Distance).english_box->setEditText("Miles");
+    window.panel(units::Category::Distance).metric_value->setText("5");
     QTRY_COMPARE(scroll->value(), scroll->maximum());
-    const QTextBlock last = window.text_edit->document()->lastBlock();
+    const QTextBlock last = window.controls().display->document()->lastBlock();
     QCOMPARE(last.text(), QStringLiteral("5 Kilometers = 3.11 Miles"));
-    const QRect shown = window.text_edit->viewport()->rect();
-    QVERIFY(shown.contains(window.text_edit->cursorRect(QTextCursor(last)).center()));
+    const QRect shown = window.controls().display->viewport()->rect();
+    QVERIFY(shown.contains(window.controls().display->cursorRect(QTextCursor(last)).center()));
 
     // Scrolled up by the user, the view stays where it was put.
     for (int click = 0; click < 3; ++click)
         QTest::mouseClick(scroll, Qt::LeftButton, {}, QPoint(scroll->width() / 2, 3));
     const int read_at = scroll->value();
     QVERIFY(read_at < scroll->maximum());
-    window.m_value_for_distance->setText("6");
+    window.panel(units::Category::Distance).metric_value->setText("6");
     QCOMPARE(scroll->value(), read_at);
 }
 
@@ -174,14 +175,14 @@ void TestDisplayAndSettings::clearing_the_display_can_be_undone() {
     velmora window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.text_edit->toPlainText().toUtf8(), saved);
-    QTest::mouseClick(window.text_edit_clear_button, Qt::LeftButton);
-    QVERIFY(window.text_edit->toPlainText().isEmpty());
-    QTest::keyClick(window.text_edit, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(window.text_edit->toPlainText().toUtf8(), saved);
+    QCOMPARE(window.controls().display->toPlainText().toUtf8(), saved);
+    QTest::mouseClick(window.controls().clear_display, Qt::LeftButton);
+    QVERIFY(window.controls().display->toPlainText().isEmpty());
+    QTest::keyClick(window.controls().display, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.controls().display->toPlainText().toUtf8(), saved);
 
     // Cleared and closed: the user chose an empty file.
-    QTest::mouseClick(window.text_edit_clear_button, Qt::LeftButton);
+    QTest::mouseClick(window.controls().clear_display, Qt::LeftButton);
     QVERIFY(window.close());
     QCOMPARE(file_bytes("data.txt"), QByteArray());
 }
@@ -192,20 +193,20 @@ void TestDisplayAndSettings::undo_history_restarts_with_each_line() {
     velmora window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.text_edit->setFocus();
-    QTest::keyClicks(window.text_edit, "my note");
-    QVERIFY(window.text_edit->document()->isUndoAvailable());
-    window.m_distance_combo_box->setEditText("Kilometers");
-    window.e_distance_combo_box->setEditText("Miles");
+    window.controls().display->setFocus();
+    QTest::keyClicks(window.controls().display, "my note");
+    QVERIFY(window.controls().display->document()->isUndoAvailable());
+    window.panel(units::Category::Distance).metric_box->setEditText("Kilometers");
+    window.panel(units::Category::Distance).english_box->setEditText("Miles");
     // Many conversions: the history never grows with them, so memory stays bounded.
     for (int i = 1; i <= 200; ++i)
-        window.m_value_for_distance->setText(QString::number(i));
-    QVERIFY(!window.text_edit->document()->isUndoAvailable());
-    QCOMPARE(window.text_edit->document()->availableUndoSteps(), 0);
+        window.panel(units::Category::Distance).metric_value->setText(QString::number(i));
+    QVERIFY(!window.controls().display->document()->isUndoAvailable());
+    QCOMPARE(window.controls().display->document()->availableUndoSteps(), 0);
     // Ctrl+Z cannot take back what the program logged.
-    const QString logged = window.text_edit->toPlainText();
-    QTest::keyClick(window.text_edit, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(window.text_edit->toPlainText(), logged);
+    const QString logged = window.controls().display->toPlainText();
+    QTest::keyClick(window.controls().display, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.controls().display->toPlainText(), logged);
 }
 
 void TestDisplayAndSettings::saves_up_to_the_limit_and_keeps_the_rest_beside_it() {
@@ -214,7 +215,7 @@ void TestDisplayAndSettings::saves_up_to_the_limit_and_keeps_the_rest_beside_it(
     write_file("data.txt", "old");
     {
         velmora window;
-        window.text_edit->setPlainText(QString(15000, QLatin1Char('x')));
+        window.controls().display->setPlainText(QString(15000, QLatin1Char('x')));
         ModalScript script;
         QVERIFY(window.close());
         QCOMPARE(script.boxes.size(), 0);
@@ -230,7 +231,7 @@ void TestDisplayAndSettings::saves_up_to_the_limit_and_keeps_the_rest_beside_it(
     for (int i = 0; i < 2000; ++i)
         lines << QStringLiteral("%1 Kilometers = %2 Miles").arg(i).arg(i * 0.62);
     const QString whole = lines.join(QLatin1Char('\n'));
-    window.text_edit->setPlainText(whole);
+    window.controls().display->setPlainText(whole);
     ModalScript script;
     script.answer(QMessageBox::Ok);
     QVERIFY(window.close());
@@ -247,7 +248,7 @@ void TestDisplayAndSettings::saves_up_to_the_limit_and_keeps_the_rest_beside_it(
 
     // Clearing the display with its button, then closing, saves an empty file.
     window.show();
-    QTest::mouseClick(window.text_edit_clear_button, Qt::LeftButton);
+    QTest::mouseClick(window.controls().clear_display, Qt::LeftButton);
     QVERIFY(window.close());
     QCOMPARE(file_bytes("data.txt"), QByteArray());
 }
@@ -261,10 +262,10 @@ void TestDisplayAndSettings::failed_save_refuses_close_and_keeps_old_file() {
     script.answer(QMessageBox::Ok).answer(QMessageBox::Cancel).answer(QMessageBox::Discard);
     velmora window; // restoring fails too
     window.show();
-    window.text_edit->setPlainText("keep me");
+    window.controls().display->setPlainText("keep me");
     QVERIFY(!window.close()); // Cancel: the window stays
     QVERIFY(window.isVisible());
-    QCOMPARE(window.text_edit->toPlainText(), QStringLiteral("keep me"));
+    QCOMPARE(window.controls().display->toPlainText(), QStringLiteral("keep me"));
     QCOMPARE(script.boxes.size(), 2);
     QVERIFY(script.boxes[0].text.startsWith("Could not open " +
                                             QDir::toNativeSeparators(isolation.file("data.txt")) +
@@ -318,9 +319,9 @@ void TestDisplayAndSettings::full_disk_keeps_the_old_file() {
     script.answer(QMessageBox::Cancel).answer(QMessageBox::Discard);
     velmora window;
     window.show();
-    window.m_distance_combo_box->setEditText("Kilometers");
-    window.e_distance_combo_box->setEditText("Miles");
-    window.m_value_for_distance->setText("5");
+    window.panel(units::Category::Distance).metric_box->setEditText("Kilometers");
+    window.panel(units::Category::Distance).english_box->setEditText("Miles");
+    window.panel(units::Category::Distance).metric_value->setText("5");
     QVERIFY(!window.close());
     QCOMPARE(script.boxes.size(), 1);
     QVERIFY2(script.boxes[0].text.contains(mount_point.path() + "/data.txt"),
@@ -346,7 +347,7 @@ void TestDisplayAndSettings::write_stopped_part_way_names_the_reason() {
     QStringList lines;
     for (int i = 0; i < 200; ++i)
         lines << QStringLiteral("%1 Kilometers = %2 Miles").arg(i).arg(i * 0.62);
-    window.text_edit->setPlainText(lines.join(QLatin1Char('\n')));
+    window.controls().display->setPlainText(lines.join(QLatin1Char('\n')));
     ModalScript script;
     script.answer(QMessageBox::Cancel);
     {
@@ -372,8 +373,8 @@ void TestDisplayAndSettings::failed_old_copy_is_named() {
     QVERIFY(QDir().mkdir("data.txt.old"));
     velmora window;
     window.show();
-    window.text_edit->setPlainText(QString(200, QLatin1Char('x')) + '\n' +
-                                   QString(15000, QLatin1Char('y')));
+    window.controls().display->setPlainText(QString(200, QLatin1Char('x')) + '\n' +
+                                            QString(15000, QLatin1Char('y')));
     ModalScript script;
     script.answer(QMessageBox::Ok).answer(QMessageBox::Cancel);
     QVERIFY(!window.close());
@@ -461,11 +462,11 @@ void TestDisplayAndSettings::two_windows_both_keep_their_lines() {
     velmora second;
     for (velmora *window : {&first, &second}) {
         window->show();
-        window->m_distance_combo_box->setEditText("Kilometers");
-        window->e_distance_combo_box->setEditText("Miles");
+        window->panel(units::Category::Distance).metric_box->setEditText("Kilometers");
+        window->panel(units::Category::Distance).english_box->setEditText("Miles");
     }
-    type_text(first.m_value_for_distance, "5");
-    type_text(second.m_value_for_distance, "8");
+    type_text(first.panel(units::Category::Distance).metric_value, "5");
+    type_text(second.panel(units::Category::Distance).metric_value, "8");
     QVERIFY(first.close());
     QCOMPARE(file_bytes("data.txt"), "earlier line\n5 Kilometers = 3.11 Miles");
     QVERIFY(second.close());
@@ -477,8 +478,8 @@ void TestDisplayAndSettings::two_windows_both_keep_their_lines() {
     QCOMPARE(file_bytes("data.txt"),
              "earlier line\n5 Kilometers = 3.11 Miles\n8 Kilometers = 4.97 Miles");
     second.show();
-    second.e_value_for_distance->selectAll();
-    type_text(second.e_value_for_distance, "2");
+    second.panel(units::Category::Distance).english_value->selectAll();
+    type_text(second.panel(units::Category::Distance).english_value, "2");
     QVERIFY(second.close());
     QCOMPARE(file_bytes("data.txt"), "earlier line\n5 Kilometers = 3.11 Miles\n8 Kilometers = "
                                      "4.97 Miles\n2 Miles = 3.22 Kilometers");
@@ -497,7 +498,7 @@ void TestDisplayAndSettings::large_file_restores_its_newest_part() {
         velmora window;
         QCOMPARE(script.boxes.size(), 1);
         QVERIFY(script.boxes[0].text.contains("data.txt.old"));
-        const QString shown = window.text_edit->toPlainText();
+        const QString shown = window.controls().display->toPlainText();
         QCOMPARE(shown.size(), 15000);
         QVERIFY(shown.endsWith("tail!"));
         QVERIFY(window.close()); // unchanged: untouched
@@ -513,11 +514,11 @@ void TestDisplayAndSettings::large_file_restores_its_newest_part() {
     ModalScript script;
     script.answer(QMessageBox::Ok);
     velmora window;
-    const QString shown = window.text_edit->toPlainText();
+    const QString shown = window.controls().display->toPlainText();
     QVERIFY(shown.size() <= 15000);
     QVERIFY(shown.startsWith("line ")); // cut at a line start
     QVERIFY(lines.endsWith(shown.toUtf8()));
-    window.text_edit->setPlainText(shown.right(100)); // an edit: now it is saved
+    window.controls().display->setPlainText(shown.right(100)); // an edit: now it is saved
     QVERIFY(window.close());
     QCOMPARE(file_bytes("data.txt.old"), lines);
     QCOMPARE(file_bytes("data.txt"), shown.right(100).toUtf8());
@@ -542,8 +543,8 @@ void TestDisplayAndSettings::saving_off_never_touches_the_file() {
     write_file("data.txt", "previous run");
     ModalScript script;
     velmora window;
-    QVERIFY(window.text_edit->toPlainText().isEmpty());
-    window.text_edit->setPlainText("this run");
+    QVERIFY(window.controls().display->toPlainText().isEmpty());
+    window.controls().display->setPlainText("this run");
     QVERIFY(window.close());
     QCOMPARE(file_bytes("data.txt"), QByteArray("previous run"));
     QFile::remove("data.txt");
@@ -574,9 +575,10 @@ void TestDisplayAndSettings::unreadable_file_is_reported_and_start_up_goes_on() 
     QVERIFY2(script.boxes[0].text.contains("data.txt for reading:\n") &&
                  script.boxes[0].text.contains("not an ordinary file"),
              qPrintable(script.boxes[0].text));
-    QVERIFY(window.text_edit->toPlainText().isEmpty());
+    QVERIFY(window.controls().display->toPlainText().isEmpty());
     // Two-way off and the stored visibility still apply.
-    QCOMPARE(items(window.m_temperature_combo_box), QStringList({"", "Celsius", "Kelvin"}));
+    QCOMPARE(items(window.panel(units::Category::Temperature).metric_box),
+             QStringList({"", "Celsius", "Kelvin"}));
 }
 
 void TestDisplayAndSettings::only_ordinary_files_are_read_or_written_data() {
@@ -610,8 +612,8 @@ void TestDisplayAndSettings::only_ordinary_files_are_read_or_written() {
             QVERIFY2(script.boxes[0].text.contains("not an ordinary file"),
                      qPrintable(script.boxes[0].text));
         }
-        QVERIFY(window.text_edit->toPlainText().isEmpty());
-        window.text_edit->setPlainText("5 Kilometers = 3.11 Miles");
+        QVERIFY(window.controls().display->toPlainText().isEmpty());
+        window.controls().display->setPlainText("5 Kilometers = 3.11 Miles");
         // Saving refuses too: nothing written through the link or into the pipe.
         QVERIFY(window.close());
         QVERIFY(script.boxes.last().text.contains("not an ordinary file"));
@@ -627,10 +629,10 @@ void TestDisplayAndSettings::bytes_that_are_not_utf8_are_kept() {
     write_file("data.txt", "caf\xe9 \xbd");
     {
         velmora window;
-        QCOMPARE(window.text_edit->toPlainText(), QString::fromUtf8("caf\u00e9 \u00bd"));
-        window.m_distance_combo_box->setEditText("Kilometers");
-        window.e_distance_combo_box->setEditText("Miles");
-        type_text(window.m_value_for_distance, "5");
+        QCOMPARE(window.controls().display->toPlainText(), QString::fromUtf8("caf\u00e9 \u00bd"));
+        window.panel(units::Category::Distance).metric_box->setEditText("Kilometers");
+        window.panel(units::Category::Distance).english_box->setEditText("Miles");
+        type_text(window.panel(units::Category::Distance).metric_value, "5");
         QVERIFY(window.close());
     }
     QCOMPARE(file_bytes("data.txt"), QByteArray("caf\xc3\xa9 \xc2\xbd\n5 Kilometers = 3.11 Miles"));
@@ -693,7 +695,7 @@ void TestDisplayAndSettings::always_on_top_keeps_position_and_contents() {
     window.move(40, 30);
     window.show();
     const QPoint position = window.pos();
-    window.e_value_for_area->setText("7");
+    window.panel(units::Category::Area).english_value->setText("7");
     run_settings(window, [](settings *dialog) {
         dialog->on_top_check->setChecked(true);
         dialog->ok_button->click();
@@ -702,7 +704,7 @@ void TestDisplayAndSettings::always_on_top_keeps_position_and_contents() {
     QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(window.isVisible());
     QCOMPARE(window.pos(), position);
-    QCOMPARE(window.e_value_for_area->text(), QStringLiteral("7"));
+    QCOMPARE(window.panel(units::Category::Area).english_value->text(), QStringLiteral("7"));
 
     // Cleared again: false, and the flag is gone.
     run_settings(window, [](settings *dialog) {
@@ -738,14 +740,15 @@ void TestDisplayAndSettings::feet_and_inches_takes_effect_without_restart() {
     store_everything_visible();
     velmora window;
     window.show();
-    window.e_distance_combo_box->setEditText("Feet");
-    window.m_distance_combo_box->setEditText("Meters");
+    window.panel(units::Category::Distance).english_box->setEditText("Feet");
+    window.panel(units::Category::Distance).metric_box->setEditText("Meters");
     run_settings(window, [](settings *dialog) {
         dialog->feet_and_inches_check->setChecked(true);
         dialog->ok_button->click();
     });
-    window.m_value_for_distance->setText("2");
-    QCOMPARE(window.e_value_for_distance->text(), QStringLiteral("6'6.74\""));
+    window.panel(units::Category::Distance).metric_value->setText("2");
+    QCOMPARE(window.panel(units::Category::Distance).english_value->text(),
+             QStringLiteral("6'6.74\""));
 }
 
 VELMORA_TEST_MAIN(TestDisplayAndSettings)

@@ -1,17 +1,17 @@
 // Velmora in German, French and Spanish: the window, its dialogs, lists and help in the language
 // chosen, the same numbers in every language, and stored data that do not depend on it.
 
-#include "language.h"
-#include "unit_name_edit.h"
-#include "velmora.h"
+#include "custom_unit_records.h"
 #include "dialogs/custom_units.h"
 #include "dialogs/find_unit.h"
 #include "dialogs/help_window.h"
 #include "dialogs/settings.h"
 #include "dialogs/visible_units.h"
 #include "image_source_factory.h"
+#include "language.h"
 #include "test_support.h"
-#include "custom_unit_records.h"
+#include "unit_name_edit.h"
+#include "velmora.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -176,19 +176,20 @@ void TestLanguages::window_speaks_the_language() {
     Isolation isolation;
     store_everything_visible();
     velmora window;
-    QCOMPARE(window.Distance_2->text(), distance);
+    QCOMPARE(window.panel(units::Category::Distance).title->text(), distance);
     // The side captions are pictures of words, in the language spoken.
     const QString caption = code == QLatin1String("en")
                                 ? QStringLiteral("english.png")
                                 : QStringLiteral("english_%1.png").arg(code);
-    QCOMPARE(window.pixmapLabel1->pixmap().toImage(),
+    QCOMPARE(window.controls().pictures[0]->pixmap().toImage(),
              image_source_factory::shown(caption).toImage());
     if (code != QLatin1String("en"))
-        QVERIFY(window.pixmapLabel1->pixmap().toImage() !=
+        QVERIFY(window.controls().pictures[0]->pixmap().toImage() !=
                 image_source_factory::shown(QStringLiteral("english.png")).toImage());
-    QCOMPARE(window.settings_button->text(), settings_caption);
+    QCOMPARE(window.controls().settings->text(), settings_caption);
     // Shown translated, kept untranslated.
-    for (QComboBox *box : {window.e_distance_combo_box, window.m_distance_combo_box}) {
+    for (QComboBox *box : {window.panel(units::Category::Distance).english_box,
+                           window.panel(units::Category::Distance).metric_box}) {
         QCOMPARE(box->itemText(box->findData(QStringLiteral("Kilometers"))), kilometers);
         QCOMPARE(box->itemText(box->findData(QStringLiteral("Miles"))), miles);
     }
@@ -314,11 +315,12 @@ void TestLanguages::conversions_give_the_same_numbers() {
     choose(widgets.unit_box(target), target_unit);
     type_text(widgets.value_field(source), typed);
     QCOMPARE(widgets.value_field(target)->text(), result);
-    QCOMPARE(window.text_edit->toPlainText().split(QLatin1Char('\n')).last(), line);
+    QCOMPARE(window.controls().display->toPlainText().split(QLatin1Char('\n')).last(), line);
     // The copy button copies the answer as shown, ready for the language's spreadsheets.
-    QPushButton *copy = !from_metric                        ? window.copy_m_distance
-                        : category == Category::Temperature ? window.copy_e_temperature
-                                                            : window.copy_e_distance;
+    QPushButton *copy = !from_metric ? window.panel(units::Category::Distance).metric_copy
+                        : category == Category::Temperature
+                            ? window.panel(units::Category::Temperature).english_copy
+                            : window.panel(units::Category::Distance).english_copy;
     QTest::mouseClick(copy, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), result);
 }
@@ -341,7 +343,8 @@ void TestLanguages::lists_in_the_language_order() {
     store_after_first_run();
     {
         velmora window;
-        QCOMPARE(items(window.e_distance_combo_box), QStringList{""} + english_distance);
+        QCOMPARE(items(window.panel(units::Category::Distance).english_box),
+                 QStringList{""} + english_distance);
     }
     // Every list, every unit shown: in the collation order of the language.
     store_everything_visible();
@@ -490,17 +493,22 @@ void TestLanguages::hidden_units_stay_hidden() {
     write_setting("hectares_check", false);
     language::use(QStringLiteral("de"));
     velmora window;
-    QVERIFY(window.m_area_combo_box->findData(QStringLiteral("Hectares")) < 0);
-    QVERIFY(!items(window.m_area_combo_box).contains(QStringLiteral("Hektar")));
-    QVERIFY(items(window.m_area_combo_box).contains(QStringLiteral("Meter²")));
+    QVERIFY(window.panel(units::Category::Area).metric_box->findData(QStringLiteral("Hectares")) <
+            0);
+    QVERIFY(
+        !items(window.panel(units::Category::Area).metric_box).contains(QStringLiteral("Hektar")));
+    QVERIFY(
+        items(window.panel(units::Category::Area).metric_box).contains(QStringLiteral("Meter²")));
     // Two-way off: the English list holds no metric unit, in any language.
-    QVERIFY(window.e_distance_combo_box->findData(QStringLiteral("Meters")) < 0);
+    QVERIFY(
+        window.panel(units::Category::Distance).english_box->findData(QStringLiteral("Meters")) <
+        0);
     // Typed by its German name, a hidden unit still converts, as typed English names always did.
-    window.m_area_combo_box->setEditText(QStringLiteral("Hektar"));
-    choose(window.e_area_combo_box, QStringLiteral("Acres"));
-    window.m_value_for_area->setText(QStringLiteral("1"));
-    QCOMPARE(window.e_value_for_area->text(), QStringLiteral("2,47"));
-    QCOMPARE(window.text_edit->toPlainText(), QStringLiteral("1 Hektar = 2,47 Acres"));
+    window.panel(units::Category::Area).metric_box->setEditText(QStringLiteral("Hektar"));
+    choose(window.panel(units::Category::Area).english_box, QStringLiteral("Acres"));
+    window.panel(units::Category::Area).metric_value->setText(QStringLiteral("1"));
+    QCOMPARE(window.panel(units::Category::Area).english_value->text(), QStringLiteral("2,47"));
+    QCOMPARE(window.controls().display->toPlainText(), QStringLiteral("1 Hektar = 2,47 Acres"));
 }
 
 void TestLanguages::custom_unit_added_in_german_converts_in_french() {
@@ -529,13 +537,14 @@ void TestLanguages::custom_unit_added_in_german_converts_in_french() {
 
     language::use(QStringLiteral("fr"));
     velmora window;
-    choose(window.e_distance_combo_box, QStringLiteral("Elle"));
-    QCOMPARE(window.e_distance_combo_box->currentText(), QStringLiteral("Elle"));
+    choose(window.panel(units::Category::Distance).english_box, QStringLiteral("Elle"));
+    QCOMPARE(window.panel(units::Category::Distance).english_box->currentText(),
+             QStringLiteral("Elle"));
     // Typed by its French name.
-    window.m_distance_combo_box->setEditText(QStringLiteral("Mètres"));
-    type_text(window.e_value_for_distance, QStringLiteral("4"));
-    QCOMPARE(window.m_value_for_distance->text(), QStringLiteral("2,00"));
-    QCOMPARE(window.text_edit->toPlainText(), QStringLiteral("4 Elle = 2,00 Mètres"));
+    window.panel(units::Category::Distance).metric_box->setEditText(QStringLiteral("Mètres"));
+    type_text(window.panel(units::Category::Distance).english_value, QStringLiteral("4"));
+    QCOMPARE(window.panel(units::Category::Distance).metric_value->text(), QStringLiteral("2,00"));
+    QCOMPARE(window.controls().display->toPlainText(), QStringLiteral("4 Elle = 2,00 Mètres"));
 }
 
 void TestLanguages::translated_name_of_a_unit_is_taken() {
@@ -563,13 +572,14 @@ void TestLanguages::custom_unit_named_like_a_translation_is_the_one_chosen() {
     write_setting("new_units", "distanceMeter929Feet");
     language::use(QStringLiteral("de"));
     velmora window;
-    QComboBox *english = window.e_distance_combo_box;
+    QComboBox *english = window.panel(units::Category::Distance).english_box;
     QCOMPARE(english->itemText(english->findData(QStringLiteral("Meter"))),
              english->itemText(english->findData(QStringLiteral("Meters"))));
     choose(english, QStringLiteral("Meter"));
-    choose(window.m_distance_combo_box, QStringLiteral("Meters"));
-    type_text(window.e_value_for_distance, QStringLiteral("1"));
-    QCOMPARE(window.m_value_for_distance->text(), QStringLiteral("0,61")); // two feet
+    choose(window.panel(units::Category::Distance).metric_box, QStringLiteral("Meters"));
+    type_text(window.panel(units::Category::Distance).english_value, QStringLiteral("1"));
+    QCOMPARE(window.panel(units::Category::Distance).metric_value->text(),
+             QStringLiteral("0,61")); // two feet
 }
 
 void TestLanguages::desktop_language_is_followed() {
@@ -580,7 +590,7 @@ void TestLanguages::desktop_language_is_followed() {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     QCOMPARE(language::use(), QStringLiteral("es"));
     velmora window;
-    QCOMPARE(window.Help_button->text(), QStringLiteral("Ayuda"));
+    QCOMPARE(window.controls().help->text(), QStringLiteral("Ayuda"));
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     QCOMPARE(language::use(), QStringLiteral("en"));
     QLocale::setDefault(before);
@@ -611,7 +621,7 @@ void TestLanguages::help_page_in_the_language() {
     store_after_first_run();
     language::use(code);
     velmora window;
-    QTest::mouseClick(window.Help_button, Qt::LeftButton);
+    QTest::mouseClick(window.controls().help, Qt::LeftButton);
     auto *help = window.findChild<help_window *>();
     QVERIFY(help);
     QCOMPARE(help->source(), QUrl(page));

@@ -1,13 +1,13 @@
 // With a larger desktop font, in every language, every caption is shown whole and every control
 // stays reachable.
 
-#include "language.h"
-#include "velmora.h"
 #include "dialogs/custom_units.h"
 #include "dialogs/find_unit.h"
 #include "dialogs/settings.h"
 #include "dialogs/visible_units.h"
+#include "language.h"
 #include "test_support.h"
+#include "velmora.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -103,7 +103,7 @@ void TestLargerFonts::main_window_shows_every_caption() {
     // A unit chosen from the list shows its start, and its whole name in the tool tip when the
     // closed box is too narrow for it.
     window.show();
-    QComboBox *speed = window.m_speed_combo_box;
+    QComboBox *speed = window.panel(units::Category::Speed).metric_box;
     speed->setCurrentIndex(speed->findData(QStringLiteral("Kilometers/hour")));
     const QString kilometers_per_hour = speed->currentText();
     emit speed->textActivated(kilometers_per_hour);

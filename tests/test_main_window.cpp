@@ -1,10 +1,10 @@
 // The main window as built: first run and later runs, its widgets, and its small slots.
 
 #include "build_config.h"
-#include "my_spin_box.h"
-#include "velmora.h"
 #include "dialogs/help_window.h"
+#include "my_spin_box.h"
 #include "test_support.h"
+#include "velmora.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -83,24 +83,28 @@ void TestMainWindow::first_run_asks_and_writes_defaults() {
     QCOMPARE(read_setting("fluid_ounces_check").toBool(), true);
 
     // Two-way off and the first-run visibility.
-    QCOMPARE(items(window.e_distance_combo_box),
+    QCOMPARE(items(window.panel(units::Category::Distance).english_box),
              QStringList({"", "Feet", "Inches", "Miles", "Yards"}));
-    QCOMPARE(items(window.m_distance_combo_box),
+    QCOMPARE(items(window.panel(units::Category::Distance).metric_box),
              QStringList({"", "Centimeters", "Decimeters", "Kilometers", "Meters", "Millimeters"}));
-    QCOMPARE(items(window.m_temperature_combo_box), QStringList({"", "Celsius"}));
-    QCOMPARE(items(window.e_speed_combo_box), QStringList({"", "Feet/sec", "Miles/hour"}));
-    QCOMPARE(items(window.m_volume_combo_box),
+    QCOMPARE(items(window.panel(units::Category::Temperature).metric_box),
+             QStringList({"", "Celsius"}));
+    QCOMPARE(items(window.panel(units::Category::Speed).english_box),
+             QStringList({"", "Feet/sec", "Miles/hour"}));
+    QCOMPARE(items(window.panel(units::Category::Volume).metric_box),
              QStringList({"", "Centimeters" + degree_three, "Cups", "Liters",
                           "Meter" + degree_three, "Milliliters", "Tablespoons", "Teaspoons"}));
-    QCOMPARE(items(window.e_mass_combo_box), QStringList({"", "Ounces", "Pounds", "Tons"}));
-    QVERIFY(window.text_edit->toPlainText().isEmpty());
+    QCOMPARE(items(window.panel(units::Category::Mass).english_box),
+             QStringList({"", "Ounces", "Pounds", "Tons"}));
+    QVERIFY(window.controls().display->toPlainText().isEmpty());
     QVERIFY(opened_urls().isEmpty());
 
     // The second start is a later run: no question.
     ModalScript second;
     velmora again;
     QCOMPARE(second.boxes.size(), 0);
-    QCOMPARE(items(again.e_distance_combo_box), items(window.e_distance_combo_box));
+    QCOMPARE(items(again.panel(units::Category::Distance).english_box),
+             items(window.panel(units::Category::Distance).english_box));
 }
 
 void TestMainWindow::first_run_yes_opens_help_page() {
@@ -142,12 +146,13 @@ void TestMainWindow::interrupted_first_run_starts_over() {
     velmora restarted;
     QCOMPARE(script.boxes.size(), 1);
     QCOMPARE(script.boxes[0].title, QStringLiteral("Notice"));
-    QCOMPARE(items(restarted.e_distance_combo_box),
+    QCOMPARE(items(restarted.panel(units::Category::Distance).english_box),
              QStringList({"", "Feet", "Inches", "Miles", "Yards"}));
     ModalScript later_script;
     velmora later;
     QCOMPARE(later_script.boxes.size(), 0);
-    QCOMPARE(items(later.e_distance_combo_box), items(restarted.e_distance_combo_box));
+    QCOMPARE(items(later.panel(units::Category::Distance).english_box),
+             items(restarted.panel(units::Category::Distance).english_box));
 }
 
 void TestMainWindow::first_run_keeps_a_unit_already_hidden() {
@@ -157,10 +162,10 @@ void TestMainWindow::first_run_keeps_a_unit_already_hidden() {
     script.answer(QMessageBox::No);
     velmora window;
     // The key was not true, so the first run leaves both it and the lists alone.
-    QVERIFY(items(window.e_volume_combo_box).contains("Barrels"));
+    QVERIFY(items(window.panel(units::Category::Volume).english_box).contains("Barrels"));
     QCOMPARE(read_setting("barrels_check").toBool(), false);
     velmora later;
-    QVERIFY(!items(later.e_volume_combo_box).contains("Barrels"));
+    QVERIFY(!items(later.panel(units::Category::Volume).english_box).contains("Barrels"));
 }
 
 void TestMainWindow::later_run_lists_follow_the_store_data() {
@@ -259,17 +264,17 @@ void TestMainWindow::window_is_fixed_with_its_texts() {
     QCOMPARE(children.size(), 55);
     QCOMPARE(children.first()->objectName(), QStringLiteral("textLabel1_3"));
     QCOMPARE(children.last()->objectName(), QStringLiteral("text_edit"));
-    QVERIFY(!window.textLabel1_3->isEnabled());
-    QCOMPARE(window.pixmapLabel4->geometry(), QRect(190, 50, 240, 430));
-    QCOMPARE(window.copye_e_speed->geometry(), QRect(10, 298, 30, 30));
-    QCOMPARE(window.Velocity_2_2->text(), QStringLiteral("Volume"));
-    QCOMPARE(window.Velocity_2->text(), QStringLiteral("Speed"));
+    QVERIFY(!window.controls().by_line->isEnabled());
+    QCOMPARE(window.controls().pictures[3]->geometry(), QRect(190, 50, 240, 430));
+    QCOMPARE(window.panel(units::Category::Speed).english_copy->geometry(), QRect(10, 298, 30, 30));
+    QCOMPARE(window.panel(units::Category::Volume).title->text(), QStringLiteral("Volume"));
+    QCOMPARE(window.panel(units::Category::Speed).title->text(), QStringLiteral("Speed"));
 
-    QCOMPARE(window.About_button->toolTip(),
+    QCOMPARE(window.controls().about->toolTip(),
              QStringLiteral("Display information about the program."));
-    QCOMPARE(window.Help_button->toolTip(), QStringLiteral("Display help."));
-    QCOMPARE(window.Quit_button->toolTip(), QStringLiteral("Leave the program."));
-    QVERIFY(!window.settings_button->toolTip().isEmpty());
+    QCOMPARE(window.controls().help->toolTip(), QStringLiteral("Display help."));
+    QCOMPARE(window.controls().quit->toolTip(), QStringLiteral("Leave the program."));
+    QVERIFY(!window.controls().settings->toolTip().isEmpty());
     for (QLineEdit *field : window.findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly)) {
         QCOMPARE(field->toolTip(), QStringLiteral("Type in a number."));
         QCOMPARE(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
@@ -290,8 +295,8 @@ void TestMainWindow::window_is_fixed_with_its_texts() {
         QVERIFY(button->text().isEmpty());
         QVERIFY(!button->icon().isNull());
     }
-    QVERIFY(!window.text_edit_clear_button->icon().isNull());
-    QCOMPARE(window.text_edit_clear_button->toolTip(),
+    QVERIFY(!window.controls().clear_display->icon().isNull());
+    QCOMPARE(window.controls().clear_display->toolTip(),
              QStringLiteral("Clear the display (Ctrl+Z brings it back)."));
 }
 
@@ -299,7 +304,7 @@ void TestMainWindow::precision_box_steps_but_ignores_typing() {
     Isolation isolation;
     store_after_first_run();
     velmora window;
-    My_Spin_Box *precision = window.precision_spin_box;
+    My_Spin_Box *precision = window.controls().precision;
     QCOMPARE(precision->value(), 2);
     QVERIFY(precision->readOnly());
     QTest::keyClick(precision, Qt::Key_Up);
@@ -317,31 +322,34 @@ void TestMainWindow::clear_all_empties_fields_and_keeps_units() {
     Isolation isolation;
     store_everything_visible();
     velmora window;
-    window.m_distance_combo_box->setCurrentText("Kilometers");
-    window.e_distance_combo_box->setCurrentText("Miles");
-    QTest::keyClicks(window.m_value_for_distance, "5");
-    window.e_value_for_mass->setText("7");
-    window.m_speed_combo_box->setCurrentText("Knots");
-    const QString display = window.text_edit->toPlainText();
+    window.panel(units::Category::Distance).metric_box->setCurrentText("Kilometers");
+    window.panel(units::Category::Distance).english_box->setCurrentText("Miles");
+    QTest::keyClicks(window.panel(units::Category::Distance).metric_value, "5");
+    window.panel(units::Category::Mass).english_value->setText("7");
+    window.panel(units::Category::Speed).metric_box->setCurrentText("Knots");
+    const QString display = window.controls().display->toPlainText();
     QCOMPARE(display, QStringLiteral("5 Kilometers = 3.11 Miles\n7 Pounds = 3.18 Kilograms"));
-    const int items_before = window.m_speed_combo_box->count();
+    const int items_before = window.panel(units::Category::Speed).metric_box->count();
 
     // A press on a panel title reaches the window.
-    QTest::mouseClick(window.Distance_2, Qt::LeftButton);
+    QTest::mouseClick(window.panel(units::Category::Distance).title, Qt::LeftButton);
     for (QLineEdit *field : window.findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
-    QCOMPARE(window.m_distance_combo_box->currentText(), QStringLiteral("Kilometers"));
-    QCOMPARE(window.m_speed_combo_box->currentText(), QStringLiteral("Knots"));
-    QCOMPARE(window.m_speed_combo_box->count(), items_before);
-    QCOMPARE(window.text_edit->toPlainText(), display);
+    QCOMPARE(window.panel(units::Category::Distance).metric_box->currentText(),
+             QStringLiteral("Kilometers"));
+    QCOMPARE(window.panel(units::Category::Speed).metric_box->currentText(),
+             QStringLiteral("Knots"));
+    QCOMPARE(window.panel(units::Category::Speed).metric_box->count(), items_before);
+    QCOMPARE(window.controls().display->toPlainText(), display);
 
     // A press on the background does the same.
-    window.e_value_for_area->setText("3");
-    const QString with_area = window.text_edit->toPlainText();
+    window.panel(units::Category::Area).english_value->setText("3");
+    const QString with_area = window.controls().display->toPlainText();
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(300, 395));
-    QVERIFY(window.e_value_for_area->text().isEmpty());
-    QCOMPARE(window.text_edit->toPlainText(), with_area);
-    QCOMPARE(window.e_distance_combo_box->currentText(), QStringLiteral("Miles"));
+    QVERIFY(window.panel(units::Category::Area).english_value->text().isEmpty());
+    QCOMPARE(window.controls().display->toPlainText(), with_area);
+    QCOMPARE(window.panel(units::Category::Distance).english_box->currentText(),
+             QStringLiteral("Miles"));
 }
 
 void TestMainWindow::units_and_precision_are_remembered() {
@@ -350,23 +358,31 @@ void TestMainWindow::units_and_precision_are_remembered() {
     {
         velmora window;
         // A newcomer's first number converts at once.
-        QTest::keyClicks(window.m_value_for_distance, "5");
-        QCOMPARE(window.e_value_for_distance->text(), QStringLiteral("3.11"));
-        QCOMPARE(window.m_temperature_combo_box->currentText(), QStringLiteral("Celsius"));
-        QCOMPARE(window.e_volume_combo_box->currentText(), QStringLiteral("Gallons"));
-        window.e_distance_combo_box->setCurrentIndex(window.e_distance_combo_box->findText("Feet"));
-        window.m_mass_combo_box->lineEdit()->selectAll();
-        QTest::keyClicks(window.m_mass_combo_box->lineEdit(), "g");
-        window.precision_spin_box->setValue(4);
+        QTest::keyClicks(window.panel(units::Category::Distance).metric_value, "5");
+        QCOMPARE(window.panel(units::Category::Distance).english_value->text(),
+                 QStringLiteral("3.11"));
+        QCOMPARE(window.panel(units::Category::Temperature).metric_box->currentText(),
+                 QStringLiteral("Celsius"));
+        QCOMPARE(window.panel(units::Category::Volume).english_box->currentText(),
+                 QStringLiteral("Gallons"));
+        window.panel(units::Category::Distance)
+            .english_box->setCurrentIndex(
+                window.panel(units::Category::Distance).english_box->findText("Feet"));
+        window.panel(units::Category::Mass).metric_box->lineEdit()->selectAll();
+        QTest::keyClicks(window.panel(units::Category::Mass).metric_box->lineEdit(), "g");
+        window.controls().precision->setValue(4);
     }
     QCOMPARE(read_setting("distance_english_unit").toString(), QStringLiteral("Feet"));
     velmora again;
-    QCOMPARE(again.e_distance_combo_box->currentText(), QStringLiteral("Feet"));
-    QCOMPARE(again.m_distance_combo_box->currentText(), QStringLiteral("Kilometers"));
-    QCOMPARE(again.m_mass_combo_box->currentText(), QStringLiteral("Grams"));
-    QCOMPARE(again.precision_spin_box->value(), 4);
-    QTest::keyClicks(again.m_value_for_distance, "1");
-    QCOMPARE(again.e_value_for_distance->text(), QStringLiteral("3280.8399"));
+    QCOMPARE(again.panel(units::Category::Distance).english_box->currentText(),
+             QStringLiteral("Feet"));
+    QCOMPARE(again.panel(units::Category::Distance).metric_box->currentText(),
+             QStringLiteral("Kilometers"));
+    QCOMPARE(again.panel(units::Category::Mass).metric_box->currentText(), QStringLiteral("Grams"));
+    QCOMPARE(again.controls().precision->value(), 4);
+    QTest::keyClicks(again.panel(units::Category::Distance).metric_value, "1");
+    QCOMPARE(again.panel(units::Category::Distance).english_value->text(),
+             QStringLiteral("3280.8399"));
 }
 
 void TestMainWindow::copy_buttons_copy_whole_value_at_first_click() {
@@ -401,7 +417,7 @@ void TestMainWindow::help_is_shown_inside_the_program() {
     stop_recording_opened_urls();
     velmora window;
     window.show();
-    QTest::mouseClick(window.Help_button, Qt::LeftButton);
+    QTest::mouseClick(window.controls().help, Qt::LeftButton);
     auto *help = window.findChild<help_window *>();
     QVERIFY(help);
     QTRY_VERIFY(help->isVisible());
@@ -412,7 +428,7 @@ void TestMainWindow::help_is_shown_inside_the_program() {
     QVERIFY(help->openLinks());
     // Asked for again: the same window, brought forward.
     help->hide();
-    QTest::mouseClick(window.Help_button, Qt::LeftButton);
+    QTest::mouseClick(window.controls().help, Qt::LeftButton);
     QCOMPARE(window.findChildren<help_window *>().size(), 1);
     QVERIFY(help->isVisible());
     record_opened_urls();
@@ -426,7 +442,7 @@ void TestMainWindow::about_box_names_the_program() {
     velmora window;
     ModalScript script;
     script.answer(QMessageBox::Ok);
-    QTest::mouseClick(window.About_button, Qt::LeftButton);
+    QTest::mouseClick(window.controls().about, Qt::LeftButton);
     QCOMPARE(script.boxes.size(), 1);
     QCOMPARE(script.boxes[0].title, QStringLiteral("About Velmora"));
     QVERIFY(
@@ -456,7 +472,7 @@ void TestMainWindow::keyboard_walks_the_window_row_by_row() {
              << "settings_button"
              << "Quit_button"
              << "e_value_for_area";
-    window.e_value_for_area->setFocus();
+    window.panel(units::Category::Area).english_value->setFocus();
     QStringList walked{window.focusWidget()->objectName()};
     for (int step = 1; step < expected.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -468,20 +484,21 @@ void TestMainWindow::keyboard_walks_the_window_row_by_row() {
     }
     QCOMPARE(walked, expected);
     // Shift+Tab from the display reaches the last panel's metric unit at once.
-    window.text_edit->setFocus();
-    QTest::keyClick(window.text_edit, Qt::Key_Backtab, Qt::ShiftModifier);
-    QVERIFY(window.text_edit->toPlainText().isEmpty()); // no tab typed
+    window.controls().display->setFocus();
+    QTest::keyClick(window.controls().display, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(window.controls().display->toPlainText().isEmpty()); // no tab typed
     QWidget *back = QApplication::focusWidget();
     QCOMPARE(back->objectName().isEmpty() ? back->parentWidget()->objectName() : back->objectName(),
              QStringLiteral("precision_spin_box"));
 
     // Every field, list and copy button has a name a screen reader can say.
-    QCOMPARE(window.m_value_for_distance->accessibleName(),
+    QCOMPARE(window.panel(units::Category::Distance).metric_value->accessibleName(),
              QStringLiteral("Distance, metric value"));
-    QCOMPARE(window.e_speed_combo_box->accessibleName(), QStringLiteral("Speed, English unit"));
-    QCOMPARE(window.copy_m_distance->accessibleName(),
+    QCOMPARE(window.panel(units::Category::Speed).english_box->accessibleName(),
+             QStringLiteral("Speed, English unit"));
+    QCOMPARE(window.panel(units::Category::Distance).metric_copy->accessibleName(),
              QStringLiteral("Copy the Distance metric value"));
-    QCOMPARE(window.copye_e_speed->accessibleName(),
+    QCOMPARE(window.panel(units::Category::Speed).english_copy->accessibleName(),
              QStringLiteral("Copy the Speed English value"));
     for (QWidget *control : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (qobject_cast<QLineEdit *>(control) || qobject_cast<QComboBox *>(control) ||
@@ -498,21 +515,23 @@ void TestMainWindow::keys_clear_quit_and_help() {
     velmora window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.m_distance_combo_box->setEditText("Kilometers");
-    window.e_distance_combo_box->setEditText("Miles");
-    window.m_value_for_distance->setFocus();
-    QTest::keyClicks(window.m_value_for_distance, "5");
-    QCOMPARE(window.e_value_for_distance->text(), QStringLiteral("3.11"));
+    window.panel(units::Category::Distance).metric_box->setEditText("Kilometers");
+    window.panel(units::Category::Distance).english_box->setEditText("Miles");
+    window.panel(units::Category::Distance).metric_value->setFocus();
+    QTest::keyClicks(window.panel(units::Category::Distance).metric_value, "5");
+    QCOMPARE(window.panel(units::Category::Distance).english_value->text(), QStringLiteral("3.11"));
     // Escape: the keyboard's way to start afresh, as a click on the background.
-    QTest::keyClick(window.m_value_for_distance, Qt::Key_Escape);
-    QVERIFY(window.m_value_for_distance->text().isEmpty());
-    QVERIFY(window.e_value_for_distance->text().isEmpty());
-    QCOMPARE(window.m_distance_combo_box->currentText(), QStringLiteral("Kilometers"));
-    QCOMPARE(window.text_edit->toPlainText(), QStringLiteral("5 Kilometers = 3.11 Miles"));
+    QTest::keyClick(window.panel(units::Category::Distance).metric_value, Qt::Key_Escape);
+    QVERIFY(window.panel(units::Category::Distance).metric_value->text().isEmpty());
+    QVERIFY(window.panel(units::Category::Distance).english_value->text().isEmpty());
+    QCOMPARE(window.panel(units::Category::Distance).metric_box->currentText(),
+             QStringLiteral("Kilometers"));
+    QCOMPARE(window.controls().display->toPlainText(), QStringLiteral("5 Kilometers = 3.11 Miles"));
 
-    QTest::keyClick(window.m_value_for_distance, Qt::Key_F1);
+    QTest::keyClick(window.panel(units::Category::Distance).metric_value, Qt::Key_F1);
     QVERIFY(window.findChild<help_window *>()->isVisible());
-    QTest::keyClick(window.m_value_for_distance, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(window.panel(units::Category::Distance).metric_value, Qt::Key_Q,
+                    Qt::ControlModifier);
     QVERIFY(!window.isVisible());
 }
 

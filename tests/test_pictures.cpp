@@ -1,8 +1,8 @@
 // The pictures compiled into the program, served by name.
 
-#include "velmora.h"
 #include "image_source_factory.h"
 #include "test_support.h"
+#include "velmora.h"
 
 #include <QLabel>
 #include <QProcess>
@@ -96,18 +96,18 @@ void TestPictures::main_window_shows_the_pictures() {
     Isolation isolation;
     store_after_first_run();
     velmora window;
-    for (QLabel *label :
-         {window.pixmapLabel1, window.pixmapLabel2, window.pixmapLabel3, window.pixmapLabel4}) {
+    for (QLabel *label : {window.controls().pictures[0], window.controls().pictures[1],
+                          window.controls().pictures[2], window.controls().pictures[3]}) {
         QVERIFY2(!label->pixmap().isNull(), qPrintable(label->objectName()));
         QVERIFY(label->hasScaledContents());
     }
     // Drawn from pixels stored at twice the label's size: nothing is decoded for the window.
-    QCOMPARE(window.pixmapLabel1->pixmap().size(), QSize(288, 100));
-    QCOMPARE(window.pixmapLabel3->pixmap().size(), QSize(280, 26));
+    QCOMPARE(window.controls().pictures[0]->pixmap().size(), QSize(288, 100));
+    QCOMPARE(window.controls().pictures[2]->pixmap().size(), QSize(280, 26));
     QVERIFY(!window.windowIcon().isNull());
     // Drawn scaled to the label, with the window showing through where the picture is clear.
     window.show();
-    const QImage shown = window.grab(window.pixmapLabel3->geometry()).toImage();
+    const QImage shown = window.grab(window.controls().pictures[2]->geometry()).toImage();
     const QColor background = window.palette().color(QPalette::Window);
     QCOMPARE(QColor(shown.pixel(1, 1)).rgb(), background.rgb());
     QCOMPARE(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(Qt::black));

@@ -1,11 +1,11 @@
 // The settings file: plain text values only, compatible with stores Qt wrote, and a store that
 // cannot be written told to the user once.
 
-#include "settings_store.h"
-#include "text_settings_format.h"
 #include "my_spin_box.h"
-#include "velmora.h"
+#include "settings_store.h"
 #include "test_support.h"
+#include "text_settings_format.h"
+#include "velmora.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -83,7 +83,7 @@ void TestSettingsStore::serialized_types_are_never_decoded() {
     ModalScript script;
     velmora window;
     QCOMPARE(script.boxes.size(), 0);
-    QVERIFY(window.e_distance_combo_box->count() > 1);
+    QVERIFY(window.panel(units::Category::Distance).english_box->count() > 1);
     // The value is the text it is: no object was built from it.
     QCOMPARE(settings_store().read_text("junk", QString()),
              QString::fromLatin1("@Variant(\0\0\0\xb7\xff\xff\xff\xff)", 18));
@@ -104,7 +104,7 @@ void TestSettingsStore::random_serialized_values_start_normally() {
         ModalScript script;
         velmora window;
         QCOMPARE(script.boxes.size(), 0);
-        QVERIFY(window.e_distance_combo_box->count() > 1);
+        QVERIFY(window.panel(units::Category::Distance).english_box->count() > 1);
     }
 }
 
@@ -179,7 +179,7 @@ void TestSettingsStore::store_that_cannot_be_written_is_told_once() {
     QVERIFY2(script.boxes[0].text.contains("is a file, not a folder"),
              qPrintable(script.boxes[0].title + "|" + script.boxes[0].text));
     // The first-run defaults still shape the window.
-    QCOMPARE(items(window.e_distance_combo_box),
+    QCOMPARE(items(window.panel(units::Category::Distance).english_box),
              QStringList({"", "Feet", "Inches", "Miles", "Yards"}));
     velmora second; // once per run
     QCOMPARE(script.boxes.size(), 1);
@@ -244,8 +244,8 @@ void TestSettingsStore::first_start_fills_only_what_is_missing() {
     QCOMPARE(script.boxes.size(), asks ? 1 : 0);
     QCOMPARE(settings_store().read_bool("furlongs_check", false), true);
     QCOMPARE(settings_store().read_bool("two_way_check", false), true);
-    QVERIFY(items(window.e_distance_combo_box).contains("Furlongs"));
-    QVERIFY(items(window.m_distance_combo_box).contains("Furlongs"));
+    QVERIFY(items(window.panel(units::Category::Distance).english_box).contains("Furlongs"));
+    QVERIFY(items(window.panel(units::Category::Distance).metric_box).contains("Furlongs"));
     if (asks) {
         // What was missing is filled in with the first-run defaults.
         QCOMPARE(settings_store().read_bool("stones_check", true), false);
@@ -276,10 +276,10 @@ void TestSettingsStore::store_that_cannot_be_read_is_never_written() {
         QVERIFY2(script.boxes[0].text.contains(QDir::toNativeSeparators(store_path()) +
                                                " cannot be read"),
                  qPrintable(script.boxes[0].text));
-        QCOMPARE(items(window.e_distance_combo_box),
+        QCOMPARE(items(window.panel(units::Category::Distance).english_box),
                  QStringList({"", "Feet", "Inches", "Miles", "Yards"}));
-        QTest::keyClick(window.precision_spin_box, Qt::Key_Up);
-        window.m_distance_combo_box->setEditText("Meters");
+        QTest::keyClick(window.controls().precision, Qt::Key_Up);
+        window.panel(units::Category::Distance).metric_box->setEditText("Meters");
         QVERIFY(window.close());
     }
     QTest::qWait(0); // a queued message, if any, would show now
@@ -300,9 +300,9 @@ void TestSettingsStore::failed_write_is_told_once_with_the_reason() {
     script.answer(QMessageBox::Ok);
     {
         FileSizeLimit limit(100);
-        QTest::keyClick(window.precision_spin_box, Qt::Key_Up);
+        QTest::keyClick(window.controls().precision, Qt::Key_Up);
         QTRY_COMPARE(script.boxes.size(), 1);
-        QTest::keyClick(window.precision_spin_box, Qt::Key_Up);
+        QTest::keyClick(window.controls().precision, Qt::Key_Up);
     }
     QCOMPARE(script.boxes[0].title, QStringLiteral("Settings"));
     const QString expected = QDir::toNativeSeparators(store_path()) + ": " +

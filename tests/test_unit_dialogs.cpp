@@ -1,10 +1,10 @@
 // The visible-units dialog (with two-way conversion) and the find-unit dialog, through Settings.
 
-#include "velmora.h"
 #include "dialogs/find_unit.h"
 #include "dialogs/settings.h"
 #include "dialogs/visible_units.h"
 #include "test_support.h"
+#include "velmora.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -58,7 +58,7 @@ void change_visible_units(velmora *window, std::function<void(visible_units *)> 
                    })
         .on_dialog("settings",
                    [](QWidget *dialog) { qobject_cast<settings *>(dialog)->ok_button->click(); });
-    QTest::mouseClick(window->settings_button, Qt::LeftButton);
+    QTest::mouseClick(window->controls().settings, Qt::LeftButton);
     QCOMPARE(script.steps_left(), 0);
     // The replaced window goes once control is back in the event loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -76,7 +76,7 @@ void use_in_find_unit(velmora *window, ModalScript &script, std::function<void(f
     if (answer)
         script.answer(*answer);
     script.on_dialog("settings", [](QWidget *dialog) { dialog->close(); });
-    QTest::mouseClick(window->settings_button, Qt::LeftButton);
+    QTest::mouseClick(window->controls().settings, Qt::LeftButton);
     QCOMPARE(script.steps_left(), 0);
 }
 
@@ -164,8 +164,8 @@ void TestUnitDialogs::missing_keys_read_as_the_window_reads_them() {
         QVERIFY(dialog->two_way_check->isChecked());
     });
     velmora *current = visible_main_window();
-    QVERIFY(items(current->m_distance_combo_box).contains("Kilometers"));
-    QVERIFY(!items(current->m_distance_combo_box).contains("Furlongs"));
+    QVERIFY(items(current->panel(units::Category::Distance).metric_box).contains("Kilometers"));
+    QVERIFY(!items(current->panel(units::Category::Distance).metric_box).contains("Furlongs"));
     QCOMPARE(read_setting("kilometers_check").toBool(), true);
 }
 
@@ -177,17 +177,17 @@ void TestUnitDialogs::hidden_unit_leaves_both_lists_and_comes_back() {
     QCOMPARE(read_setting("kilometers_check").toBool(), false);
     velmora *current = visible_main_window();
     QVERIFY(current && current != window);
-    QVERIFY(!items(current->e_distance_combo_box).contains("Kilometers"));
-    QVERIFY(!items(current->m_distance_combo_box).contains("Kilometers"));
-    QCOMPARE(items(current->m_distance_combo_box).size(), 10);
+    QVERIFY(!items(current->panel(units::Category::Distance).english_box).contains("Kilometers"));
+    QVERIFY(!items(current->panel(units::Category::Distance).metric_box).contains("Kilometers"));
+    QCOMPARE(items(current->panel(units::Category::Distance).metric_box).size(), 10);
 
     change_visible_units(current, [](visible_units *dialog) {
         QVERIFY(!box(dialog, "kilometers_check")->isChecked());
         box(dialog, "kilometers_check")->setChecked(true);
     });
     current = visible_main_window();
-    QVERIFY(items(current->e_distance_combo_box).contains("Kilometers"));
-    QVERIFY(items(current->m_distance_combo_box).contains("Kilometers"));
+    QVERIFY(items(current->panel(units::Category::Distance).english_box).contains("Kilometers"));
+    QVERIFY(items(current->panel(units::Category::Distance).metric_box).contains("Kilometers"));
 }
 
 void TestUnitDialogs::hiding_every_unit_of_a_category() {
@@ -198,9 +198,9 @@ void TestUnitDialogs::hiding_every_unit_of_a_category() {
             check->setChecked(false);
     });
     velmora *current = visible_main_window();
-    QCOMPARE(items(current->e_temperature_combo_box), QStringList{""});
-    QCOMPARE(items(current->m_temperature_combo_box), QStringList{""});
-    QCOMPARE(items(current->m_mass_combo_box).size(), 14);
+    QCOMPARE(items(current->panel(units::Category::Temperature).english_box), QStringList{""});
+    QCOMPARE(items(current->panel(units::Category::Temperature).metric_box), QStringList{""});
+    QCOMPARE(items(current->panel(units::Category::Mass).metric_box).size(), 14);
 }
 
 void TestUnitDialogs::ounces_are_two_units() {
@@ -209,15 +209,15 @@ void TestUnitDialogs::ounces_are_two_units() {
     change_visible_units(
         window, [](visible_units *dialog) { box(dialog, "ounces_check")->setChecked(false); });
     velmora *current = visible_main_window();
-    QVERIFY(!items(current->e_mass_combo_box).contains("Ounces"));
-    QVERIFY(items(current->e_volume_combo_box).contains("Ounces"));
+    QVERIFY(!items(current->panel(units::Category::Mass).english_box).contains("Ounces"));
+    QVERIFY(items(current->panel(units::Category::Volume).english_box).contains("Ounces"));
     change_visible_units(current, [](visible_units *dialog) {
         box(dialog, "ounces_check")->setChecked(true);
         box(dialog, "fluid_ounces_check")->setChecked(false);
     });
     current = visible_main_window();
-    QVERIFY(items(current->m_mass_combo_box).contains("Ounces"));
-    QVERIFY(!items(current->m_volume_combo_box).contains("Ounces"));
+    QVERIFY(items(current->panel(units::Category::Mass).metric_box).contains("Ounces"));
+    QVERIFY(!items(current->panel(units::Category::Volume).metric_box).contains("Ounces"));
 }
 
 void TestUnitDialogs::hidden_unit_typed_in_full_still_converts() {
@@ -228,13 +228,15 @@ void TestUnitDialogs::hidden_unit_typed_in_full_still_converts() {
         dialog->two_way_check->setChecked(false);
     });
     velmora *current = visible_main_window();
-    current->e_distance_combo_box->setEditText("Furlongs");
-    current->m_distance_combo_box->setEditText("Meters");
-    current->e_value_for_distance->setText("1");
-    QCOMPARE(current->m_value_for_distance->text(), QStringLiteral("201.17"));
+    current->panel(units::Category::Distance).english_box->setEditText("Furlongs");
+    current->panel(units::Category::Distance).metric_box->setEditText("Meters");
+    current->panel(units::Category::Distance).english_value->setText("1");
+    QCOMPARE(current->panel(units::Category::Distance).metric_value->text(),
+             QStringLiteral("201.17"));
     // Two-way off: a unit of the other system typed in full converts too.
-    current->m_distance_combo_box->setEditText("Yards");
-    QCOMPARE(current->m_value_for_distance->text(), QStringLiteral("220.00"));
+    current->panel(units::Category::Distance).metric_box->setEditText("Yards");
+    QCOMPARE(current->panel(units::Category::Distance).metric_value->text(),
+             QStringLiteral("220.00"));
 }
 
 void TestUnitDialogs::two_way_on_and_off() {
@@ -252,18 +254,19 @@ void TestUnitDialogs::two_way_on_and_off() {
     QCOMPARE(read_setting("two_way_check").toBool(), false);
     velmora *current = visible_main_window();
     const QStringList shared{"Kelvin", "Rankine", "Reaumur"};
-    for (QComboBox *list : {current->e_temperature_combo_box, current->m_temperature_combo_box})
+    for (QComboBox *list : {current->panel(units::Category::Temperature).english_box,
+                            current->panel(units::Category::Temperature).metric_box})
         QCOMPARE(items(list).mid(items(list).size() - 3), shared);
     for (const char *unit : {"C", "Knots", "Mach"}) {
-        QVERIFY(items(current->e_speed_combo_box).contains(unit));
-        QVERIFY(items(current->m_speed_combo_box).contains(unit));
+        QVERIFY(items(current->panel(units::Category::Speed).english_box).contains(unit));
+        QVERIFY(items(current->panel(units::Category::Speed).metric_box).contains(unit));
     }
     for (const char *unit : {"Cups", "Tablespoons", "Teaspoons"}) {
-        QVERIFY(items(current->e_volume_combo_box).contains(unit));
-        QVERIFY(items(current->m_volume_combo_box).contains(unit));
+        QVERIFY(items(current->panel(units::Category::Volume).english_box).contains(unit));
+        QVERIFY(items(current->panel(units::Category::Volume).metric_box).contains(unit));
     }
-    QVERIFY(!items(current->e_temperature_combo_box).contains("Celsius"));
-    QVERIFY(!items(current->m_volume_combo_box).contains("Gallons"));
+    QVERIFY(!items(current->panel(units::Category::Temperature).english_box).contains("Celsius"));
+    QVERIFY(!items(current->panel(units::Category::Volume).metric_box).contains("Gallons"));
 }
 
 void TestUnitDialogs::replacement_keeps_lines_on_top_and_one_window() {
@@ -271,20 +274,20 @@ void TestUnitDialogs::replacement_keeps_lines_on_top_and_one_window() {
     velmora *window = open_window();
     write_setting("on_top_check", true);
     window->stay_on_top_as_set();
-    window->text_edit->setPlainText("typed by the user");
-    window->m_mass_combo_box->setEditText("Kilograms");
-    window->e_mass_combo_box->setEditText("Pounds");
-    window->m_value_for_mass->setText("1");
+    window->controls().display->setPlainText("typed by the user");
+    window->panel(units::Category::Mass).metric_box->setEditText("Kilograms");
+    window->panel(units::Category::Mass).english_box->setEditText("Pounds");
+    window->panel(units::Category::Mass).metric_value->setText("1");
     QPointer<velmora> old(window);
     change_visible_units(window, [](visible_units *) {});
     QVERIFY(old.isNull());
     QCOMPARE(main_windows().size(), 1);
     velmora *current = visible_main_window();
     QVERIFY(current);
-    QCOMPARE(current->text_edit->toPlainText(),
+    QCOMPARE(current->controls().display->toPlainText(),
              QStringLiteral("typed by the user\n1 Kilogram = 2.20 Pounds"));
     QVERIFY(current->windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(current->e_value_for_mass->text().isEmpty());
+    QVERIFY(current->panel(units::Category::Mass).english_value->text().isEmpty());
 
     // The settings dialog now acts on the new window: clearing "Always on Top" in the same
     // opening leaves no old window behind.
@@ -301,7 +304,7 @@ void TestUnitDialogs::replacement_keeps_lines_on_top_and_one_window() {
             options->on_top_check->setChecked(false);
             options->ok_button->click();
         });
-    QTest::mouseClick(current->settings_button, Qt::LeftButton);
+    QTest::mouseClick(current->controls().settings, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(main_windows().size(), 1);
     current = visible_main_window();
@@ -312,7 +315,7 @@ void TestUnitDialogs::replacement_keeps_lines_on_top_and_one_window() {
 void TestUnitDialogs::cancel_changes_nothing() {
     Isolation isolation;
     velmora *window = open_window();
-    window->e_value_for_area->setText("3");
+    window->panel(units::Category::Area).english_value->setText("3");
     change_visible_units(
         window,
         [](visible_units *dialog) {
@@ -323,7 +326,7 @@ void TestUnitDialogs::cancel_changes_nothing() {
     QCOMPARE(main_windows(), QList<velmora *>{window});
     QCOMPARE(read_setting("acres_check").toBool(), true);
     QCOMPARE(read_setting("two_way_check").toBool(), true);
-    QCOMPARE(window->e_value_for_area->text(), QStringLiteral("3"));
+    QCOMPARE(window->panel(units::Category::Area).english_value->text(), QStringLiteral("3"));
 }
 
 void TestUnitDialogs::rebuilt_window_keeps_its_place_under_the_open_dialog_data() {
@@ -366,7 +369,7 @@ void TestUnitDialogs::rebuilt_window_keeps_its_place_under_the_open_dialog() {
                 on_top_as_the_window;
             qobject_cast<settings *>(dialog)->ok_button->click();
         });
-    QTest::mouseClick(window->settings_button, Qt::LeftButton);
+    QTest::mouseClick(window->controls().settings, Qt::LeftButton);
     QCOMPARE(script.steps_left(), 0);
     QVERIFY(settings_active_over_new_window);
     QCOMPARE(new_position, QPoint(123, 45));
@@ -384,7 +387,7 @@ void TestUnitDialogs::enter_in_settings_presses_ok() {
         options->save_contents_check->setChecked(true);
         QTest::keyClick(options->save_contents_check, Qt::Key_Return);
     });
-    QTest::mouseClick(window->settings_button, Qt::LeftButton);
+    QTest::mouseClick(window->controls().settings, Qt::LeftButton);
     QCOMPARE(script.steps_left(), 0);
     // OK, not Visible Units: the option is stored and no other dialog opened.
     QCOMPARE(read_setting("save_contents_check").toBool(), true);
@@ -416,8 +419,8 @@ void TestUnitDialogs::find_unit_uses_the_unit_in_its_panel() {
     window = new velmora();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
-    QVERIFY(!items(window->m_temperature_combo_box).contains("Kelvin"));
-    QTest::keyClicks(window->m_value_for_temperature, "100");
+    QVERIFY(!items(window->panel(units::Category::Temperature).metric_box).contains("Kelvin"));
+    QTest::keyClicks(window->panel(units::Category::Temperature).metric_value, "100");
     ModalScript script;
     use_in_find_unit(
         window, script,
@@ -432,11 +435,14 @@ void TestUnitDialogs::find_unit_uses_the_unit_in_its_panel() {
     QVERIFY(script.boxes[0].text.startsWith("Kelvin is hidden"));
     QCOMPARE(read_setting("kelvin_check").toBool(), true);
     // In both lists, in catalogue order, and chosen in the metric box beside the typed value.
-    QCOMPARE(items(window->m_temperature_combo_box),
+    QCOMPARE(items(window->panel(units::Category::Temperature).metric_box),
              QStringList({"", "Celsius", "Fahrenheit", "Kelvin", "Rankine", "Reaumur"}));
-    QCOMPARE(window->m_temperature_combo_box->currentText(), QStringLiteral("Kelvin"));
-    QCOMPARE(window->e_temperature_combo_box->currentText(), QStringLiteral("Fahrenheit"));
-    QCOMPARE(window->e_value_for_temperature->text(), QStringLiteral("-279.67"));
+    QCOMPARE(window->panel(units::Category::Temperature).metric_box->currentText(),
+             QStringLiteral("Kelvin"));
+    QCOMPARE(window->panel(units::Category::Temperature).english_box->currentText(),
+             QStringLiteral("Fahrenheit"));
+    QCOMPARE(window->panel(units::Category::Temperature).english_value->text(),
+             QStringLiteral("-279.67"));
 
     // A symbol that names one unit is enough; a unit already listed is chosen without asking.
     ModalScript again;
@@ -445,7 +451,8 @@ void TestUnitDialogs::find_unit_uses_the_unit_in_its_panel() {
         find->use_button->click();
     });
     QCOMPARE(again.boxes.size(), 0);
-    QCOMPARE(window->e_speed_combo_box->currentText(), QStringLiteral("Miles/hour"));
+    QCOMPARE(window->panel(units::Category::Speed).english_box->currentText(),
+             QStringLiteral("Miles/hour"));
 }
 
 void TestUnitDialogs::find_unit_completes_names() {

@@ -1,10 +1,10 @@
 // The update check against a real HTTP server on 127.0.0.1.
 
 #include "build_config.h"
-#include "velmora.h"
 #include "http_test_server.h"
 #include "test_support.h"
 #include "update/update_signature.h"
+#include "velmora.h"
 
 #include <QCryptographicHash>
 #include <QDate>

@@ -475,9 +475,22 @@ std::vector<std::pair<QPushButton *, QLineEdit *>> velmora::copy_buttons() const
 PanelWidgets velmora::panel(Category category) const {
     for (const Panel &each : panels_) {
         if (each.category == category)
-            return {each.english_value, each.english_box, each.metric_value, each.metric_box};
+            return {each.english_value, each.english_box,  each.metric_value, each.metric_box,
+                    each.title,         each.english_copy, each.metric_copy};
     }
     return {};
+}
+
+WindowControls velmora::controls() const {
+    return {text_edit,
+            text_edit_clear_button,
+            precision_spin_box,
+            About_button,
+            Help_button,
+            settings_button,
+            Quit_button,
+            textLabel1_3,
+            {pixmapLabel1, pixmapLabel2, pixmapLabel3, pixmapLabel4}};
 }
 
 units::PanelModel &velmora::model(Category category) {

@@ -28,6 +28,9 @@ struct PanelWidgets {
     QComboBox *english_box = nullptr;
     QLineEdit *metric_value = nullptr;
     QComboBox *metric_box = nullptr;
+    QLabel *title = nullptr;
+    QPushButton *english_copy = nullptr;
+    QPushButton *metric_copy = nullptr;
 
     QLineEdit *value_field(units::Side side) const {
         return side == units::Side::English ? english_value : metric_value;
@@ -35,6 +38,20 @@ struct PanelWidgets {
     QComboBox *unit_box(units::Side side) const {
         return side == units::Side::English ? english_box : metric_box;
     }
+};
+
+// The window's controls outside the panels.
+struct WindowControls {
+    QTextEdit *display = nullptr;
+    QPushButton *clear_display = nullptr;
+    My_Spin_Box *precision = nullptr;
+    QPushButton *about = nullptr;
+    QPushButton *help = nullptr;
+    QPushButton *settings = nullptr;
+    QPushButton *quit = nullptr;
+    QLabel *by_line = nullptr;
+    // The two captions, the arrow between them and the globe.
+    std::array<QLabel *, 4> pictures{};
 };
 
 // The main window: six category panels, the display, the precision box and the command buttons.
@@ -46,66 +63,12 @@ class velmora : public QWidget {
                      Qt::WindowFlags flags = {});
     ~velmora() override;
 
-    QLabel *textLabel1_3;
-    QPushButton *About_button;
-    QLabel *pixmapLabel1;
-    My_Spin_Box *precision_spin_box;
-    QLabel *Precision_2;
-    QLabel *pixmapLabel3;
-    QPushButton *Help_button;
-    QPushButton *settings_button;
-    QLabel *pixmapLabel2;
-    QPushButton *Quit_button;
-    QPushButton *text_edit_clear_button;
-    QLabel *pixmapLabel4;
-    QLineEdit *m_value_for_volume;
-    QLineEdit *m_value_for_speed;
-    QLineEdit *m_value_for_temperature;
-    QLineEdit *m_value_for_mass;
-    QLineEdit *m_value_for_distance;
-    QLineEdit *m_value_for_area;
-    QPushButton *copy_e_area;
-    QPushButton *copy_e_distance;
-    QPushButton *copy_e_mass;
-    QPushButton *copy_e_temperature;
-    QPushButton *copye_e_speed;
-    QPushButton *copy_e_volume;
-    QLineEdit *e_value_for_speed;
-    QLineEdit *e_value_for_temperature;
-    QLabel *Temperature_2;
-    QLabel *Mass_2;
-    QLineEdit *e_value_for_mass;
-    QLineEdit *e_value_for_distance;
-    QLabel *Distance_2;
-    QLineEdit *e_value_for_area;
-    QLabel *Area_2;
-    QLabel *Velocity_2;
-    QLineEdit *e_value_for_volume;
-    QLabel *Velocity_2_2;
-    QComboBox *m_area_combo_box;
-    QPushButton *copy_m_area;
-    QPushButton *copy_m_distance;
-    QComboBox *m_mass_combo_box;
-    QPushButton *copy_m_mass;
-    QComboBox *m_temperature_combo_box;
-    QPushButton *copy_m_temperature;
-    QComboBox *m_speed_combo_box;
-    QPushButton *copy_m_speed;
-    QComboBox *m_volume_combo_box;
-    QPushButton *copy_m_volume;
-    QComboBox *e_volume_combo_box;
-    QComboBox *e_speed_combo_box;
-    QComboBox *e_temperature_combo_box;
-    QComboBox *e_mass_combo_box;
-    QComboBox *e_area_combo_box;
-    QComboBox *e_distance_combo_box;
-    QComboBox *m_distance_combo_box;
-    QTextEdit *text_edit;
-
     // The update check: its transfers and files; the window asks the user and tells the outcome.
     updater updates;
 
+    // The widgets, reached through these records.
     PanelWidgets panel(units::Category category) const;
+    WindowControls controls() const;
 
     // Where the update check connects and whose signatures it trusts; the shipped program uses
     // the build's update host and public key.
@@ -171,6 +134,63 @@ class velmora : public QWidget {
 
     // One category's widgets; the six stand in screen order, top to bottom, made once with
     // the window, so that nothing lists the twelve fields, boxes or copy buttons by hand again.
+    // The widgets, under the names the program has always given them.
+    QLabel *textLabel1_3;
+    QPushButton *About_button;
+    QLabel *pixmapLabel1;
+    My_Spin_Box *precision_spin_box;
+    QLabel *Precision_2;
+    QLabel *pixmapLabel3;
+    QPushButton *Help_button;
+    QPushButton *settings_button;
+    QLabel *pixmapLabel2;
+    QPushButton *Quit_button;
+    QPushButton *text_edit_clear_button;
+    QLabel *pixmapLabel4;
+    QLineEdit *m_value_for_volume;
+    QLineEdit *m_value_for_speed;
+    QLineEdit *m_value_for_temperature;
+    QLineEdit *m_value_for_mass;
+    QLineEdit *m_value_for_distance;
+    QLineEdit *m_value_for_area;
+    QPushButton *copy_e_area;
+    QPushButton *copy_e_distance;
+    QPushButton *copy_e_mass;
+    QPushButton *copy_e_temperature;
+    QPushButton *copye_e_speed;
+    QPushButton *copy_e_volume;
+    QLineEdit *e_value_for_speed;
+    QLineEdit *e_value_for_temperature;
+    QLabel *Temperature_2;
+    QLabel *Mass_2;
+    QLineEdit *e_value_for_mass;
+    QLineEdit *e_value_for_distance;
+    QLabel *Distance_2;
+    QLineEdit *e_value_for_area;
+    QLabel *Area_2;
+    QLabel *Velocity_2;
+    QLineEdit *e_value_for_volume;
+    QLabel *Velocity_2_2;
+    QComboBox *m_area_combo_box;
+    QPushButton *copy_m_area;
+    QPushButton *copy_m_distance;
+    QComboBox *m_mass_combo_box;
+    QPushButton *copy_m_mass;
+    QComboBox *m_temperature_combo_box;
+    QPushButton *copy_m_temperature;
+    QComboBox *m_speed_combo_box;
+    QPushButton *copy_m_speed;
+    QComboBox *m_volume_combo_box;
+    QPushButton *copy_m_volume;
+    QComboBox *e_volume_combo_box;
+    QComboBox *e_speed_combo_box;
+    QComboBox *e_temperature_combo_box;
+    QComboBox *e_mass_combo_box;
+    QComboBox *e_area_combo_box;
+    QComboBox *e_distance_combo_box;
+    QComboBox *m_distance_combo_box;
+    QTextEdit *text_edit;
+
     struct Panel {
         units::Category category;
         QLabel *title;
