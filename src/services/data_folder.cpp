@@ -33,13 +33,13 @@ bool enter_user_folder(QString &reason) {
     return true;
 }
 
-namespace {
-
 QString not_ordinary() {
     return QCoreApplication::translate("data_folder",
                                        "It is not an ordinary file (a link, a folder or a pipe), "
                                        "so Velmora leaves it alone.");
 }
+
+namespace {
 
 QString system_reason() {
     return errno == ELOOP ? not_ordinary() : QString::fromLocal8Bit(std::strerror(errno));

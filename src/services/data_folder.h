@@ -18,6 +18,9 @@ bool enter_user_folder(QString &reason);
 // (someone else's file would be read or overwritten) and never waiting on a pipe. On failure,
 // `reason` says why.
 
+// The reason given for a name that is no ordinary file.
+QString not_ordinary();
+
 // Whether the name is an ordinary file or nothing at all (a link is neither).
 bool ordinary_or_absent(const QString &name, QString &reason);
 // Whether anything at all has the name, a dangling link included.

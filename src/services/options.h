@@ -8,8 +8,8 @@
 // letter case and with blanks around; any other value counts as missing, so that a value the
 // program cannot read never decides anything (the first start, a hidden unit).
 
-#include "settings_store.h"
 #include "catalogue.h"
+#include "settings_store.h"
 
 #include <QString>
 
@@ -69,8 +69,9 @@ class options {
 
     // The custom-unit records (new_units), and their locked read-modify-write.
     QString custom_unit_records() const;
-    bool update_custom_unit_records(const std::function<std::optional<QString>(const QString &)> &change,
-                             QString &reason);
+    bool
+    update_custom_unit_records(const std::function<std::optional<QString>(const QString &)> &change,
+                               QString &reason);
 
     // See settings_store::can_keep.
     bool settings_kept(QString &reason) { return store_.can_keep(reason); }

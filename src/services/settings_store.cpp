@@ -13,6 +13,7 @@
 #include <utility>
 
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -22,21 +23,41 @@ std::function<void(const QString &)> &write_failure_report() {
     return report;
 }
 
-// Why the file cannot be read as a settings file, or nothing when it can (or is absent).
+// Why the file cannot be read as a settings file, or nothing when it can (or is absent). The
+// store is opened for every operation, at every keystroke too: the file is read again only when
+// it changed since the last look.
 QString unreadable_reason(const QString &path) {
-    QFile file(path);
-    // Absent, or its folder is (the writing then says why).
+    // Through a link: a settings file kept elsewhere and linked here is the user's own choice.
     struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 &&
-        (errno == ENOENT || errno == ENOTDIR))
-        return QString();
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? QString()
+                                                   : QString::fromLocal8Bit(std::strerror(errno));
+    struct Seen {
+        QString path;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = -1;
+        timespec modified{};
+        QString reason;
+    };
+    static Seen seen;
+    if (seen.path == path && seen.device == status.st_dev && seen.inode == status.st_ino &&
+        seen.size == status.st_size && seen.modified.tv_sec == status.st_mtim.tv_sec &&
+        seen.modified.tv_nsec == status.st_mtim.tv_nsec)
+        return seen.reason;
     QString reason;
-    if (!data_folder::open_ordinary_for_reading(file, reason))
-        return reason;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return file.errorString();
-    return text_settings_format::text_fault(bytes);
+    QFile file(path);
+    if (!S_ISREG(status.st_mode)) {
+        reason = data_folder::not_ordinary();
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        reason = file.errorString();
+    } else {
+        const QByteArray bytes = file.readAll();
+        reason = file.error() != QFileDevice::NoError ? file.errorString()
+                                                      : text_settings_format::text_fault(bytes);
+    }
+    seen = {path, status.st_dev, status.st_ino, status.st_size, status.st_mtim, reason};
+    return reason;
 }
 
 } // namespace

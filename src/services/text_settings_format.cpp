@@ -225,9 +225,12 @@ QString take_write_failure() {
 
 bool read(QIODevice &device, QSettings::SettingsMap &map) {
     const QByteArray bytes = device.readAll();
-    if (!text_fault(bytes).isEmpty())
+    if (bytes.contains('\0'))
         return false;
-    QString text = QString::fromUtf8(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        return false;
     // Lines end in LF, CR LF or CR alone (an old Mac editor), as Qt's reader takes them.
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QString section;
