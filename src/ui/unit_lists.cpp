@@ -12,12 +12,6 @@
 using units::Category;
 using units::Side;
 
-namespace {
-std::size_t side_index(Side side) {
-    return side == Side::English ? 0 : 1;
-}
-} // namespace
-
 void unit_lists::fill_with_catalogue() {
     for (const units::CategoryRow &row : units::category_table()) {
         for (QComboBox *box : boxes_[std::size_t(row.category)]) {
@@ -45,7 +39,7 @@ void unit_lists::put_back(const units::UnitRow &row, bool two_way) {
     for (Side side : {Side::English, Side::Metric}) {
         const units::Home foreign =
             side == Side::English ? units::Home::Metric : units::Home::English;
-        QComboBox *box = boxes_[std::size_t(row.category)][side_index(side)];
+        QComboBox *box = boxes_[std::size_t(row.category)][units::side_index(side)];
         if ((!two_way && row.home == foreign) || box->findData(units::unit_name(row)) >= 0)
             continue;
         int index = 1;
@@ -73,7 +67,7 @@ void unit_lists::keep_own_systems() {
         for (Side side : {Side::English, Side::Metric}) {
             const units::Home foreign =
                 side == Side::English ? units::Home::Metric : units::Home::English;
-            QComboBox *box = boxes_[std::size_t(category.category)][side_index(side)];
+            QComboBox *box = boxes_[std::size_t(category.category)][units::side_index(side)];
             for (const units::UnitRow *row : units::units_of(category.category)) {
                 if (row->home != foreign)
                     continue;

@@ -593,7 +593,8 @@ void velmora::choose_remembered_units() {
                 QString::fromUtf8(side == Side::English ? first.english : first.metric);
             QComboBox *box = panel(each.category).unit_box(side);
             // A unit since hidden or deleted leaves the box empty rather than guessing.
-            QString &remembered = remembered_units_[std::size_t(each.category)][side_index(side)];
+            QString &remembered =
+                remembered_units_[std::size_t(each.category)][units::side_index(side)];
             remembered = stored.unit(each.category, side, fallback);
             const int index = box->findData(remembered);
             box->setCurrentIndex(std::max(index, 0));
@@ -609,7 +610,7 @@ void velmora::remember_unit(Category category, Side side, const QString &unit) {
         return;
     // Only a unit the panel knows, and only once: a half-typed name is not worth keeping, and
     // typing in a box should not read the store at every key.
-    QString &remembered = remembered_units_[std::size_t(category)][side_index(side)];
+    QString &remembered = remembered_units_[std::size_t(category)][units::side_index(side)];
     if (unit != remembered &&
         units::lookup(category, side, units::Role::Source, unit, lists_->custom_units())) {
         remembered = unit;

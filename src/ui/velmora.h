@@ -233,7 +233,6 @@ class velmora : public QWidget {
     bool remembering_units_ = false;
     // The units last stored, per category and side.
     std::array<std::array<QString, 2>, units::category_count> remembered_units_;
-    static std::size_t side_index(units::Side side) { return side == units::Side::English ? 0 : 1; }
     std::vector<units::PanelModel> models_;
     void load_custom_units();
     // A value's whole text in its field's tool tip when the field is too narrow for it.

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,10 @@ inline constexpr int category_count = 6;
 
 // The two halves of a panel: the English (left) and metric (right) value field and unit box.
 enum class Side { English, Metric };
+// A side as an index into per-side pairs: English first.
+constexpr std::size_t side_index(Side side) {
+    return side == Side::English ? 0 : 1;
+}
 
 // Which box keeps a unit while two-way conversion is off.
 enum class Home { English, Metric, Both };

@@ -80,7 +80,7 @@ class PanelModel {
         }
     };
 
-    static int index(Side side) { return side == Side::English ? 0 : 1; }
+    static std::size_t index(Side side) { return side_index(side); }
     // Records the event's entry; whether it continues the one before and that one has a line.
     bool continue_entry(Entry entry);
     std::optional<PanelAnswer> noted(PanelAnswer answer);
