@@ -69,6 +69,7 @@ class TestConversions : public QObject {
     void symbols_and_any_case_choose_units_data();
     void symbols_and_any_case_choose_units();
     void half_a_text_gives_no_answer_and_says_so();
+    void huge_tiny_zero_and_ambiguous_texts();
     void stale_answer_is_cleared_data();
     void stale_answer_is_cleared();
     void long_result_shows_its_start();
@@ -570,6 +571,50 @@ void TestConversions::half_a_text_gives_no_answer_and_says_so() {
     kilometers->setText("1 000");
     QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
              QStringLiteral("621.37"));
+}
+
+// Every digit shown is one the value holds; a text that reads two ways gives nothing and says
+// how to write it; a text longer than the reader takes says so.
+void TestConversions::huge_tiny_zero_and_ambiguous_texts() {
+    Isolation isolation;
+    const QLocale previous;
+    auto window = open_window();
+    const PanelWidgets distance = window->panel(Category::Distance);
+    choose(distance.metric_box, "Kilometers");
+    choose(distance.english_box, "Inches");
+    distance.metric_value->setText("1e20");
+    QCOMPARE(distance.english_value->text(), QStringLiteral("3.94e24"));
+    QCOMPARE(display_lines(*window), QStringList{"1e20 Kilometers = 3.94e24 Inches"});
+    // Pasted back, the answer is read as the value it shows.
+    const QString answer = distance.english_value->text();
+    distance.english_value->clear();
+    distance.english_value->setText(answer);
+    QCOMPARE(distance.metric_value->text(), QStringLiteral("1.00e20"));
+    distance.metric_value->setText("1e-300");
+    QCOMPARE(distance.english_value->text(), QStringLiteral("3.94e-296"));
+
+    const PanelWidgets temperature = window->panel(Category::Temperature);
+    choose(temperature.metric_box, "Kelvin");
+    choose(temperature.english_box, "Rankine");
+    temperature.metric_value->setText("0");
+    QCOMPARE(temperature.english_value->text(), QStringLiteral("0.00"));
+
+    QLocale::setDefault(QLocale("de_DE"));
+    const QColor normal = distance.english_value->palette().color(QPalette::Text);
+    distance.metric_value->setText("2.500");
+    QCOMPARE(distance.english_value->text(), QString());
+    QVERIFY(distance.metric_value->palette().color(QPalette::Text) != normal);
+    QCOMPARE(distance.metric_value->toolTip(), QStringLiteral("Write 2500 or 2,5"));
+    distance.metric_value->setText("1.000.000");
+    QCOMPARE(distance.english_value->text(), QStringLiteral("39370078740,16"));
+    QLocale::setDefault(previous);
+
+    QString sum = QStringLiteral("1");
+    while (sum.size() <= units::longest_value_text)
+        sum += QStringLiteral("+1");
+    distance.metric_value->setText(sum);
+    QCOMPARE(distance.english_value->text(), QString());
+    QVERIFY(distance.metric_value->toolTip().contains(QLatin1String("too long")));
 }
 
 void TestConversions::display_lines_are_plain_text() {

@@ -4,6 +4,8 @@
 
 #include "panel_model.h"
 
+#include "conversion.h"
+
 #include <QLocale>
 #include <QTest>
 
@@ -105,6 +107,8 @@ class TestPanelModel : public QObject {
     void stories();
     void answer_text_data();
     void answer_text();
+    void temperature_zeros_data();
+    void temperature_zeros();
     void one_data();
     void one();
 };
@@ -223,6 +227,46 @@ void TestPanelModel::stories() {
     QCOMPARE(scene.lines, lines);
 }
 
+void TestPanelModel::temperature_zeros_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0 K in Rankine") << "Kelvin"
+                                    << "Rankine" << 0.0 << "0.00";
+    QTest::newRow("-273.15 C in Rankine") << "Celsius"
+                                          << "Rankine" << -273.15 << "0.00";
+    QTest::newRow("-459.67 F in Rankine") << "Fahrenheit"
+                                          << "Rankine" << -459.67 << "0.00";
+    QTest::newRow("-459.67 F in Kelvin") << "Fahrenheit"
+                                         << "Kelvin" << -459.67 << "0.00";
+    QTest::newRow("0 R in Celsius") << "Rankine"
+                                    << "Celsius" << 0.0 << "-273.15";
+    QTest::newRow("32 F in Celsius") << "Fahrenheit"
+                                     << "Celsius" << 32.0 << "0.00";
+    QTest::newRow("-0 C in Reaumur") << "Celsius"
+                                     << "Reaumur" << -0.0 << "0.00";
+    // Tiny temperatures keep their digits where no sum is involved.
+    QTest::newRow("1e-20 K in Rankine") << "Kelvin"
+                                        << "Rankine" << 1e-20 << "1.80e-20";
+    QTest::newRow("1e-20 K in Kelvin") << "Kelvin"
+                                       << "Kelvin" << 1e-20 << "1.00e-20";
+    QTest::newRow("1e-20 C in Reaumur") << "Celsius"
+                                        << "Reaumur" << 1e-20 << "8.00e-21";
+}
+
+// A temperature formula's remainder is no answer: an exact zero is shown as zero.
+void TestPanelModel::temperature_zeros() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    const std::optional<double> converted =
+        units::convert(Category::Temperature, Side::Metric, from, to, value);
+    QVERIFY(converted);
+    QCOMPARE(units::answer_text(*converted, 2), text);
+}
+
 void TestPanelModel::answer_text_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("precision");
@@ -235,6 +279,20 @@ void TestPanelModel::answer_text_data() {
     QTest::newRow("precision zero") << 0.4 << 0 << "0.400";
     QTest::newRow("precision enough already") << 0.004 << 3 << "0.004";
     QTest::newRow("just under half the last digit") << 0.004 << 2 << "0.00400";
+    // Fifteen significant digits at most: the eighth decimal here is the double's noise.
+    QTest::newRow("123456.789 Furlongs in Feet") << 123456.789 * 660 << 8 << "81481480.7400000";
+    QTest::newRow("fifteen digits before the point") << 123456789012345.6 << 2 << "123456789012346";
+    // Huge and tiny: scientific form with the precision's digits.
+    QTest::newRow("1e20 km in inches") << 1e23 / 0.0254 << 2 << "3.94e24";
+    QTest::newRow("just 1e15") << 1e15 << 2 << "1.00e15";
+    QTest::newRow("huge at precision 0") << 3.9370078740157e24 << 0 << "4e24";
+    QTest::newRow("huge and negative") << -1e300 / 1609.344 * 1000 << 3 << "-6.214e299";
+    QTest::newRow("1e-300 mm in miles") << 1e-303 / 1609.344 << 2 << "6.21e-307";
+    QTest::newRow("tiny at precision 8") << 5e-7 << 8 << "5.00000000e-7";
+    QTest::newRow("rounds up to 1e-6") << 9.996e-7 << 2 << "0.00000100";
+    QTest::newRow("tiny and negative below 1e-6") << -2.5e-9 << 4 << "-2.5000e-9";
+    // Zero is never negative.
+    QTest::newRow("negative zero") << -0.0 << 2 << "0.00";
 }
 
 void TestPanelModel::answer_text() {

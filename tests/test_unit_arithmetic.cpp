@@ -5,8 +5,10 @@
 #include "catalogue.h"
 #include "conversion.h"
 #include "panel_model.h"
+#include "value_entry.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -138,6 +140,37 @@ Exact from_kelvin(const QString &scale, Exact k) {
     return (k - 273.15L) * 4 / 5;
 }
 
+// Through Celsius, so that tiny values keep their digits, except between the two scales that
+// start at absolute zero; a scale into itself is the value.
+Exact exact_temperature(const QString &from, const QString &to, Exact v) {
+    if (from == to)
+        return v;
+    const bool absolute_from = from == QLatin1String("Kelvin") || from == QLatin1String("Rankine");
+    const bool absolute_to = to == QLatin1String("Kelvin") || to == QLatin1String("Rankine");
+    if (absolute_from && absolute_to)
+        return from_kelvin(to, to_kelvin(from, v));
+    Exact celsius = 0;
+    if (from == QLatin1String("Celsius"))
+        celsius = v;
+    else if (from == QLatin1String("Fahrenheit"))
+        celsius = (v - 32) * 5 / 9;
+    else if (from == QLatin1String("Kelvin"))
+        celsius = v - 273.15L;
+    else if (from == QLatin1String("Rankine"))
+        celsius = (v - 491.67L) * 5 / 9;
+    else
+        celsius = v * 5 / 4;
+    if (to == QLatin1String("Celsius"))
+        return celsius;
+    if (to == QLatin1String("Fahrenheit"))
+        return celsius * 9 / 5 + 32;
+    if (to == QLatin1String("Kelvin"))
+        return celsius + 273.15L;
+    if (to == QLatin1String("Rankine"))
+        return celsius * 9 / 5 + 491.67L;
+    return celsius * 4 / 5;
+}
+
 QString reference_unit(Category category) {
     switch (category) {
     case Category::Distance:
@@ -177,7 +210,36 @@ std::optional<QString> exactly_rounded(Exact exact, int decimals) {
 
 int decimals_of(const QString &text) {
     const qsizetype point = text.indexOf(QLatin1Char('.'));
-    return point < 0 ? 0 : int(text.size() - point - 1);
+    const qsizetype end =
+        text.contains(QLatin1Char('e')) ? text.indexOf(QLatin1Char('e')) : text.size();
+    return point < 0 ? 0 : int(end - point - 1);
+}
+
+// The exact answer written in the same form as `shown` (fixed-point or scientific, with as many
+// decimals), or nothing near a rounding tie.
+std::optional<QString> exactly_written(Exact exact, const QString &shown) {
+    const int decimals = decimals_of(shown);
+    if (!shown.contains(QLatin1Char('e')))
+        return exactly_rounded(exact, decimals);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*Le", decimals, exact);
+    QString written = QString::fromLatin1(text);
+    const qsizetype e = written.indexOf(QLatin1Char('e'));
+    // The mantissa's last digit must not stand near a tie either.
+    const Exact mantissa = exact / std::pow(10.0L, written.mid(e + 1).toInt());
+    if (!exactly_rounded(mantissa, decimals))
+        return std::nullopt;
+    const int power = written.mid(e + 1).toInt();
+    return written.left(e + 1) + QString::number(power);
+}
+
+// Digits that carry meaning: from the first non-zero digit to the end of the mantissa.
+int significant_digits_of(const QString &text) {
+    QString mantissa = text.section(QLatin1Char('e'), 0, 0);
+    mantissa.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+    while (mantissa.startsWith(QLatin1Char('0')) && mantissa.size() > 1)
+        mantissa.remove(0, 1);
+    return int(mantissa.size());
 }
 
 } // namespace
@@ -232,8 +294,9 @@ void TestUnitArithmetic::every_pair_shows_exact_digits_data() {
         QTest::newRow(row.tag) << int(row.category);
 }
 
-// Every pair of units of a category, in both boxes, at inputs 1, 7 and 1000 and precisions 2
-// and 8: each digit shown is the digit of the exactly rounded answer.
+// Every pair of units of a category, in both boxes, at inputs from tiny to huge and every
+// precision: each digit shown is the digit of the exactly rounded answer, no text shows more than
+// the fifteen significant digits a double holds, and every text reads back within its digits.
 void TestUnitArithmetic::every_pair_shows_exact_digits() {
     QFETCH(int, category);
     const Category cat = Category(category);
@@ -242,23 +305,39 @@ void TestUnitArithmetic::every_pair_shows_exact_digits() {
     for (const QString &from : names) {
         for (const QString &to : names) {
             for (Side side : {Side::English, Side::Metric}) {
-                for (double value : {1.0, 7.0, 1000.0}) {
+                for (double value : {1.0, 7.0, 12.5, 1000.0, 123456.789, 0.001, 1e20, 1e-20}) {
                     const std::optional<double> got = units::convert(cat, side, from, to, value);
                     QVERIFY(got);
                     const Exact exact = cat == Category::Temperature
-                                            ? from_kelvin(to, to_kelvin(from, value))
+                                            ? exact_temperature(from, to, value)
                                             : value * known_value(cat, from) / known_value(cat, to);
-                    for (int precision : {2, 8}) {
+                    for (int precision = 0; precision <= 8; ++precision) {
                         const QString shown = units::answer_text(*got, precision);
-                        const std::optional<QString> right =
-                            exactly_rounded(exact, decimals_of(shown));
+                        const auto where = [&] {
+                            return QStringLiteral("%1 %2 in %3 at %4: %5")
+                                .arg(value)
+                                .arg(from, to)
+                                .arg(precision)
+                                .arg(shown);
+                        };
+                        QVERIFY2(significant_digits_of(shown) <= 15, qPrintable(where()));
+                        QVERIFY2(!shown.startsWith(QLatin1String("-0")) ||
+                                     shown.contains(QRegularExpression("[1-9]")),
+                                 qPrintable(where()));
+                        if (shown.contains(QLatin1Char('e'))) {
+                            const std::optional<double> back = units::read_value(shown).value;
+                            QVERIFY2(back, qPrintable(where()));
+                            const int power = shown.section(QLatin1Char('e'), 1).toInt();
+                            const double step = std::pow(10.0, power - decimals_of(shown));
+                            QVERIFY2(std::fabs(*back - *got) <= step / 2 + std::fabs(*got) * 1e-15,
+                                     qPrintable(where()));
+                        }
+                        const std::optional<QString> right = exactly_written(exact, shown);
                         if (!right)
                             continue;
                         ++checked;
-                        QVERIFY2(shown == *right || (shown == "-" + *right && exact == 0),
-                                 qPrintable(QStringLiteral("%1 %2 in %3: %4, exactly %5")
-                                                .arg(value)
-                                                .arg(from, to, shown, *right)));
+                        QVERIFY2(shown == *right,
+                                 qPrintable(QStringLiteral("%1, exactly %2").arg(where(), *right)));
                     }
                 }
             }
@@ -266,6 +345,7 @@ void TestUnitArithmetic::every_pair_shows_exact_digits() {
     }
     QVERIFY(checked > 0);
 }
+
 void TestUnitArithmetic::temperatures_data() {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<double>("boiling"); // water at 100 °C

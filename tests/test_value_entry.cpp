@@ -28,6 +28,12 @@ class TestValueEntry : public QObject {
     void feet_inches_text();
     void feet_inches_text_reads_back();
     void whole_feet_truncates_toward_zero();
+    void ambiguous_point_says_both_readings_data();
+    void ambiguous_point_says_both_readings();
+    void feet_and_inches_can_be_refused();
+    void long_texts();
+    void scientific_text_data();
+    void scientific_text();
     void random_text_reads_finite_or_unreadable();
 };
 
@@ -154,7 +160,14 @@ void TestValueEntry::comma_follows_the_users_locale_data() {
         {"1.5", 1.5, 1.5}, // "." is always the decimal point
         {"1.000,5", 1000.5, 1000.5},
         {"1,5,3", unreadable, unreadable},
-        {"1.000", 1.0, 1.0},
+        // One point and three digits where the comma is decimal: 2500 or 2,5? Neither.
+        {"1.000", unreadable, 1.0},
+        {"2.500", unreadable, 2.5},
+        {"12.345+1", unreadable, 13.345},
+        {"0.500", 0.5, 0.5},              // a group never starts with 0
+        {"1234.567", 1234.567, 1234.567}, // nor has four digits
+        {"2.5", 2.5, 2.5},
+        {"2.5000", 2.5, 2.5},
         {"1.000.000", 1e6, unreadable}, // points group only where the language groups with them
         {"5, and more", unreadable, unreadable},
         {"1,5+1", 2.5, unreadable},
@@ -170,6 +183,29 @@ void TestValueEntry::comma_follows_the_users_locale_data() {
                                 << "1\u202f000,5" << 1000.5;
     QTest::newRow("fr spaced") << "fr_FR"
                                << "1 000,5" << 1000.5;
+    QTest::newRow("fr point and three digits") << "fr_FR"
+                                               << "2.500" << unreadable;
+    QTest::newRow("es point and three digits") << "es_ES"
+                                               << "2.500" << unreadable;
+    // A mixed number's fraction is proper and plain; otherwise the left side is one number.
+    QTest::newRow("fr grouped fraction") << "fr_FR"
+                                         << "1 000/4" << 250.0;
+    QTest::newRow("fr grouped fraction 2") << "fr_FR"
+                                           << "2 500/2" << 1250.0;
+    QTest::newRow("fr mixed number") << "fr_FR"
+                                     << "1 1/2" << 1.5;
+    QTest::newRow("en grouped fraction") << "en_US"
+                                         << "1 000/4" << 250.0;
+    QTest::newRow("two readings that differ") << "en_US"
+                                              << "1 500/600" << unreadable;
+    QTest::newRow("two readings that agree") << "en_US"
+                                             << "2 500/1000" << 2.5;
+    QTest::newRow("improper mixed number") << "en_US"
+                                           << "1 3/2" << unreadable;
+    QTest::newRow("leading zero in a mixed number") << "en_US"
+                                                    << "1 01/2" << unreadable;
+    QTest::newRow("mixed number with a sum") << "en_US"
+                                             << "1 1/2+1" << unreadable;
     // English chosen on a German desktop: English numbers, whose comma groups.
     QTest::newRow("en grouped") << "en"
                                 << "1,000" << 1000.0;
@@ -248,6 +284,16 @@ void TestValueEntry::feet_inches_text_data() {
     QTest::newRow("fraction carries") << 11.99 << 2 << 8 << "1'0\"";
     QTest::newRow("whole inches") << 61.01 << 2 << 16 << "5'1\"";
     QTest::newRow("negative fraction") << -60.5 << 2 << 2 << "-5'1/2\"";
+    // A length shown as all zeros gets its significant digits instead.
+    QTest::newRow("0.001 cm") << 0.001 / 2.54 << 2 << 0 << "0'0.000394\"";
+    QTest::newRow("0.001 cm at precision 0") << 0.001 / 2.54 << 0 << 0 << "0'0.000394\"";
+    QTest::newRow("less than a sixteenth") << 0.01 << 2 << 16 << "0'0.0100\"";
+    QTest::newRow("negative and tiny") << -0.001 << 2 << 0 << "-0'0.00100\"";
+    QTest::newRow("below 1e-6 inches") << 2e-9 << 2 << 0 << "0'2.00e-9\"";
+    // Past 1e15 inches: the feet alone.
+    QTest::newRow("1e20 km") << 1e23 / 0.0254 << 2 << 0 << "3.28e23'";
+    QTest::newRow("fifteen digits at most")
+        << 123456789012.345678 << 8 << 0 << "10288065751'0.346\"";
 }
 
 void TestValueEntry::feet_inches_text() {
@@ -271,7 +317,8 @@ void TestValueEntry::feet_inches_text_reads_back() {
         const ValueReading reading = units::read_value(text);
         QVERIFY2(reading.value && reading.feet_inches_read, qPrintable(text));
         const double step = denominator ? 1.0 / denominator : std::pow(10.0, -precision);
-        const double tolerance = step / 2 + std::fabs(inches) * 1e-15;
+        // No more than fifteen significant digits are written.
+        const double tolerance = step / 2 + std::fabs(inches) * 1e-14;
         QVERIFY2(std::fabs(*reading.value - inches) <= tolerance, qPrintable(text));
         // The rest of a foot is always below 12 inches.
         const double feet =
@@ -304,6 +351,101 @@ void TestValueEntry::random_text_reads_finite_or_unreadable() {
         const std::optional<double> again = units::read_value(written).value;
         QVERIFY2(again && *again == units::rounded_value(*reading.value, 8),
                  qPrintable(text + " -> " + written));
+    }
+}
+
+void TestValueEntry::ambiguous_point_says_both_readings_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("grouped");
+    QTest::addColumn<QString>("decimal");
+    QTest::newRow("de 2.500") << "de_DE"
+                              << "2.500"
+                              << "2500"
+                              << "2,5";
+    QTest::newRow("de 1.000") << "de_DE"
+                              << "1.000"
+                              << "1000"
+                              << "1";
+    QTest::newRow("es 12.345") << "es_ES"
+                               << "12.345"
+                               << "12345"
+                               << "12,345";
+    QTest::newRow("fr in a sum") << "fr_FR"
+                                 << "3 + 2.050"
+                                 << "2050"
+                                 << "2,05";
+}
+
+void TestValueEntry::ambiguous_point_says_both_readings() {
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(QString, grouped);
+    QFETCH(QString, decimal);
+    const QLocale previous;
+    QLocale::setDefault(QLocale(locale));
+    const ValueReading reading = units::read_value(text);
+    QLocale::setDefault(previous);
+    QVERIFY(!reading.value);
+    QCOMPARE(reading.problem, ReadProblem::ambiguous_point);
+    QCOMPARE(reading.as_grouped, grouped);
+    QCOMPARE(reading.as_decimal, decimal);
+}
+
+void TestValueEntry::feet_and_inches_can_be_refused() {
+    for (const char *text : {"5'", "6\"", "5'6\"", "5\u2032"}) {
+        const ValueReading reading =
+            units::read_value(QString::fromUtf8(text), FeetInches::refused);
+        QVERIFY2(!reading.value, text);
+        QVERIFY2(units::read_value(QString::fromUtf8(text)).value, text);
+    }
+    QCOMPARE(*units::read_value(u"2+3", FeetInches::refused).value, 5.0);
+}
+
+void TestValueEntry::long_texts() {
+    // A sum of the longest length reads; one character more is refused as too long.
+    QString sum = QStringLiteral("1");
+    while (sum.size() + 2 <= longest_value_text)
+        sum += QStringLiteral("+1");
+    const ValueReading longest = units::read_value(sum);
+    QVERIFY(longest.value);
+    QCOMPARE(*longest.value, double((sum.size() + 1) / 2));
+    QCOMPARE(longest.problem, ReadProblem::none);
+    const QString plain = QStringLiteral("0.") + QString(longest_value_text - 2, QLatin1Char('3'));
+    QVERIFY(units::read_value(plain).value);
+    for (const QString &text : {sum + QStringLiteral("+1"), plain + QStringLiteral("1")}) {
+        const ValueReading reading = units::read_value(text);
+        QVERIFY(!reading.value);
+        QCOMPARE(reading.problem, ReadProblem::too_long);
+    }
+}
+
+void TestValueEntry::scientific_text_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("huge") << 3.937007874015748e24 << 2 << "3.94e24";
+    QTest::newRow("tiny") << 6.2137e-304 << 2 << "6.21e-304";
+    QTest::newRow("no decimals") << 4e24 << 0 << "4e24";
+    QTest::newRow("small exponent") << 1.5e-7 << 1 << "1.5e-7";
+    QTest::newRow("negative") << -1.25e15 << 3 << "-1.250e15";
+    QTest::newRow("denormal") << 4.9e-324 << 2 << "4.94e-324";
+}
+
+// Scientific texts are written the way the reader takes them back.
+void TestValueEntry::scientific_text() {
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QCOMPARE(units::scientific_text(value, decimals), text);
+    for (const char *locale : {"en_US", "de_DE"}) {
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        const QString written = QString(text).replace(QLatin1Char('.'), QLocale().decimalPoint());
+        const std::optional<double> back = units::read_value(written).value;
+        QLocale::setDefault(previous);
+        QVERIFY2(back, qPrintable(written));
+        QCOMPARE(*back, std::strtod(text.toLatin1().constData(), nullptr));
     }
 }
 

@@ -1745,6 +1745,14 @@ Möchten Sie sie herunterladen?
         <translation>Velmora kann %1 nicht schreiben, daher wurde die neue Version nicht heruntergeladen:
 %2</translation>
     </message>
+    <message>
+        <source>Write %1 or %2</source>
+        <translation>Schreiben Sie %1 oder %2</translation>
+    </message>
+    <message>
+        <source>This text is too long: Velmora reads up to %1 characters.</source>
+        <translation>Dieser Text ist zu lang: Velmora liest höchstens %1 Zeichen.</translation>
+    </message>
 </context>
 <context>
     <name>visible_units</name>

@@ -1745,6 +1745,14 @@ Do you want to download it?
         <translation>Velmora no puede escribir %1, así que la versión nueva no se ha descargado:
 %2</translation>
     </message>
+    <message>
+        <source>Write %1 or %2</source>
+        <translation>Escriba %1 o %2</translation>
+    </message>
+    <message>
+        <source>This text is too long: Velmora reads up to %1 characters.</source>
+        <translation>Este texto es demasiado largo: Velmora lee hasta %1 caracteres.</translation>
+    </message>
 </context>
 <context>
     <name>visible_units</name>

@@ -1745,6 +1745,14 @@ Voulez-vous la télécharger&#xa0;?
         <translation>Velmora ne peut pas écrire %1 : la nouvelle version n’a donc pas été téléchargée :
 %2</translation>
     </message>
+    <message>
+        <source>Write %1 or %2</source>
+        <translation>Écrivez %1 ou %2</translation>
+    </message>
+    <message>
+        <source>This text is too long: Velmora reads up to %1 characters.</source>
+        <translation>Ce texte est trop long : Velmora lit au plus %1 caractères.</translation>
+    </message>
 </context>
 <context>
     <name>visible_units</name>

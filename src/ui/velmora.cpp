@@ -652,8 +652,8 @@ void velmora::clear_all() {
         const QSignalBlocker quiet_metric(each.metric_value);
         each.english_value->clear();
         each.metric_value->clear();
-        mark_reading(each.english_value, false);
-        mark_reading(each.metric_value, false);
+        show_reading_problem(each.english_value, QString());
+        show_reading_problem(each.metric_value, QString());
         fit_value_tool_tip(each.english_value);
         fit_value_tool_tip(each.metric_value);
         model(each.category).clear_values();
@@ -733,9 +733,9 @@ void velmora::show_about() {
 }
 
 void velmora::fit_value_tool_tip(QLineEdit *field) {
-    if (field->property("unreadable").toBool()) {
-        field->setToolTip(tr("Velmora reads numbers, fractions like 3/4, mixed numbers like "
-                             "1 1/2, feet and inches like 5'6\" and sums like 2+3."));
+    const QString problem = field->property("reading_problem").toString();
+    if (!problem.isEmpty()) {
+        field->setToolTip(problem);
         return;
     }
     const QString text = field->text();
@@ -822,9 +822,27 @@ void velmora::show_unit_name(Category category, QComboBox *box) {
     box->lineEdit()->setCursorPosition(0);
 }
 
-void velmora::mark_reading(QLineEdit *field, bool unreadable) {
-    if (field->property("unreadable").toBool() == unreadable)
+QString velmora::reading_problem(const units::PanelAnswer &answer) {
+    if (!answer.unreadable)
+        return QString();
+    switch (answer.problem) {
+    case units::ReadProblem::ambiguous_point:
+        return tr("Write %1 or %2").arg(answer.as_grouped, answer.as_decimal);
+    case units::ReadProblem::too_long:
+        return tr("This text is too long: Velmora reads up to %1 characters.")
+            .arg(QLocale().toString(int(units::longest_value_text)));
+    case units::ReadProblem::none:
+        break;
+    }
+    return tr("Velmora reads numbers, fractions like 3/4, mixed numbers like "
+              "1 1/2, feet and inches like 5'6\" and sums like 2+3.");
+}
+
+void velmora::show_reading_problem(QLineEdit *field, const QString &problem) {
+    if (field->property("reading_problem").toString() == problem)
         return;
+    const bool unreadable = !problem.isEmpty();
+    field->setProperty("reading_problem", problem);
     field->setProperty("unreadable", unreadable);
     QPalette palette = this->palette();
     if (unreadable)
@@ -837,9 +855,9 @@ void velmora::show_answer(Category category, const std::optional<units::PanelAns
     if (!answer)
         return;
     QLineEdit *field = panel(category).value_field(answer->target);
-    mark_reading(panel(category).value_field(units::other_side(answer->target)),
-                 answer->unreadable);
-    mark_reading(field, false);
+    show_reading_problem(panel(category).value_field(units::other_side(answer->target)),
+                         reading_problem(*answer));
+    show_reading_problem(field, QString());
     if (field->text() != answer->text) {
         const QSignalBlocker quiet(field);
         field->setText(answer->text);

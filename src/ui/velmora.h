@@ -224,7 +224,10 @@ class velmora : public QWidget {
     // Every panel but this one has its entry finished.
     void finish_other_entries(units::Category category);
     // A field whose text is no value says so: in the error colour, its tool tip says what is read.
-    void mark_reading(QLineEdit *field, bool unreadable);
+    // Marks a value field whose text is no value, with the reason as its tool tip; an empty
+    // problem unmarks it.
+    void show_reading_problem(QLineEdit *field, const QString &problem);
+    static QString reading_problem(const units::PanelAnswer &answer);
     void show_unit_name(units::Category category, QComboBox *box);
     // Each panel's two units and the precision are kept between runs (language-neutral keys:
     // "distance_english_unit" holds "Miles").

@@ -22,16 +22,22 @@ const std::vector<CustomUnit> &custom_of(const PanelOptions &options) {
 } // namespace
 
 QString answer_text(double value, int precision) {
-    if (value == 0 || rounded_value(value, precision) != 0)
-        return fixed_point_text(value, precision);
-    // The decimal exponent of the value as three significant digits show it (0.000999 → 1.00e-03).
-    char buffer[32];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 2);
-    const char *exponent = std::find(buffer, end.ptr, 'e') + 1;
-    int power = 0;
-    std::from_chars(*exponent == '+' ? exponent + 1 : exponent, end.ptr, power);
-    return fixed_point_text(value, std::max(precision, 2 - power));
+    // Zero is zero, never "-0.00".
+    if (value == 0)
+        return fixed_point_text(0.0, precision);
+    // Tiny: scientific form, with the three significant digits small answers get.
+    const int power = decimal_exponent(value, 3);
+    if (power < smallest_fixed_power)
+        return scientific_text(value, std::max(precision, 2));
+    // Huge: scientific form at the precision.
+    const int whole_power = decimal_exponent(value, significant_digits);
+    if (whole_power >= significant_digits)
+        return scientific_text(value, precision);
+    // A value the precision would show as zero shows its first three significant digits.
+    if (rounded_value(value, precision) == 0)
+        return fixed_point_text(value, std::max(precision, 2 - power));
+    // No digit past the fifteen significant ones a double holds.
+    return fixed_point_text(value, std::min(precision, significant_digits - 1 - whole_power));
 }
 
 QString with_decimal_mark(QString text, QChar mark) {
@@ -98,8 +104,15 @@ PanelAnswer PanelModel::answer(const PanelOptions &options, bool same_entry) con
     result.target = other_side(*source_);
     result.same_entry = same_entry;
 
-    const ValueReading reading = read_value(source_text_);
+    // Feet and inch marks are lengths: any other panel reads them as no value.
+    const ValueReading reading = read_value(
+        source_text_, category_ == Category::Distance ? FeetInches::read : FeetInches::refused);
     result.unreadable = !reading.value && !source_text_.trimmed().isEmpty();
+    if (result.unreadable) {
+        result.problem = reading.problem;
+        result.as_grouped = reading.as_grouped;
+        result.as_decimal = reading.as_decimal;
+    }
     if (!reading.value)
         return result;
     // Temperatures convert 0 too; in the other panels 0 of anything is nothing to convert.

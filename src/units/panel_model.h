@@ -6,6 +6,7 @@
 // shows the conversion of the source's text, or nothing when there is none.
 
 #include "catalogue.h"
+#include "value_entry.h"
 
 #include <QString>
 
@@ -32,10 +33,15 @@ struct PanelAnswer {
     bool same_entry = false;
     // The source field holds a text that is no value (an empty field is not one).
     bool unreadable = false;
+    // Why, where more can be said than "no value"; with the two readings of an ambiguous point.
+    ReadProblem problem = ReadProblem::none;
+    QString as_grouped, as_decimal;
 };
 
-// The text of a converted value: fixed-point at the precision, except that a value the precision
-// would show as zero shows its first three significant digits (0.0000311).
+// The text of a converted value: fixed-point at the precision, but never more than fifteen
+// significant digits; a value the precision would show as zero shows its first three significant
+// digits (0.0000311); below 1e-6 or from 1e15 on, scientific form (6.21e-7, 3.94e24); zero is
+// never negative.
 QString answer_text(double value, int precision);
 
 // A number written with a point (as answer_text writes it) with the language's decimal mark.

@@ -13,6 +13,7 @@
 #include <locale.h>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace units {
@@ -73,12 +74,82 @@ bool valid_groups(const std::vector<int> &groups) {
     return std::all_of(groups.begin() + 1, groups.end(), [](int size) { return size == 3; });
 }
 
+// Only digits, without a leading zero (a lone 0 aside): how a mixed number's fraction is written.
+bool plain_digits(QStringView text) {
+    if (text.isEmpty() || (text.size() > 1 && text.front() == QLatin1Char('0')))
+        return false;
+    return std::all_of(text.begin(), text.end(), is_digit);
+}
+
+// The sign of an exponent belongs to its number: 1.5e-3.
+bool is_exponent_sign(QStringView text, qsizetype i) {
+    const QChar c = text[i];
+    return (c == QLatin1Char('+') || is_minus(c)) && i >= 2 &&
+           (text[i - 1] == QLatin1Char('e') || text[i - 1] == QLatin1Char('E')) &&
+           (is_digit(text[i - 2]) || text[i - 2] == QLatin1Char('.'));
+}
+
+// One reading of one text: the language's marks, looked up once, and what went wrong.
+class Reader {
+  public:
+    Reader() {
+        const QLocale locale;
+        decimal_mark_ = locale.decimalPoint();
+        comma_decimal_ = decimal_mark_ == QLatin1String(",");
+        comma_groups_ = locale.groupSeparator() == QLatin1String(",");
+        point_groups_ = locale.groupSeparator() == QLatin1String(".");
+    }
+
+    bool plain_number(QStringView text, std::string &out);
+    std::optional<double> plain_value(QStringView text);
+    std::optional<double> rational_value(QStringView text);
+    std::optional<double> feet_inches_value(QStringView text);
+    std::optional<double> expression_value(QStringView text);
+
+    // Set when a number could be read two ways: the reading then gives nothing.
+    bool ambiguous = false;
+    QString as_grouped, as_decimal;
+
+  private:
+    bool ambiguous_point(QStringView mantissa);
+
+    QString decimal_mark_;
+    bool comma_decimal_ = false;
+    bool comma_groups_ = false;
+    bool point_groups_ = false;
+};
+
+// "2.500" where the comma is the decimal mark: a reader of the language means 2500, one used to
+// points means 2.5. Only one point, one to three digits before it (no leading zero) and exactly
+// three after; anything else has one reading.
+bool Reader::ambiguous_point(QStringView mantissa) {
+    if (!comma_decimal_)
+        return false;
+    const qsizetype point = mantissa.indexOf(QLatin1Char('.'));
+    if (point < 1 || point > 3 || mantissa.size() - point - 1 != 3 ||
+        mantissa.front() == QLatin1Char('0'))
+        return false;
+    for (qsizetype i = 0; i < mantissa.size(); ++i) {
+        if (i != point && !is_digit(mantissa[i]))
+            return false;
+    }
+    const QStringView whole = mantissa.left(point);
+    QStringView decimals = mantissa.mid(point + 1);
+    while (!decimals.isEmpty() && decimals.back() == QLatin1Char('0'))
+        decimals.chop(1);
+    ambiguous = true;
+    as_grouped = whole.toString() + mantissa.mid(point + 1).toString();
+    as_decimal = decimals.isEmpty() ? whole.toString()
+                                    : whole.toString() + decimal_mark_ + decimals.toString();
+    return true;
+}
+
 // A whole unsigned number: digits with at most one decimal mark, optional grouping and an
 // optional exponent, written into `out` in the C locale's form. The point is a decimal mark
 // unless a comma follows it or several points stand in a language that groups with them; a
 // comma is the decimal mark where the language says so, or a group separator where it groups
 // with commas, or where a point follows it.
-bool plain_number(QStringView text, std::string &out) {
+bool Reader::plain_number(QStringView text, std::string &out) {
     out.clear();
     if (text.isEmpty())
         return false;
@@ -100,15 +171,16 @@ bool plain_number(QStringView text, std::string &out) {
                       ? QLatin1Char('.')
                       : QLatin1Char(',');
     } else if (commas > 0) {
-        const QLocale locale;
-        if (commas == 1 && locale.decimalPoint() == QLatin1String(","))
+        if (commas == 1 && comma_decimal_)
             decimal = QLatin1Char(',');
-        else if (locale.groupSeparator() != QLatin1String(","))
+        else if (!comma_groups_)
             return false;
     } else if (points > 1) {
-        if (QLocale().groupSeparator() != QLatin1String("."))
+        if (!point_groups_)
             return false;
         decimal = QChar(); // every point groups
+    } else if (points == 1 && ambiguous_point(mantissa)) {
+        return false;
     }
     if (!decimal.isNull() && mantissa.count(decimal) > 1)
         return false;
@@ -155,24 +227,33 @@ bool plain_number(QStringView text, std::string &out) {
     return true;
 }
 
-std::optional<double> plain_value(QStringView text) {
+std::optional<double> Reader::plain_value(QStringView text) {
     std::string digits;
     if (!plain_number(text.trimmed(), digits))
         return std::nullopt;
     return parse_c_number(digits.c_str());
 }
 
-// A number, a fraction (3/4) or a mixed number (1 1/2), unsigned.
-std::optional<double> rational_value(QStringView text) {
+// A number, a fraction (3/4) or a mixed number (1 1/2), unsigned. "1 000/4" is a fraction of a
+// grouped number and "1 1/2" a mixed number; a text both could be ("1 500/600") is neither.
+std::optional<double> Reader::rational_value(QStringView text) {
     text = text.trimmed();
     const qsizetype slash = text.indexOf(QLatin1Char('/'));
     if (slash < 0)
         return plain_value(text);
     if (text.indexOf(QLatin1Char('/'), slash + 1) >= 0)
         return std::nullopt;
-    const std::optional<double> denominator = plain_value(text.mid(slash + 1));
-    QStringView left = text.left(slash).trimmed();
-    double whole = 0;
+    const QStringView denominator_text = text.mid(slash + 1).trimmed();
+    const QStringView left = text.left(slash).trimmed();
+    const std::optional<double> denominator = plain_value(denominator_text);
+    if (!denominator)
+        return std::nullopt;
+
+    std::optional<double> as_fraction;
+    if (const std::optional<double> numerator = plain_value(left))
+        as_fraction = *numerator / *denominator;
+
+    std::optional<double> as_mixed;
     qsizetype blank = -1;
     for (qsizetype i = left.size() - 1; i >= 0; --i) {
         if (is_group_space(left[i].unicode())) {
@@ -181,20 +262,22 @@ std::optional<double> rational_value(QStringView text) {
         }
     }
     if (blank >= 0) {
-        const std::optional<double> whole_part = plain_value(left.left(blank));
-        if (!whole_part)
-            return std::nullopt;
-        whole = *whole_part;
-        left = left.mid(blank + 1);
+        const QStringView numerator_text = left.mid(blank + 1);
+        if (plain_digits(numerator_text) && plain_digits(denominator_text)) {
+            const double numerator = parse_c_number(numerator_text.toLatin1().constData());
+            if (numerator < *denominator) {
+                if (const std::optional<double> whole = plain_value(left.left(blank)))
+                    as_mixed = *whole + numerator / *denominator;
+            }
+        }
     }
-    const std::optional<double> numerator = plain_value(left);
-    if (!numerator || !denominator)
+    if (as_fraction && as_mixed && *as_fraction != *as_mixed)
         return std::nullopt;
-    return whole + *numerator / *denominator;
+    return as_fraction ? as_fraction : as_mixed;
 }
 
 // Feet and inches: 5'6", 5' 6 1/2", 5' or 6"; unsigned, in inches.
-std::optional<double> feet_inches_value(QStringView text) {
+std::optional<double> Reader::feet_inches_value(QStringView text) {
     qsizetype foot = -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (is_foot_mark(text[i])) {
@@ -223,32 +306,26 @@ std::optional<double> feet_inches_value(QStringView text) {
 
 // Sums and products of numbers, evaluated by muparser once every number in the text is in the
 // C locale's form (so the language's marks and grouping never reach it).
-std::optional<double> expression_value(QStringView text) {
+std::optional<double> Reader::expression_value(QStringView text) {
     std::string expression;
+    expression.reserve(std::size_t(text.size()));
     std::string number;
-    QString pending;
-    auto flush = [&]() -> bool {
-        const QStringView chunk = QStringView(pending).trimmed();
-        if (!chunk.isEmpty()) {
-            if (!plain_number(chunk, number))
-                return false;
-            expression += number;
-        }
-        pending.clear();
+    qsizetype chunk_start = 0;
+    auto flush = [&](qsizetype chunk_end) -> bool {
+        const QStringView chunk = text.mid(chunk_start, chunk_end - chunk_start).trimmed();
+        chunk_start = chunk_end + 1;
+        if (chunk.isEmpty())
+            return true;
+        if (!plain_number(chunk, number))
+            return false;
+        expression += number;
         return true;
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        // The sign of an exponent belongs to its number: 1.5e-3.
-        const bool exponent_sign =
-            (c == QLatin1Char('+') || is_minus(c)) && i >= 2 &&
-            (text[i - 1] == QLatin1Char('e') || text[i - 1] == QLatin1Char('E')) &&
-            (is_digit(text[i - 2]) || text[i - 2] == QLatin1Char('.'));
-        if (!is_operator(c) || exponent_sign) {
-            pending += c;
+        if (!is_operator(c) || is_exponent_sign(text, i))
             continue;
-        }
-        if (!flush())
+        if (!flush(i))
             return std::nullopt;
         switch (c.unicode()) {
         case 0x00d7:
@@ -264,7 +341,7 @@ std::optional<double> expression_value(QStringView text) {
             expression += char(c.unicode());
         }
     }
-    if (!flush())
+    if (!flush(text.size()))
         return std::nullopt;
     try {
         thread_local mu::Parser parser = [] {
@@ -283,13 +360,29 @@ std::optional<double> expression_value(QStringView text) {
     }
 }
 
+// A fraction, mixed number or plain number: no operator but one slash (and exponent signs).
+bool is_rational_form(QStringView text) {
+    qsizetype slashes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('/'))
+            ++slashes;
+        else if (is_operator(text[i]) && !is_exponent_sign(text, i))
+            return false;
+    }
+    return slashes <= 1;
+}
+
 } // namespace
 
-ValueReading read_value(QStringView text) {
+ValueReading read_value(QStringView text, FeetInches feet_inches) {
     ValueReading result;
     text = text.trimmed();
     if (text.isEmpty())
         return result;
+    if (text.size() > longest_value_text) {
+        result.problem = ReadProblem::too_long;
+        return result;
+    }
     // Only digits, marks, spaces and arithmetic: anything else is no value.
     for (const QChar c : text) {
         const char16_t u = c.unicode();
@@ -300,33 +393,54 @@ ValueReading read_value(QStringView text) {
     // A leading minus applies to the whole entry: -1 1/2 is -1.5, -5'6" is -66 inches.
     const bool negative = is_minus(text.front());
     const QStringView unsigned_text = negative ? text.mid(1).trimmed() : text;
-    const auto signed_value = [negative](double value) { return negative ? -value : value; };
 
+    Reader reader;
     std::optional<double> value;
     const bool has_marks = std::any_of(unsigned_text.begin(), unsigned_text.end(),
                                        [](QChar c) { return is_foot_mark(c) || is_inch_mark(c); });
     if (has_marks) {
-        value = feet_inches_value(unsigned_text);
+        if (feet_inches == FeetInches::refused)
+            return result;
+        value = reader.feet_inches_value(unsigned_text);
         result.feet_inches_read = value.has_value();
+    } else if (is_rational_form(unsigned_text)) {
+        value = reader.rational_value(unsigned_text);
     } else {
-        value = rational_value(unsigned_text);
-        if (!value)
-            value = expression_value(text);
-        else
-            value = signed_value(*value);
+        // Evaluated whole, so that "-2+3" is 1; the sign is then the expression's own.
+        value = reader.expression_value(text);
     }
-    if (has_marks && value)
-        value = signed_value(*value);
-    if (value && std::isfinite(*value))
-        result.value = *value;
-    else
-        result.feet_inches_read = false;
+    const bool sign_read = !has_marks && !is_rational_form(unsigned_text);
+    if (value && negative && !sign_read)
+        value = -*value;
+    if (value && std::isfinite(*value)) {
+        result.value = *value == 0 ? 0.0 : *value;
+        return result;
+    }
+    result.feet_inches_read = false;
+    if (reader.ambiguous) {
+        result.problem = ReadProblem::ambiguous_point;
+        result.as_grouped = reader.as_grouped;
+        result.as_decimal = reader.as_decimal;
+    }
     return result;
 }
 
 std::int32_t whole_feet(std::int32_t inches) {
     return inches / 12;
 }
+
+namespace {
+
+// A length below what the precision shows, in inches: never all zeros (0'0.000394").
+QString small_inches_text(double inches, int precision) {
+    const int power = decimal_exponent(inches, 3);
+    const QString text = power < smallest_fixed_power
+                             ? scientific_text(inches, std::max(precision, 2))
+                             : fixed_point_text(inches, std::max(precision, 2 - power));
+    return QStringLiteral("0") + foot_mark + text + inch_mark;
+}
+
+} // namespace
 
 QString fixed_point_text(double value, int precision) {
     // Room for the largest double in fixed notation plus the decimals.
@@ -340,12 +454,46 @@ double rounded_value(double value, int precision) {
     return parse_c_number(fixed_point_text(value, precision).toLatin1().constData());
 }
 
+QString scientific_text(double value, int decimals) {
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                   std::chars_format::scientific, decimals);
+    // "3.94e+24" → "3.94e24", "6.21e-04" → "6.21e-4".
+    const std::string_view text(buffer, std::size_t(end.ptr - buffer));
+    const std::size_t e = text.find('e');
+    std::string out(text.substr(0, e + 1));
+    std::size_t digits = e + 1;
+    if (text[digits] == '-')
+        out += '-';
+    if (text[digits] == '-' || text[digits] == '+')
+        ++digits;
+    while (digits + 1 < text.size() && text[digits] == '0')
+        ++digits;
+    out += text.substr(digits);
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+}
+
+int decimal_exponent(double value, int digits) {
+    if (value == 0 || !std::isfinite(value))
+        return 0;
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                   std::chars_format::scientific, std::max(digits - 1, 0));
+    const char *exponent = std::find(buffer, end.ptr, 'e') + 1;
+    int power = 0;
+    std::from_chars(*exponent == '+' ? exponent + 1 : exponent, end.ptr, power);
+    return power;
+}
+
 QString feet_inches_text(double inches, int precision, int inch_denominator) {
     if (!std::isfinite(inches))
         return QString();
     // The sign goes in front once, so that the text reads back (a leading minus negates it all).
     const QString sign = inches < 0 ? QStringLiteral("-") : QString();
     const double length = std::fabs(inches);
+    // Past 1e15 inches a double holds no inches at all: the feet alone, in scientific form.
+    if (decimal_exponent(length, significant_digits) >= significant_digits)
+        return sign + scientific_text(length / 12, precision) + foot_mark;
     // Exact: the remainder of a division by 12 needs no rounding, nor does the rest of it.
     const double rest = std::fmod(length, 12.0);
     double feet = (length - rest) / 12;
@@ -363,6 +511,8 @@ QString feet_inches_text(double inches, int precision, int inch_denominator) {
         const long long common = std::gcd(numerator, denominator);
         numerator /= common;
         denominator /= common;
+        if (parts == 0 && feet == 0 && length > 0)
+            return sign + small_inches_text(length, precision);
         if (numerator == 0)
             inches_text = QString::number(whole);
         else if (whole == 0)
@@ -370,11 +520,17 @@ QString feet_inches_text(double inches, int precision, int inch_denominator) {
         else
             inches_text = QStringLiteral("%1 %2/%3").arg(whole).arg(numerator).arg(denominator);
     } else {
-        inches_text = fixed_point_text(rest, precision);
+        // No more decimals than the length's fifteen significant digits hold.
+        const int whole_digits = std::max(decimal_exponent(length, significant_digits) + 1, 1);
+        const int decimals = std::min(precision, significant_digits - whole_digits);
+        inches_text = fixed_point_text(rest, decimals);
         // A rest that rounds up to a whole foot carries.
         if (parse_c_number(inches_text.toLatin1().constData()) >= 12) {
             feet += 1;
-            inches_text = fixed_point_text(0, precision);
+            inches_text = fixed_point_text(0, decimals);
+        } else if (feet == 0 && length > 0 &&
+                   parse_c_number(inches_text.toLatin1().constData()) == 0) {
+            return sign + small_inches_text(length, precision);
         }
     }
     return sign + fixed_point_text(feet, 0) + foot_mark + inches_text + inch_mark;
