@@ -50,6 +50,25 @@ void run_keystrokes(benchmark::State &state, bool full_display, const char *lang
     language::use(QStringLiteral("en"));
 }
 
+// One more term typed at the end of a sum of 10 000 characters: the reader, the answer, the
+// field's tool tip and the entry's (long) display line, all for one key.
+void keystroke_in_long_sum(benchmark::State &state) {
+    velmora window;
+    choose(window.panel(units::Category::Distance).metric_box, "Kilometers");
+    choose(window.panel(units::Category::Distance).english_box, "Miles");
+    QLineEdit *field = window.panel(units::Category::Distance).metric_value;
+    QString sum = QStringLiteral("1");
+    while (sum.size() < 9990)
+        sum += QStringLiteral("+1");
+    field->setText(sum);
+    int typed = 0;
+    for (auto _ : state) {
+        // The last term changes, as when its digit is typed over.
+        field->setText(sum + QStringLiteral("+") + QString::number(typed++ % 9));
+    }
+    state.counters["text_chars"] = double(field->text().size());
+}
+
 void keystroke_empty_display(benchmark::State &state) {
     run_keystrokes(state, false);
 }
@@ -65,6 +84,7 @@ void keystroke_in_german(benchmark::State &state) {
 BENCHMARK(keystroke_empty_display)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(keystroke_full_display)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(keystroke_in_german)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(keystroke_in_long_sum)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 int main(int argc, char **argv) {
     // Its own settings store: a later run with every unit shown.

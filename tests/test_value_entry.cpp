@@ -411,6 +411,15 @@ void TestValueEntry::long_texts() {
     QVERIFY(longest.value);
     QCOMPARE(*longest.value, double((sum.size() + 1) / 2));
     QCOMPARE(longest.problem, ReadProblem::none);
+    // Long sums are read in parts; the parts must keep the whole's order of operations.
+    QString mixed = QStringLiteral("-1");
+    int groups = 0;
+    while (mixed.size() < longest_value_text - 40) {
+        mixed += QStringLiteral("+(3-1)^2-0.25*2\u22122^-1+ -(1)");
+        ++groups;
+    }
+    QCOMPARE(units::read_value(mixed).value.value_or(0), -1.0 + groups * (4 - 0.5 - 0.5 - 1));
+    QVERIFY(!units::read_value(mixed + QStringLiteral("+(1")).value);
     const QString plain = QStringLiteral("0.") + QString(longest_value_text - 2, QLatin1Char('3'));
     QVERIFY(units::read_value(plain).value);
     for (const QString &text : {sum + QStringLiteral("+1"), plain + QStringLiteral("1")}) {

@@ -305,11 +305,17 @@ std::optional<double> Reader::feet_inches_value(QStringView text) {
 }
 
 // Sums and products of numbers, evaluated by muparser once every number in the text is in the
-// C locale's form (so the language's marks and grouping never reach it).
+// C locale's form (so the language's marks and grouping never reach it). muparser copies the
+// rest of the text at every number it reads, so a long sum is cut at its top-level + and - into
+// blocks of a few hundred characters; each block goes on from the one before through the
+// variable `_`, in the same order of operations as the whole.
 std::optional<double> Reader::expression_value(QStringView text) {
-    std::string expression;
-    expression.reserve(std::size_t(text.size()));
+    constexpr std::size_t block_length = 256;
+    std::vector<std::string> blocks(1);
+    blocks.back().reserve(block_length * 2);
     std::string number;
+    int depth = 0;
+    bool after_operand = false;
     qsizetype chunk_start = 0;
     auto flush = [&](qsizetype chunk_end) -> bool {
         const QStringView chunk = text.mid(chunk_start, chunk_end - chunk_start).trimmed();
@@ -318,7 +324,8 @@ std::optional<double> Reader::expression_value(QStringView text) {
             return true;
         if (!plain_number(chunk, number))
             return false;
-        expression += number;
+        blocks.back() += number;
+        after_operand = true;
         return true;
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -327,23 +334,31 @@ std::optional<double> Reader::expression_value(QStringView text) {
             continue;
         if (!flush(i))
             return std::nullopt;
+        char op = char(c.unicode());
         switch (c.unicode()) {
         case 0x00d7:
-            expression += '*';
+            op = '*';
             break;
         case 0x00f7:
-            expression += '/';
+            op = '/';
             break;
         case 0x2212:
-            expression += '-';
+            op = '-';
             break;
-        default:
-            expression += char(c.unicode());
         }
+        const bool binary_sum = (op == '+' || op == '-') && after_operand && depth == 0;
+        if (binary_sum && blocks.back().size() >= block_length) {
+            blocks.emplace_back("_");
+            blocks.back().reserve(block_length * 2);
+        }
+        blocks.back() += op;
+        depth += op == '(' ? 1 : op == ')' ? -1 : 0;
+        after_operand = op == ')';
     }
     if (!flush(text.size()))
         return std::nullopt;
     try {
+        thread_local double carried = 0;
         thread_local mu::Parser parser = [] {
             mu::Parser p;
             // Numbers and + - * / ^ ( ) only: no functions, constants or comparisons get this far.
@@ -351,10 +366,14 @@ std::optional<double> Reader::expression_value(QStringView text) {
             p.ClearConst();
             p.SetDecSep('.');
             p.SetArgSep(';');
+            p.DefineVar("_", &carried);
             return p;
         }();
-        parser.SetExpr(expression);
-        return parser.Eval();
+        for (const std::string &block : blocks) {
+            parser.SetExpr(block);
+            carried = parser.Eval();
+        }
+        return carried;
     } catch (const mu::Parser::exception_type &) {
         return std::nullopt;
     }
