@@ -5,6 +5,7 @@
 #include "test_support.h"
 #include "velmora.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -70,6 +71,8 @@ class TestConversions : public QObject {
     void symbols_and_any_case_choose_units();
     void half_a_text_gives_no_answer_and_says_so();
     void huge_tiny_zero_and_ambiguous_texts();
+    void a_text_that_ends_unreadable_leaves_no_line();
+    void escape_on_an_open_list_only_closes_it();
     void stale_answer_is_cleared_data();
     void stale_answer_is_cleared();
     void long_result_shows_its_start();
@@ -288,11 +291,14 @@ void TestConversions::a_box_without_a_unit_empties_the_answer() {
     QCOMPARE(window->panel(units::Category::Distance).english_box->currentText(),
              QStringLiteral("xyz"));
     QCOMPARE(window->panel(units::Category::Distance).english_value->text(), QString());
-    // No finite answer empties it too.
+    // Back at the unit the box showed: nothing chosen, no second line. No finite answer empties
+    // the answer too.
     choose(window->panel(units::Category::Distance).english_box, "Miles");
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
+             QStringLiteral("3.11"));
     window->panel(units::Category::Distance).metric_value->setText("1e308");
     QCOMPARE(window->panel(units::Category::Distance).english_value->text(), QString());
-    QCOMPARE(display_lines(*window).size(), 2);
+    QCOMPARE(display_lines(*window), QStringList{"5 Kilometers = 3.11 Miles"});
 }
 
 void TestConversions::changing_a_unit_converts_from_the_field_typed_last() {
@@ -388,8 +394,8 @@ void TestConversions::stale_answer_is_cleared() {
     widgets.english_value->setText(after);
     QCOMPARE(widgets.metric_value->text(), answer_after);
     QCOMPARE(widgets.english_value->text(), after); // the typed field is left alone
-    // Still the same entry: its line shows its latest answer, if any.
-    QCOMPARE(display_lines(*window).size(), 1);
+    // Still the same entry: its line shows its latest answer, or is taken back without one.
+    QCOMPARE(display_lines(*window).size(), answer_after.isEmpty() ? 0 : 1);
     // Choosing the unit already chosen changes nothing; the input's return answers again.
     choose(widgets.metric_box, target_unit);
     QCOMPARE(widgets.metric_value->text(), answer_after);
@@ -563,7 +569,8 @@ void TestConversions::half_a_text_gives_no_answer_and_says_so() {
         QVERIFY2(kilometers->palette().color(QPalette::Text) != normal, partial);
         QVERIFY(kilometers->toolTip().startsWith("Velmora reads numbers"));
     }
-    QCOMPARE(display_lines(*window), QStringList{"2+3 Kilometers = 3.11 Miles"});
+    // The entry ended unreadable: its line is taken back.
+    QCOMPARE(display_lines(*window), QStringList{});
     // An empty field is no mistake.
     kilometers->clear();
     QCOMPARE(kilometers->palette().color(QPalette::Text), normal);
@@ -615,6 +622,66 @@ void TestConversions::huge_tiny_zero_and_ambiguous_texts() {
     distance.metric_value->setText(sum);
     QCOMPARE(distance.english_value->text(), QString());
     QVERIFY(distance.metric_value->toolTip().contains(QLatin1String("too long")));
+}
+
+// Typed key by key, a text that ends unreadable takes back the line of its readable start; the
+// lines of finished entries stay; feet and inch marks are read in the Distance panel only.
+void TestConversions::a_text_that_ends_unreadable_leaves_no_line() {
+    Isolation isolation;
+    auto window = open_window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const PanelWidgets distance = window->panel(Category::Distance);
+    choose(distance.metric_box, "Kilometers");
+    choose(distance.english_box, "Miles");
+    distance.metric_value->setFocus();
+    QTest::keyClicks(distance.metric_value, "5");
+    QTest::keyClick(distance.metric_value, Qt::Key_Return);
+    for (const char *typed : {"12abc", "5 6", "1 1/2 3"}) {
+        distance.metric_value->clear();
+        QTest::keyClicks(distance.metric_value, typed);
+        QVERIFY2(distance.english_value->text().isEmpty(), typed);
+        QCOMPARE(display_lines(*window), QStringList{"5 Kilometers = 3.11 Miles"});
+    }
+    const PanelWidgets mass = window->panel(Category::Mass);
+    choose(mass.metric_box, "Kilograms");
+    choose(mass.english_box, "Pounds");
+    mass.metric_value->setFocus();
+    QTest::keyClicks(mass.metric_value, "5'");
+    QCOMPARE(mass.english_value->text(), QString());
+    QVERIFY(mass.metric_value->property("unreadable").toBool());
+    QCOMPARE(display_lines(*window), QStringList{"5 Kilometers = 3.11 Miles"});
+}
+
+void TestConversions::escape_on_an_open_list_only_closes_it() {
+    Isolation isolation;
+    auto window = open_window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const PanelWidgets volume = window->panel(Category::Volume);
+    choose(volume.metric_box, "Liters");
+    choose(volume.english_box, "Gallons");
+    volume.metric_value->setFocus();
+    QTest::keyClicks(volume.metric_value, "2.5");
+    QCOMPARE(volume.english_value->text(), QStringLiteral("0.66"));
+    volume.english_box->setFocus();
+    volume.english_box->showPopup();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    // Through the popup's window, as the window system delivers it: the shortcut's chance
+    // comes after the list has closed itself.
+    QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(volume.metric_value->text(), QStringLiteral("2.5"));
+    QCOMPARE(volume.english_value->text(), QStringLiteral("0.66"));
+    // Escape with no list open empties the values and keeps the units.
+    // Offscreen, no window manager gives the focus back to the window once the list is gone.
+    QApplication::setActiveWindow(window.get());
+    QTRY_COMPARE(QApplication::activeWindow(), window.get());
+    volume.metric_value->setFocus();
+    QTest::keyClick(volume.metric_value, Qt::Key_Escape);
+    QCOMPARE(volume.metric_value->text(), QString());
+    QCOMPARE(volume.english_value->text(), QString());
+    QCOMPARE(volume.english_box->currentText(), QStringLiteral("Gallons"));
 }
 
 void TestConversions::display_lines_are_plain_text() {

@@ -503,12 +503,13 @@ void TestLanguages::hidden_units_stay_hidden() {
     QVERIFY(
         window.panel(units::Category::Distance).english_box->findData(QStringLiteral("Meters")) <
         0);
-    // Typed by its German name, a hidden unit still converts, as typed English names always did.
+    // Typed by its German name, a hidden unit is refused by that name too, and says so.
     window.panel(units::Category::Area).metric_box->setEditText(QStringLiteral("Hektar"));
     choose(window.panel(units::Category::Area).english_box, QStringLiteral("Acres"));
     window.panel(units::Category::Area).metric_value->setText(QStringLiteral("1"));
-    QCOMPARE(window.panel(units::Category::Area).english_value->text(), QStringLiteral("2,47"));
-    QCOMPARE(window.controls().display->toPlainText(), QStringLiteral("1 Hektar = 2,47 Acres"));
+    QCOMPARE(window.panel(units::Category::Area).english_value->text(), QString());
+    QVERIFY(window.panel(units::Category::Area).metric_box->toolTip().startsWith("Hektar"));
+    QCOMPARE(window.controls().display->toPlainText(), QString());
 }
 
 void TestLanguages::custom_unit_added_in_german_converts_in_french() {

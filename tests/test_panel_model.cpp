@@ -29,6 +29,8 @@ struct Scene {
         if (!answer)
             return;
         fields[answer->target == Side::English ? 0 : 1] = answer->text;
+        if (answer->take_back_line && entries.take_back(model.category()))
+            lines.removeLast();
         if (!answer->line)
             return;
         if (entries.place(model.category(), answer->same_entry) == EntryLines::Action::replace)
@@ -160,9 +162,9 @@ void TestPanelModel::stories_data() {
         << "Distance"
         << QStringList{"custom Hop 2 Meters", "unit M Hop", "unit E Feet", "type M 1", "drop"} << ""
         << "1" << QStringList{"1 Hop = 6.56 Feet"};
-    QTest::newRow("no finite result")
+    QTest::newRow("no finite result takes the entry's line back")
         << "Distance" << km_miles + QStringList{"type M 5", "type M 1e308"} << ""
-        << "1e308" << QStringList{"5 Kilometers = 3.11 Miles"};
+        << "1e308" << QStringList{};
     QTest::newRow("no unit on either side yet") << "Mass" << QStringList{"type M 5"} << ""
                                                 << "5" << QStringList{};
     QTest::newRow("units chosen after typing")
@@ -188,9 +190,23 @@ void TestPanelModel::stories_data() {
         << "123458"
         << QStringList{"12345 Kilometers = 7670.827 Miles", "123458 Kilometers = 76713.245 Miles",
                        "123458 Kilometers = 405045931.759 Feet"};
-    QTest::newRow("a text with no answer leaves the lines alone")
+    QTest::newRow("a text readable again gets its line again")
         << "Distance" << km_miles + QStringList{"keys M 12", "type M 12x", "type M 12"} << "7.46"
         << "12" << QStringList{"12 Kilometers = 7.46 Miles"};
+    // A text that ends unreadable leaves no line of its readable start; finished lines stay.
+    for (const char *typed : {"12abc", "5 6", "1 1/2 3", "7*"}) {
+        QTest::addRow("%s typed key by key", typed)
+            << "Distance"
+            << km_miles + QStringList{"type M 3", "finish", "keys M " + QString(typed)} << ""
+            << typed << QStringList{"3 Kilometers = 1.86 Miles"};
+    }
+    QTest::newRow("a line of another panel is never taken back")
+        << "Distance" << km_miles + QStringList{"keys M 12", "edit display", "type M 12x"} << ""
+        << "12x" << QStringList{"12 Kilometers = 7.46 Miles"};
+    QTest::newRow("feet and inches are lengths only")
+        << "Mass" << QStringList{"unit M Kilograms", "unit E Pounds", "keys M 5'", "keys E 6\""}
+        << "6\""
+        << "" << QStringList{};
     QTest::newRow("the display edited: the next answer adds a line")
         << "Distance" << km_miles + QStringList{"keys M 12", "edit display", "type M 13"} << "8.08"
         << "13" << QStringList{"12 Kilometers = 7.46 Miles", "13 Kilometers = 8.08 Miles"};
@@ -198,11 +214,20 @@ void TestPanelModel::stories_data() {
         << "Distance" << km_miles + QStringList{"type M 5", "unit E F", "unit E Fe", "unit E Feet"}
         << "16404.20"
         << "5" << QStringList{"5 Kilometers = 3.11 Miles", "5 Kilometers = 16404.20 Feet"};
-    QTest::newRow("emptied source empties the answer")
+    QTest::newRow("the same unit typed again gives no line")
+        << "Distance" << km_miles + QStringList{"type M 10",   "finish",       "unit E Mil",
+                                                "unit E Mile", "unit E Miles", "unit E Miles"}
+        << "6.21"
+        << "10" << QStringList{"10 Kilometers = 6.21 Miles"};
+    QTest::newRow("a unit typed past another takes that one's line back")
+        << "Distance" << km_miles + QStringList{"type M 10", "finish", "unit E Feet", "unit E Fee"}
+        << ""
+        << "10" << QStringList{"10 Kilometers = 6.21 Miles"};
+    QTest::newRow("emptied source takes its line back")
         << "Distance" << km_miles + QStringList{"type M 5", "type M "} << ""
-        << "" << QStringList{"5 Kilometers = 3.11 Miles"};
+        << "" << QStringList{};
     QTest::newRow("zero converts nothing in a linear panel")
-        << "Distance" << km_miles + QStringList{"type M 5", "type M 0"} << ""
+        << "Distance" << km_miles + QStringList{"type M 5", "finish", "type M 0"} << ""
         << "0" << QStringList{"5 Kilometers = 3.11 Miles"};
     QTest::newRow("temperatures convert zero")
         << "Temperature" << QStringList{"unit M Celsius", "unit E Fahrenheit", "type M 0"}

@@ -3,6 +3,7 @@
 #include "dialogs/find_unit.h"
 #include "dialogs/settings.h"
 #include "dialogs/visible_units.h"
+#include "my_spin_box.h"
 #include "test_support.h"
 #include "velmora.h"
 
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextEdit>
 
@@ -21,6 +23,7 @@
 #include <optional>
 
 using namespace test_support;
+using units::Side;
 
 namespace {
 
@@ -110,7 +113,8 @@ class TestUnitDialogs : public QObject {
     void hidden_unit_leaves_both_lists_and_comes_back();
     void hiding_every_unit_of_a_category();
     void ounces_are_two_units();
-    void hidden_unit_typed_in_full_still_converts();
+    void hidden_unit_typed_in_full_is_refused();
+    void rebuilt_window_keeps_values_and_display();
     void two_way_on_and_off();
     void replacement_keeps_lines_on_top_and_one_window();
     void cancel_changes_nothing();
@@ -220,7 +224,7 @@ void TestUnitDialogs::ounces_are_two_units() {
     QVERIFY(!items(current->panel(units::Category::Volume).metric_box).contains("Ounces"));
 }
 
-void TestUnitDialogs::hidden_unit_typed_in_full_still_converts() {
+void TestUnitDialogs::hidden_unit_typed_in_full_is_refused() {
     Isolation isolation;
     velmora *window = open_window();
     change_visible_units(window, [](visible_units *dialog) {
@@ -228,15 +232,72 @@ void TestUnitDialogs::hidden_unit_typed_in_full_still_converts() {
         dialog->two_way_check->setChecked(false);
     });
     velmora *current = visible_main_window();
-    current->panel(units::Category::Distance).english_box->setEditText("Furlongs");
-    current->panel(units::Category::Distance).metric_box->setEditText("Meters");
-    current->panel(units::Category::Distance).english_value->setText("1");
-    QCOMPARE(current->panel(units::Category::Distance).metric_value->text(),
-             QStringLiteral("201.17"));
-    // Two-way off: a unit of the other system typed in full converts too.
-    current->panel(units::Category::Distance).metric_box->setEditText("Yards");
-    QCOMPARE(current->panel(units::Category::Distance).metric_value->text(),
-             QStringLiteral("220.00"));
+    const PanelWidgets distance = current->panel(units::Category::Distance);
+    distance.metric_box->setEditText("Meters");
+    distance.english_box->setEditText("Yards");
+    distance.english_value->setText("1");
+    QCOMPARE(distance.metric_value->text(), QStringLiteral("0.91"));
+    // A hidden unit typed by name is no unit: no answer, the box says why, nothing remembered.
+    const QColor normal = distance.english_box->lineEdit()->palette().color(QPalette::Text);
+    distance.english_box->setEditText("Furlongs");
+    QCOMPARE(distance.metric_value->text(), QString());
+    QVERIFY(distance.english_box->lineEdit()->palette().color(QPalette::Text) != normal);
+    QVERIFY(distance.english_box->toolTip().startsWith("Furlongs is hidden"));
+    QCOMPARE(read_setting("distance_english_unit").toString(), QStringLiteral("Yards"));
+    distance.english_box->setEditText("Yards");
+    QCOMPARE(distance.english_box->lineEdit()->palette().color(QPalette::Text), normal);
+    QCOMPARE(distance.metric_value->text(), QStringLiteral("0.91"));
+    // Two-way off: a unit of the other system typed in full converts.
+    distance.english_box->setEditText("Centimeters");
+    QCOMPARE(distance.metric_value->text(), QStringLiteral("0.01"));
+}
+
+// Visible Units builds the window again: what was typed, chosen and answered stays, the display
+// shows its newest line with the cursor where it was, and a unit now hidden empties only its own
+// panel's answer.
+void TestUnitDialogs::rebuilt_window_keeps_values_and_display() {
+    Isolation isolation;
+    velmora *window = open_window();
+    window->controls().precision->setValue(3);
+    const PanelWidgets speed = window->panel(units::Category::Speed);
+    speed.metric_box->setEditText("Kilometers/hour");
+    speed.english_box->setEditText("Miles/hour");
+    speed.english_value->setText("60");
+    const PanelWidgets distance = window->panel(units::Category::Distance);
+    distance.metric_box->setEditText("Kilometers");
+    distance.english_box->setEditText("Furlongs");
+    distance.metric_value->setText("2");
+    QCOMPARE(distance.english_value->text(), QStringLiteral("9.942"));
+    QString lines;
+    for (int i = 0; i < 60; ++i)
+        lines += QStringLiteral("line %1\n").arg(i);
+    window->controls().display->setPlainText(lines + QStringLiteral("the newest"));
+    QTextCursor cursor = window->controls().display->textCursor();
+    cursor.setPosition(7);
+    window->controls().display->setTextCursor(cursor);
+    const QString display = window->controls().display->toPlainText();
+
+    change_visible_units(
+        window, [](visible_units *dialog) { box(dialog, "furlongs_check")->setChecked(false); });
+    velmora *current = visible_main_window();
+    QVERIFY(current && current != window);
+    QCOMPARE(current->controls().precision->value(), 3);
+    const PanelWidgets speed_now = current->panel(units::Category::Speed);
+    QCOMPARE(speed_now.english_value->text(), QStringLiteral("60"));
+    QCOMPARE(speed_now.metric_value->text(), QStringLiteral("96.561"));
+    QCOMPARE(speed_now.english_box->currentText(), QStringLiteral("Miles/hour"));
+    // Furlongs is hidden now: only the distance answer goes; the typed value stays.
+    QCOMPARE(current->panel(units::Category::Distance).metric_value->text(), QStringLiteral("2"));
+    QCOMPARE(current->panel(units::Category::Distance).english_value->text(), QString());
+    QTextEdit *shown = current->controls().display;
+    QCOMPARE(shown->toPlainText(), display);
+    QCOMPARE(shown->textCursor().position(), 7);
+    QTRY_COMPARE(shown->verticalScrollBar()->value(), shown->verticalScrollBar()->maximum());
+    QVERIFY(shown->verticalScrollBar()->maximum() > 0);
+    // Typing on adds a line; the carried values made none.
+    speed_now.english_value->setText("65");
+    QCOMPARE(shown->toPlainText(), display + QStringLiteral("\n65 Miles/hour = 104.607 "
+                                                            "Kilometers/hour"));
 }
 
 void TestUnitDialogs::two_way_on_and_off() {
@@ -287,7 +348,9 @@ void TestUnitDialogs::replacement_keeps_lines_on_top_and_one_window() {
     QCOMPARE(current->controls().display->toPlainText(),
              QStringLiteral("typed by the user\n1 Kilogram = 2.20 Pounds"));
     QVERIFY(current->windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(current->panel(units::Category::Mass).english_value->text().isEmpty());
+    // The values, the answer and the units carry over, with no new line.
+    QCOMPARE(current->panel(units::Category::Mass).metric_value->text(), QStringLiteral("1"));
+    QCOMPARE(current->panel(units::Category::Mass).english_value->text(), QStringLiteral("2.20"));
 
     // The settings dialog now acts on the new window: clearing "Always on Top" in the same
     // opening leaves no old window behind.

@@ -1753,6 +1753,10 @@ Möchten Sie sie herunterladen?
         <source>This text is too long: Velmora reads up to %1 characters.</source>
         <translation>Dieser Text ist zu lang: Velmora liest höchstens %1 Zeichen.</translation>
     </message>
+    <message>
+        <source>%1 is hidden in the unit lists. Settings, Visible Units shows it again.</source>
+        <translation>%1 ist in den Einheitenlisten ausgeblendet. Einstellungen, Sichtbare Einheiten zeigt sie wieder an.</translation>
+    </message>
 </context>
 <context>
     <name>visible_units</name>

@@ -1753,6 +1753,10 @@ Do you want to download it?
         <source>This text is too long: Velmora reads up to %1 characters.</source>
         <translation>Este texto es demasiado largo: Velmora lee hasta %1 caracteres.</translation>
     </message>
+    <message>
+        <source>%1 is hidden in the unit lists. Settings, Visible Units shows it again.</source>
+        <translation>%1 está oculto en las listas de unidades. Ajustes, Unidades visibles lo muestra de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>visible_units</name>

@@ -1753,6 +1753,10 @@ Voulez-vous la télécharger&#xa0;?
         <source>This text is too long: Velmora reads up to %1 characters.</source>
         <translation>Ce texte est trop long : Velmora lit au plus %1 caractères.</translation>
     </message>
+    <message>
+        <source>%1 is hidden in the unit lists. Settings, Visible Units shows it again.</source>
+        <translation>%1 est masqué dans les listes d’unités. Paramètres, Unités visibles l’affiche de nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>visible_units</name>

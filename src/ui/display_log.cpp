@@ -14,6 +14,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
+
 display_log::display_log(QTextEdit *view, QWidget *window)
     : QObject(window), view_(view), window_(window) {
     QScrollBar *scroll = view_->verticalScrollBar();
@@ -38,6 +40,11 @@ display_log::display_log(QTextEdit *view, QWidget *window)
 
 void display_log::carry_on_from(const display_log &previous) {
     view_->setPlainText(previous.text());
+    QTextCursor cursor = view_->textCursor();
+    cursor.setPosition(
+        std::min(previous.view_->textCursor().position(), view_->document()->characterCount() - 1));
+    view_->setTextCursor(cursor);
+    follows_newest_ = previous.follows_newest_;
     // The file still holds what the old window restored, unless it changed.
     restored_text_ = previous.restored_text_;
     restored_file_cut_ = previous.restored_file_cut_;
@@ -45,11 +52,21 @@ void display_log::carry_on_from(const display_log &previous) {
     file_holds_more_ = previous.file_holds_more_;
 }
 
+void display_log::show_newest() {
+    if (follows_newest_)
+        view_->verticalScrollBar()->setValue(view_->verticalScrollBar()->maximum());
+}
+
 void display_log::log(units::Category panel, const QString &line, bool same_entry) {
     if (entry_lines_.place(panel, same_entry) == units::EntryLines::Action::replace)
         replace_last_line(line);
     else
         append_line(line);
+}
+
+void display_log::take_back(units::Category panel) {
+    if (entry_lines_.take_back(panel))
+        remove_last_line();
 }
 
 void display_log::empty_all() {
@@ -80,6 +97,19 @@ void display_log::replace_last_line(const QString &line) {
     QTextCursor cursor(document->lastBlock());
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     cursor.insertText(line, QTextCharFormat());
+    document->clearUndoRedoStacks();
+    writing_ = false;
+}
+
+void display_log::remove_last_line() {
+    writing_ = true;
+    QTextDocument *document = view_->document();
+    const QTextBlock last = document->lastBlock();
+    QTextCursor cursor(document);
+    // The line and the line break before it.
+    cursor.setPosition(last.previous().isValid() ? last.position() - 1 : last.position());
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
     document->clearUndoRedoStacks();
     writing_ = false;
 }

@@ -27,10 +27,14 @@ class display_log : public QObject {
     QString text() const;
     // The text of a window this one replaces, with what it knew of the file.
     void carry_on_from(const display_log &previous);
+    // Scrolls to the newest line unless the person had scrolled up to older ones.
+    void show_newest();
 
     // A panel's answer line: it replaces the newest line when it continues the entry that wrote
     // that line, else it is added.
     void log(units::Category panel, const QString &line, bool same_entry);
+    // The panel's entry gives no answer any more: its line goes, if it is still the newest.
+    void take_back(units::Category panel);
     // The panel that logged last, whether or not its line is still the newest.
     std::optional<units::Category> latest_panel() const { return entry_lines_.latest(); }
 
@@ -45,6 +49,7 @@ class display_log : public QObject {
   private:
     void append_line(const QString &line);
     void replace_last_line(const QString &line);
+    void remove_last_line();
     // A sentence telling that an older copy of the display file exists and is replaced, if so.
     static QString old_copy_replaced_note();
 

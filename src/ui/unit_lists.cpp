@@ -13,6 +13,7 @@ using units::Category;
 using units::Side;
 
 void unit_lists::fill_with_catalogue() {
+    hidden_ = {};
     for (const units::CategoryRow &row : units::category_table()) {
         for (QComboBox *box : boxes_[std::size_t(row.category)]) {
             box->addItem(QString());
@@ -36,6 +37,7 @@ void unit_lists::put_back(const units::UnitRow &row, bool two_way) {
         return int(order.size()); // custom units follow the catalogue's
     };
     const int own_rank = rank(units::unit_name(row));
+    hidden_[std::size_t(row.category)].removeAll(units::unit_name(row));
     for (Side side : {Side::English, Side::Metric}) {
         const units::Home foreign =
             side == Side::English ? units::Home::Metric : units::Home::English;
@@ -53,6 +55,8 @@ void unit_lists::put_back(const units::UnitRow &row, bool two_way) {
 }
 
 void unit_lists::take_out(Category category, const QString &unit) {
+    if (!hidden_[std::size_t(category)].contains(unit))
+        hidden_[std::size_t(category)].append(unit);
     for (QComboBox *box : boxes_[std::size_t(category)]) {
         const int index = box->findData(unit);
         if (index >= 0)
@@ -60,6 +64,10 @@ void unit_lists::take_out(Category category, const QString &unit) {
     }
     for (QComboBox *box : boxes_[std::size_t(category)])
         box->clearEditText();
+}
+
+bool unit_lists::is_hidden(Category category, const QString &unit) const {
+    return hidden_[std::size_t(category)].contains(unit);
 }
 
 void unit_lists::keep_own_systems() {

@@ -2,6 +2,8 @@
 
 #include "catalogue.h"
 
+#include <QStringList>
+
 #include <array>
 #include <vector>
 
@@ -21,8 +23,10 @@ class unit_lists {
     // A unit back into the lists that offer its system (both, with two-way conversion), in its
     // place; the boxes keep their text.
     void put_back(const units::UnitRow &row, bool two_way);
-    // A unit out of both lists of its panel.
+    // A unit out of both lists of its panel: hidden.
     void take_out(units::Category category, const QString &unit);
+    // Whether the catalogue unit (by its untranslated name) is hidden in its panel's lists.
+    bool is_hidden(units::Category category, const QString &unit) const;
     // Two-way conversion off: each list keeps the units of its own system and those of both.
     void keep_own_systems();
 
@@ -40,4 +44,5 @@ class unit_lists {
 
     Boxes boxes_;
     std::vector<units::CustomUnit> custom_units_;
+    std::array<QStringList, units::category_count> hidden_;
 };

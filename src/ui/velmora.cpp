@@ -26,6 +26,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -135,8 +136,44 @@ velmora *velmora::replacing(velmora *previous) {
     const QString display = previous->display_->text();
     auto *replacement = new velmora(nullptr, nullptr, {}, &display);
     replacement->display_->carry_on_from(*previous->display_);
+    replacement->carry_values_from(*previous);
     replacement->setAttribute(Qt::WA_DeleteOnClose);
     return replacement;
+}
+
+void velmora::carry_values_from(velmora &previous) {
+    precision_spin_box->setValue(previous.precision_spin_box->value());
+    for (const Panel &each : panels_) {
+        const Category category = each.category;
+        units::PanelModel &before = previous.model(category);
+        for (Side side : {Side::English, Side::Metric}) {
+            QComboBox *box = panel(category).unit_box(side);
+            const QString &unit = before.unit(side);
+            const int index = box->findData(unit);
+            // A unit since hidden leaves its box as the stored options have it.
+            if (index >= 0)
+                box->setCurrentIndex(index);
+            else if (!unit.isEmpty() && !lists_->is_hidden(category, unit))
+                box->setEditText(previous.panel(category).unit_box(side)->currentText());
+            box->lineEdit()->setCursorPosition(0);
+        }
+        const std::optional<Side> source = before.source();
+        if (!source)
+            continue;
+        QLineEdit *field = panel(category).value_field(*source);
+        {
+            const QSignalBlocker quiet(field);
+            field->setText(previous.panel(category).value_field(*source)->text());
+        }
+        fit_value_tool_tip(field);
+        model(category).carry_source(*source, field->text());
+        // The same answer as before, without a new line.
+        std::optional<units::PanelAnswer> answer =
+            model(category).refreshed(panel_options(category));
+        if (answer)
+            answer->line.reset();
+        show_answer(category, answer);
+    }
 }
 
 velmora *velmora::rebuilt() {
@@ -144,6 +181,7 @@ velmora *velmora::rebuilt() {
     velmora *replacement = replacing(this);
     replacement->move(pos());
     replacement->show();
+    replacement->display_->show_newest();
     replacement->stay_on_top_as_set();
     // The dialogs open over this window stay over the new one, on top or not.
     for (QDialog *dialog : findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
@@ -324,7 +362,17 @@ void velmora::set_up_keyboard() {
     text_edit->setTabChangesFocus(true);
 
     auto *clear_key = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(clear_key, &QShortcut::activated, this, &velmora::clear_all);
+    connect(clear_key, &QShortcut::activated, this, [this] {
+        // Escape that closes an open list or completion only closes it. The list has closed
+        // itself by now, so whether one was open is noted as the key arrives.
+        const bool for_popup = escape_for_popup_;
+        escape_for_popup_ = false;
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        else if (!for_popup)
+            clear_all();
+    });
+    qApp->installEventFilter(this);
     auto *quit_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit_key, &QShortcut::activated, this, &QWidget::close);
     auto *help_key = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -660,6 +708,24 @@ void velmora::clear_all() {
     }
 }
 
+bool velmora::eventFilter(QObject *watched, QEvent *event) {
+    // A list's popup closes itself on the Escape that the window's shortcut then also sees, as
+    // the key goes on to the popup's parents: noted while the popup is still open, for that
+    // one key event.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        const auto timestamp = static_cast<QKeyEvent *>(event)->timestamp();
+        if (QApplication::activePopupWidget()) {
+            escape_for_popup_ = true;
+            escape_event_ = event;
+            escape_timestamp_ = timestamp;
+        } else if (event != escape_event_ || timestamp != escape_timestamp_) {
+            escape_for_popup_ = false;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void velmora::mousePressEvent(QMouseEvent *event) {
     // Presses on the background, the titles and the pictures reach the window: start afresh.
     clear_all();
@@ -791,9 +857,30 @@ void velmora::value_changed(Category category, Side side) {
 
 void velmora::unit_changed(Category category, Side side) {
     finish_other_entries(category);
-    const QString unit = unit_in(category, panel(category).unit_box(side));
+    QComboBox *box = panel(category).unit_box(side);
+    QString unit = unit_in(category, box);
+    // A hidden unit typed by name is refused, not used unseen and remembered unseen.
+    const bool hidden = lists_->is_hidden(category, unit);
+    show_hidden_unit(category, box, hidden ? unit : QString());
+    if (hidden)
+        unit.clear();
     remember_unit(category, side, unit);
     show_answer(category, model(category).unit_changed(side, unit, panel_options(category)));
+}
+
+void velmora::show_hidden_unit(Category category, QComboBox *box, const QString &unit) {
+    const bool marked = box->property("hidden_unit").toBool();
+    if (unit.isEmpty() && !marked)
+        return;
+    box->setProperty("hidden_unit", !unit.isEmpty());
+    QPalette palette = this->palette();
+    if (!unit.isEmpty()) {
+        palette.setColor(QPalette::Text, QColor(0xc0, 0x1c, 0x28));
+        box->setToolTip(tr("%1 is hidden in the unit lists. Settings, Visible Units shows it "
+                           "again.")
+                            .arg(units::shown_name(category, unit)));
+    }
+    box->lineEdit()->setPalette(palette);
 }
 
 void velmora::refresh(Category category) {
@@ -865,6 +952,8 @@ void velmora::show_answer(Category category, const std::optional<units::PanelAns
         field->setCursorPosition(0);
         fit_value_tool_tip(field);
     }
+    if (answer->take_back_line)
+        display_->take_back(category);
     if (!answer->line)
         return;
     display_->log(category, *answer->line, answer->same_entry);

@@ -99,6 +99,7 @@ class velmora : public QWidget {
     void show_about();
     void clear_all();
     void mousePressEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void change_precision();
     void show_settings();
     // Keeps the window above the others when "Always on Top" is stored; keeps its place.
@@ -124,6 +125,8 @@ class velmora : public QWidget {
 
   private:
     velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const QString *display);
+    // The values, units, source sides and precision of the window this one replaces.
+    void carry_values_from(velmora &previous);
     void create_widgets();
     void set_up_keyboard();
     void show_pictures();
@@ -227,6 +230,9 @@ class velmora : public QWidget {
     // Marks a value field whose text is no value, with the reason as its tool tip; an empty
     // problem unmarks it.
     void show_reading_problem(QLineEdit *field, const QString &problem);
+    // Marks a unit box whose typed unit is hidden, saying so in its tool tip; an empty unit
+    // unmarks it.
+    void show_hidden_unit(units::Category category, QComboBox *box, const QString &unit);
     static QString reading_problem(const units::PanelAnswer &answer);
     void show_unit_name(units::Category category, QComboBox *box);
     // Each panel's two units and the precision are kept between runs (language-neutral keys:
@@ -237,6 +243,10 @@ class velmora : public QWidget {
     // The units last stored, per category and side.
     std::array<std::array<QString, 2>, units::category_count> remembered_units_;
     std::vector<units::PanelModel> models_;
+    // The Escape being handled arrived while a list or completion was open.
+    bool escape_for_popup_ = false;
+    const QEvent *escape_event_ = nullptr;
+    quint64 escape_timestamp_ = 0;
     void load_custom_units();
     // A value's whole text in its field's tool tip when the field is too narrow for it.
     void fit_value_tool_tip(QLineEdit *field);

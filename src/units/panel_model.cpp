@@ -63,8 +63,12 @@ bool PanelModel::continue_entry(Entry entry) {
 }
 
 std::optional<PanelAnswer> PanelModel::noted(PanelAnswer answer) {
-    if (answer.line)
+    if (answer.line) {
         entry_has_line_ = true;
+    } else if (answer.same_entry) {
+        answer.take_back_line = true;
+        entry_has_line_ = false;
+    }
     return answer;
 }
 
@@ -80,11 +84,24 @@ std::optional<PanelAnswer> PanelModel::unit_changed(Side side, const QString &un
                                                     const PanelOptions &options) {
     if (units_[index(side)] == unit)
         return std::nullopt;
+    const Entry entry{Input::unit, side};
+    if (!entry_ || !(*entry_ == entry))
+        unit_before_entry_ = units_[index(side)];
     units_[index(side)] = unit;
-    const bool same = continue_entry({Input::unit, side});
+    const bool same = continue_entry(entry);
     if (!source_)
         return std::nullopt;
-    return noted(answer(options, same));
+    PanelAnswer result = answer(options, same);
+    // Back at the unit the box showed before: nothing was chosen, so nothing is noted.
+    if (unit == unit_before_entry_)
+        result.line.reset();
+    return noted(result);
+}
+
+void PanelModel::carry_source(Side side, const QString &text) {
+    finish_entry();
+    source_ = side;
+    source_text_ = text;
 }
 
 std::optional<PanelAnswer> PanelModel::refreshed(const PanelOptions &options) const {

@@ -31,6 +31,9 @@ struct PanelAnswer {
     std::optional<QString> line;
     // The line belongs to the entry that made the panel's previous line, and may replace it.
     bool same_entry = false;
+    // The entry had a line, and its text or unit now gives no answer: that line is no true
+    // record any more and is taken back.
+    bool take_back_line = false;
     // The source field holds a text that is no value (an empty field is not one).
     bool unreadable = false;
     // Why, where more can be said than "no value"; with the two readings of an ambiguous point.
@@ -60,9 +63,12 @@ class PanelModel {
     // A field's text changed by the person (typed, pasted, or set from outside).
     std::optional<PanelAnswer> text_changed(Side side, const QString &text,
                                             const PanelOptions &options);
-    // A box's unit changed: the untranslated name of the unit, or the text typed there.
+    // A box's unit changed: the untranslated name of the unit, or the text typed there. A unit
+    // typed letter by letter is one entry; one that ends where the entry began logs nothing.
     std::optional<PanelAnswer> unit_changed(Side side, const QString &unit,
                                             const PanelOptions &options);
+    // The source text of a window built again, carried over without starting an entry.
+    void carry_source(Side side, const QString &text);
     // The precision, a setting or the custom units changed: the same entry, answered again.
     std::optional<PanelAnswer> refreshed(const PanelOptions &options) const;
     // The entry is done: the next change starts a new display line.
@@ -98,6 +104,8 @@ class PanelModel {
     QString units_[2];
     std::optional<Entry> entry_;
     bool entry_has_line_ = false;
+    // The unit a box showed when the current unit entry began.
+    QString unit_before_entry_;
 };
 
 } // namespace units
@@ -116,6 +124,14 @@ class EntryLines {
         owner_ = panel;
         latest_ = panel;
         return action;
+    }
+    // Whether the panel's entry still owns the newest line, which is then to be removed: lines
+    // of finished entries, and lines the person edited since, are never taken back.
+    bool take_back(Category panel) {
+        if (owner_ != panel)
+            return false;
+        owner_.reset();
+        return true;
     }
     // The display changed in another way (edited, cleared, restored, saved): its newest line is
     // no entry's to replace.
