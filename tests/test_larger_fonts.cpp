@@ -25,10 +25,13 @@ namespace {
 QStringList cut_captions(QWidget *window) {
     QStringList cut;
     auto check = [&](QWidget *widget, const QString &text) {
-        // A push button's size hint is at least 80 pixels whatever its text: its text counts.
-        const int needed = qobject_cast<QPushButton *>(widget)
-                               ? widget->fontMetrics().horizontalAdvance(text) + 8
-                               : widget->sizeHint().width();
+        // A push button's size hint is at least 80 pixels whatever its text: its text counts,
+        // without the & that marks its accelerator.
+        const int needed =
+            qobject_cast<QPushButton *>(widget)
+                ? widget->fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&'))) +
+                      8
+                : widget->sizeHint().width();
         if (!text.isEmpty() && needed > widget->width())
             cut << QStringLiteral("%1 \"%2\" (%3 < %4)")
                        .arg(widget->objectName(), text)

@@ -261,7 +261,7 @@ void TestMainWindow::window_is_fixed_with_its_texts() {
     QCOMPARE(window.maximumSize(), QSize(600, 600));
 
     const QList<QWidget *> children = window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    QCOMPARE(children.size(), 55);
+    QCOMPARE(children.size(), 56);
     QCOMPARE(children.first()->objectName(), QStringLiteral("textLabel1_3"));
     QCOMPARE(children.last()->objectName(), QStringLiteral("text_edit"));
     QVERIFY(!window.controls().by_line->isEnabled());
@@ -468,6 +468,7 @@ void TestMainWindow::keyboard_walks_the_window_row_by_row() {
     expected << "precision_spin_box"
              << "text_edit"
              << "About_button"
+             << "all_units_button"
              << "Help_button"
              << "settings_button"
              << "Quit_button"

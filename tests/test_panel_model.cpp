@@ -5,6 +5,7 @@
 #include "panel_model.h"
 
 #include "conversion.h"
+#include "every_unit.h"
 
 #include <QLocale>
 #include <QTest>
@@ -113,6 +114,8 @@ class TestPanelModel : public QObject {
     void temperature_zeros();
     void one_data();
     void one();
+    void every_unit_data();
+    void every_unit();
 };
 
 void TestPanelModel::stories_data() {
@@ -349,6 +352,81 @@ void TestPanelModel::one() {
     QFETCH(QString, text);
     QFETCH(bool, one);
     QCOMPARE(units::is_one(text), one);
+}
+
+void TestPanelModel::every_unit_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QStringList>("settings"); // precision N, feet-inches D, comma, custom ...
+    QTest::addColumn<QStringList>("units");
+    QTest::addColumn<QStringList>("rows"); // "unit: text | copied", a * after the typed unit
+
+    const QStringList distance{"Kilometers", "Meters", "Miles", "Feet", "Yards"};
+    QTest::newRow("5 km") << "Distance" << 5.0 << "Kilometers" << QStringList{} << distance
+                          << QStringList{"Kilometers*: 5.00 | 5.00 Kilometers",
+                                         "Meters: 5000.00 | 5000.00 Meters",
+                                         "Miles: 3.11 | 3.11 Miles",
+                                         "Feet: 16404.20 | 16404.20 Feet",
+                                         "Yards: 5468.07 | 5468.07 Yards"};
+    QTest::newRow("precision 4") << "Distance" << 5.0 << "Kilometers" << QStringList{"precision 4"}
+                                 << QStringList{"Miles"}
+                                 << QStringList{"Miles: 3.1069 | 3.1069 Miles"};
+    QTest::newRow("feet and inches")
+        << "Distance" << 2.0 << "Meters" << QStringList{"feet-inches 0"}
+        << QStringList{"Feet", "Inches"}
+        << QStringList{"Feet: 6'6.74\" | 6'6.74\"", "Inches: 78.74 | 78.74 Inches"};
+    QTest::newRow("feet and inches in sixteenths")
+        << "Distance" << 2.0 << "Meters" << QStringList{"feet-inches 16"} << QStringList{"Feet"}
+        << QStringList{"Feet: 6'6 3/4\" | 6'6 3/4\""};
+    QTest::newRow("the language's comma")
+        << "Volume" << 2.5 << "Liters" << QStringList{"comma"} << QStringList{"Liters", "Gallons"}
+        << QStringList{"Liters*: 2,50 | 2,50 Liters", "Gallons: 0,66 | 0,66 Gallons"};
+    QTest::newRow("temperatures") << "Temperature" << 100.0 << "Celsius" << QStringList{}
+                                  << QStringList{"Celsius", "Fahrenheit", "Kelvin"}
+                                  << QStringList{"Celsius*: 100.00 | 100.00 Celsius",
+                                                 "Fahrenheit: 212.00 | 212.00 Fahrenheit",
+                                                 "Kelvin: 373.15 | 373.15 Kelvin"};
+    QTest::newRow("huge and tiny in one list")
+        << "Distance" << 1e20 << "Kilometers" << QStringList{} << QStringList{"Inches", "Miles"}
+        << QStringList{"Inches: 3.94e24 | 3.94e24 Inches", "Miles: 6.21e19 | 6.21e19 Miles"};
+    QTest::newRow("a custom unit, and one that is no unit")
+        << "Distance" << 5.0 << "Kilometers" << QStringList{"custom Hop 2 Meters"}
+        << QStringList{"Hop", "xyz"} << QStringList{"Hop: 2500.00 | 2500.00 Hop"};
+}
+
+// One value in every unit given, as the panel would answer in each.
+void TestPanelModel::every_unit() {
+    QFETCH(QString, panel);
+    QFETCH(double, value);
+    QFETCH(QString, unit);
+    QFETCH(QStringList, settings);
+    QFETCH(QStringList, units);
+    QFETCH(QStringList, rows);
+    PanelOptions options;
+    std::vector<CustomUnit> custom;
+    for (const QString &setting : settings) {
+        const QStringList words = setting.split(QLatin1Char(' '));
+        if (words[0] == QLatin1String("precision")) {
+            options.precision = words[1].toInt();
+        } else if (words[0] == QLatin1String("feet-inches")) {
+            options.feet_and_inches = true;
+            options.inch_denominator = words[1].toInt();
+        } else if (words[0] == QLatin1String("comma")) {
+            options.decimal_mark = QLatin1Char(',');
+        } else if (words[0] == QLatin1String("custom")) {
+            custom.push_back({category_named(panel), words[1], words[2].toDouble(), words[3]});
+        }
+    }
+    options.custom_units = &custom;
+    QStringList shown;
+    for (const UnitAnswer &row :
+         answers_in_every_unit(category_named(panel), {value, unit}, units, options)) {
+        shown << QStringLiteral("%1%2: %3 | %4")
+                     .arg(row.unit, row.source ? QStringLiteral("*") : QString(), row.text,
+                          row.copy_text);
+    }
+    QCOMPARE(shown, rows);
 }
 
 QTEST_APPLESS_MAIN(TestPanelModel)

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>all_units_model</name>
+    <message>
+        <source>The unit the value was typed in</source>
+        <translation>Die Einheit, in der der Wert eingegeben wurde</translation>
+    </message>
+    <message>
+        <source>%1: %2, typed in</source>
+        <translation>%1: %2, eingegeben</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+</context>
+<context>
+    <name>all_units_window</name>
+    <message>
+        <source>All units</source>
+        <translation>Alle Einheiten</translation>
+    </message>
+    <message>
+        <source>The value in every unit</source>
+        <translation>Der Wert in jeder Einheit</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+</context>
+<context>
     <name>custom_units</name>
     <message>
         <source>Custom Units</source>
@@ -1756,6 +1794,26 @@ Möchten Sie sie herunterladen?
     <message>
         <source>%1 is hidden in the unit lists. Settings, Visible Units shows it again.</source>
         <translation>%1 ist in den Einheitenlisten ausgeblendet. Einstellungen, Sichtbare Einheiten zeigt sie wieder an.</translation>
+    </message>
+    <message>
+        <source>&amp;All units</source>
+        <translation>&amp;Alle Einheiten</translation>
+    </message>
+    <message>
+        <source>Show the value last typed in every unit of its panel (Ctrl+L).</source>
+        <translation>Den zuletzt eingegebenen Wert in jeder Einheit seines Bereichs zeigen (Strg+L).</translation>
+    </message>
+    <message>
+        <source>%1: type a value to see it in every unit.</source>
+        <translation>%1: Geben Sie einen Wert ein, um ihn in jeder Einheit zu sehen.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 in every unit</source>
+        <translation>%1: %2 %3 in jeder Einheit</translation>
+    </message>
+    <message>
+        <source>%1: %2 in every unit</source>
+        <translation>%1: %2 in jeder Einheit</translation>
     </message>
 </context>
 <context>

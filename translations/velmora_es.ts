@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>all_units_model</name>
+    <message>
+        <source>The unit the value was typed in</source>
+        <translation>La unidad en la que se escribió el valor</translation>
+    </message>
+    <message>
+        <source>%1: %2, typed in</source>
+        <translation>%1: %2, escrito</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>all_units_window</name>
+    <message>
+        <source>All units</source>
+        <translation>Todas las unidades</translation>
+    </message>
+    <message>
+        <source>The value in every unit</source>
+        <translation>El valor en cada unidad</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+</context>
+<context>
     <name>custom_units</name>
     <message>
         <source>Custom Units</source>
@@ -1756,6 +1794,26 @@ Do you want to download it?
     <message>
         <source>%1 is hidden in the unit lists. Settings, Visible Units shows it again.</source>
         <translation>%1 está oculto en las listas de unidades. Ajustes, Unidades visibles lo muestra de nuevo.</translation>
+    </message>
+    <message>
+        <source>&amp;All units</source>
+        <translation>&amp;Todas las unidades</translation>
+    </message>
+    <message>
+        <source>Show the value last typed in every unit of its panel (Ctrl+L).</source>
+        <translation>Mostrar el último valor escrito en cada unidad de su panel (Ctrl+L).</translation>
+    </message>
+    <message>
+        <source>%1: type a value to see it in every unit.</source>
+        <translation>%1: escriba un valor para verlo en cada unidad.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 in every unit</source>
+        <translation>%1: %2 %3 en cada unidad</translation>
+    </message>
+    <message>
+        <source>%1: %2 in every unit</source>
+        <translation>%1: %2 en cada unidad</translation>
     </message>
 </context>
 <context>

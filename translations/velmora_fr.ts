@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>all_units_model</name>
+    <message>
+        <source>The unit the value was typed in</source>
+        <translation>L’unité dans laquelle la valeur a été saisie</translation>
+    </message>
+    <message>
+        <source>%1: %2, typed in</source>
+        <translation>%1 : %2, saisi</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+</context>
+<context>
+    <name>all_units_window</name>
+    <message>
+        <source>All units</source>
+        <translation>Toutes les unités</translation>
+    </message>
+    <message>
+        <source>The value in every unit</source>
+        <translation>La valeur dans chaque unité</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+</context>
+<context>
     <name>custom_units</name>
     <message>
         <source>Custom Units</source>
@@ -1756,6 +1794,26 @@ Voulez-vous la télécharger&#xa0;?
     <message>
         <source>%1 is hidden in the unit lists. Settings, Visible Units shows it again.</source>
         <translation>%1 est masqué dans les listes d’unités. Paramètres, Unités visibles l’affiche de nouveau.</translation>
+    </message>
+    <message>
+        <source>&amp;All units</source>
+        <translation>&amp;Toutes les unités</translation>
+    </message>
+    <message>
+        <source>Show the value last typed in every unit of its panel (Ctrl+L).</source>
+        <translation>Afficher la dernière valeur saisie dans chaque unité de son panneau (Ctrl+L).</translation>
+    </message>
+    <message>
+        <source>%1: type a value to see it in every unit.</source>
+        <translation>%1 : saisissez une valeur pour la voir dans chaque unité.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 in every unit</source>
+        <translation>%1 : %2 %3 dans chaque unité</translation>
+    </message>
+    <message>
+        <source>%1: %2 in every unit</source>
+        <translation>%1 : %2 dans chaque unité</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@ const QString first_time_key = QStringLiteral("first_time");
 const QString last_check_key = QStringLiteral("installation_date");
 const QString precision_key = QStringLiteral("precision");
 const QString custom_units_key = QStringLiteral("new_units");
+const QString all_units_place_key = QStringLiteral("all_units_place");
 
 QString unit_key(units::Category category, units::Side side) {
     return QString::fromLatin1(units::category_row(category).word) +
@@ -98,6 +99,31 @@ std::optional<int> options::precision() const {
 
 void options::set_precision(int decimals) {
     store_.write_text(precision_key, QString::number(decimals));
+}
+
+std::optional<QRect> options::all_units_place() const {
+    const QStringList numbers =
+        store_.read_text(all_units_place_key, QString()).split(QLatin1Char(' '));
+    if (numbers.size() != 4)
+        return std::nullopt;
+    int values[4];
+    for (int i = 0; i < 4; ++i) {
+        bool read = false;
+        values[i] = numbers[i].toInt(&read);
+        if (!read)
+            return std::nullopt;
+    }
+    if (values[2] <= 0 || values[3] <= 0)
+        return std::nullopt;
+    return QRect(values[0], values[1], values[2], values[3]);
+}
+
+void options::set_all_units_place(const QRect &place) {
+    store_.write_text(all_units_place_key, QStringLiteral("%1 %2 %3 %4")
+                                               .arg(place.x())
+                                               .arg(place.y())
+                                               .arg(place.width())
+                                               .arg(place.height()));
 }
 
 QString options::unit(units::Category category, units::Side side, const QString &fallback) const {

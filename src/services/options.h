@@ -11,6 +11,7 @@
 #include "catalogue.h"
 #include "settings_store.h"
 
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -58,6 +59,11 @@ class options {
     // Decimals in the answers (precision): 0 to 8, or nothing when missing or unreadable.
     std::optional<int> precision() const;
     void set_precision(int decimals);
+
+    // Where the "All units" window stood and how large it was (all_units_place: "x y width
+    // height"); nothing when missing or unreadable.
+    std::optional<QRect> all_units_place() const;
+    void set_all_units_place(const QRect &place);
 
     // The unit a box showed last (<category>_english_unit, <category>_metric_unit).
     QString unit(units::Category category, units::Side side, const QString &fallback) const;

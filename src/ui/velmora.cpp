@@ -1,5 +1,6 @@
 #include "velmora.h"
 
+#include "all_units_window.h"
 #include "build_config.h"
 #include "conversion.h"
 #include "custom_unit_records.h"
@@ -231,6 +232,7 @@ void velmora::create_widgets() {
     settings_button = placed<QPushButton>(this, "settings_button", 416, 550, 80, 23);
     pixmapLabel2 = picture(this, "pixmapLabel2", "metric.png", 430, 10, 127, 35);
     Quit_button = placed<QPushButton>(this, "Quit_button", 502, 550, 80, 23);
+    all_units_button = placed<QPushButton>(this, "all_units_button", 244, 550, 80, 23);
     text_edit_clear_button = placed<QPushButton>(this, "text_edit_clear_button", 510, 480, 16, 61);
     pixmapLabel4 = picture(this, "pixmapLabel4", "globe.png", 190, 50, 240, 430);
     m_value_for_volume = value_field(this, "m_value_for_volume", 360, 347, 93);
@@ -333,9 +335,9 @@ void velmora::fit_captions() {
     fit_text::rightwards(Precision_2, 360);
     fit_text::rightwards(textLabel1_3, 600);
     fit_text::rightwards(About_button, 320);
-    // Help, Settings and Quit stay right-aligned, 6 pixels apart.
+    // All units, Help, Settings and Quit stay right-aligned, 6 pixels apart.
     int right = Quit_button->geometry().right() + 1;
-    for (QPushButton *button : {Quit_button, settings_button, Help_button}) {
+    for (QPushButton *button : {Quit_button, settings_button, Help_button, all_units_button}) {
         const int width = std::max(80, fit_text::needed_width(button));
         button->setGeometry(right - width, button->y(), width, button->height());
         right -= width + 6;
@@ -350,8 +352,8 @@ void velmora::set_up_keyboard() {
     QList<QWidget *> order;
     for (const Panel &each : panels_)
         order << each.english_value << each.english_box << each.metric_value << each.metric_box;
-    order << precision_spin_box << text_edit << About_button << Help_button << settings_button
-          << Quit_button;
+    order << precision_spin_box << text_edit << About_button << all_units_button << Help_button
+          << settings_button << Quit_button;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     for (QPushButton *button : findChildren<QPushButton *>(Qt::FindDirectChildrenOnly)) {
@@ -375,6 +377,8 @@ void velmora::set_up_keyboard() {
     qApp->installEventFilter(this);
     auto *quit_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit_key, &QShortcut::activated, this, &QWidget::close);
+    auto *all_units_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(all_units_key, &QShortcut::activated, this, &velmora::show_all_units);
     auto *help_key = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help_key, &QShortcut::activated, this, &velmora::showHelp);
 }
@@ -406,6 +410,9 @@ void velmora::languageChange() {
     About_button->setText(tr("About"));
     About_button->setToolTip(tr("Display information about the program."));
     Precision_2->setText(tr("Precision"));
+    all_units_button->setText(tr("&All units"));
+    all_units_button->setToolTip(
+        tr("Show the value last typed in every unit of its panel (Ctrl+L)."));
     Help_button->setText(tr("Help"));
     Help_button->setToolTip(tr("Display help."));
     settings_button->setText(tr("Settings"));
@@ -509,6 +516,7 @@ void velmora::make_connections() {
         }
     }
     connect(Help_button, &QPushButton::clicked, this, &velmora::showHelp);
+    connect(all_units_button, &QPushButton::clicked, this, &velmora::show_all_units);
 }
 
 std::vector<std::pair<QPushButton *, QLineEdit *>> velmora::copy_buttons() const {
@@ -530,15 +538,11 @@ PanelWidgets velmora::panel(Category category) const {
 }
 
 WindowControls velmora::controls() const {
-    return {text_edit,
-            text_edit_clear_button,
-            precision_spin_box,
-            About_button,
-            Help_button,
-            settings_button,
-            Quit_button,
-            textLabel1_3,
-            {pixmapLabel1, pixmapLabel2, pixmapLabel3, pixmapLabel4}};
+    return {text_edit,          text_edit_clear_button,
+            precision_spin_box, About_button,
+            Help_button,        settings_button,
+            Quit_button,        all_units_button,
+            textLabel1_3,       {pixmapLabel1, pixmapLabel2, pixmapLabel3, pixmapLabel4}};
 }
 
 units::PanelModel &velmora::model(Category category) {
@@ -706,6 +710,7 @@ void velmora::clear_all() {
         fit_value_tool_tip(each.metric_value);
         model(each.category).clear_values();
     }
+    show_in_every_unit();
 }
 
 bool velmora::eventFilter(QObject *watched, QEvent *event) {
@@ -730,6 +735,62 @@ void velmora::mousePressEvent(QMouseEvent *event) {
     // Presses on the background, the titles and the pictures reach the window: start afresh.
     clear_all();
     event->accept();
+}
+
+void velmora::show_all_units() {
+    // Made when first asked for: starting the program builds none of it.
+    if (!all_units_) {
+        all_units_ = new all_units_window(this);
+        connect(all_units_, &all_units_window::unit_chosen, this,
+                [this](const QString &unit) { choose_in_other_box(all_units_panel_, unit); });
+    }
+    all_units_->show();
+    all_units_->raise();
+    all_units_->activateWindow();
+    show_in_every_unit();
+}
+
+void velmora::show_in_every_unit() {
+    if (!all_units_ || !all_units_->isVisible())
+        return;
+    const Category category = all_units_panel_;
+    units::PanelModel &panel_model = model(category);
+    const std::optional<units::SourceValue> value = panel_model.source_value();
+    const QString title = units::shown_title(units::category_row(category));
+    if (!value) {
+        all_units_->show_message(tr("%1: type a value to see it in every unit.").arg(title));
+        return;
+    }
+    // The visible units of the panel, in the lists' order, and the user's own.
+    QStringList shown;
+    for (const units::UnitRow *row : units::units_in_shown_order(category)) {
+        if (!lists_->is_hidden(category, units::unit_name(*row)))
+            shown << units::unit_name(*row);
+    }
+    for (const units::CustomUnit &custom : lists_->custom_units()) {
+        if (custom.category == category)
+            shown << custom.name;
+    }
+    const QString typed = panel(category).value_field(*panel_model.source())->text().trimmed();
+    const QString unit = units::shown_name(category, value->unit);
+    all_units_->show_answers(
+        value->unit == panel_model.unit(*panel_model.source())
+            ? tr("%1: %2 %3 in every unit").arg(title, typed, unit)
+            : tr("%1: %2 in every unit").arg(title, typed),
+        units::answers_in_every_unit(category, *value, shown, panel_options(category)));
+}
+
+void velmora::choose_in_other_box(Category category, const QString &unit) {
+    const std::optional<Side> source = model(category).source();
+    if (!source)
+        return;
+    QComboBox *box = panel(category).unit_box(units::other_side(*source));
+    const int index = box->findData(unit);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+    else
+        box->setEditText(units::shown_name(category, unit));
+    box->lineEdit()->setCursorPosition(0);
 }
 
 void velmora::show_settings() {
@@ -849,13 +910,16 @@ void velmora::finish_other_entries(Category category) {
 }
 
 void velmora::value_changed(Category category, Side side) {
+    all_units_panel_ = category;
     finish_other_entries(category);
     show_answer(category,
                 model(category).text_changed(side, panel(category).value_field(side)->text(),
                                              panel_options(category)));
+    show_in_every_unit();
 }
 
 void velmora::unit_changed(Category category, Side side) {
+    all_units_panel_ = category;
     finish_other_entries(category);
     QComboBox *box = panel(category).unit_box(side);
     QString unit = unit_in(category, box);
@@ -866,6 +930,7 @@ void velmora::unit_changed(Category category, Side side) {
         unit.clear();
     remember_unit(category, side, unit);
     show_answer(category, model(category).unit_changed(side, unit, panel_options(category)));
+    show_in_every_unit();
 }
 
 void velmora::show_hidden_unit(Category category, QComboBox *box, const QString &unit) {
@@ -886,6 +951,8 @@ void velmora::show_hidden_unit(Category category, QComboBox *box, const QString 
 void velmora::refresh(Category category) {
     const std::optional<units::PanelAnswer> answer =
         model(category).refreshed(panel_options(category));
+    if (category == all_units_panel_)
+        show_in_every_unit();
     // Only the panel that logged last says so again; the others just show their new answers.
     if (answer && display_->latest_panel() != category) {
         units::PanelAnswer quiet = *answer;

@@ -19,6 +19,7 @@ class QMouseEvent;
 class QPushButton;
 class QTextEdit;
 class My_Spin_Box;
+class all_units_window;
 class display_log;
 class options;
 
@@ -49,6 +50,7 @@ struct WindowControls {
     QPushButton *help = nullptr;
     QPushButton *settings = nullptr;
     QPushButton *quit = nullptr;
+    QPushButton *all_units = nullptr;
     QLabel *by_line = nullptr;
     // The two captions, the arrow between them and the globe.
     std::array<QLabel *, 4> pictures{};
@@ -118,6 +120,8 @@ class velmora : public QWidget {
     void httpDone(bool error);
     void http_updateDone(bool error);
     void showHelp();
+    // Opens (or brings forward) the window with the last value in every unit of its panel.
+    void show_all_units();
 
   protected slots:
     // Every text of the window in the language in use.
@@ -148,6 +152,7 @@ class velmora : public QWidget {
     QPushButton *settings_button;
     QLabel *pixmapLabel2;
     QPushButton *Quit_button;
+    QPushButton *all_units_button;
     QPushButton *text_edit_clear_button;
     QLabel *pixmapLabel4;
     QLineEdit *m_value_for_volume;
@@ -252,6 +257,11 @@ class velmora : public QWidget {
     void fit_value_tool_tip(QLineEdit *field);
     // The display's lines, scrolling, undo and file.
     display_log *display_ = nullptr;
+    // The "All units" window, made when first opened, and the panel it follows.
+    all_units_window *all_units_ = nullptr;
+    units::Category all_units_panel_ = units::Category::Distance;
+    void show_in_every_unit();
+    void choose_in_other_box(units::Category category, const QString &unit);
 
     // The twelve unit lists: which units each offers, the user's own included.
     std::optional<unit_lists> lists_;

@@ -116,14 +116,30 @@ void PanelModel::clear_values() {
     finish_entry();
 }
 
+ValueReading PanelModel::reading() const {
+    // Feet and inch marks are lengths: any other panel reads them as no value.
+    return read_value(source_text_,
+                      category_ == Category::Distance ? FeetInches::read : FeetInches::refused);
+}
+
+std::optional<SourceValue> PanelModel::source_value() const {
+    if (!source_)
+        return std::nullopt;
+    const ValueReading read = reading();
+    // Temperatures convert 0 too; in the other panels 0 of anything is nothing to convert.
+    if (!read.value || (*read.value == 0 && category_ != Category::Temperature))
+        return std::nullopt;
+    // Feet and inches are read in inches whatever the source box says.
+    const bool from_inches = category_ == Category::Distance && read.feet_inches_read;
+    return SourceValue{*read.value, from_inches ? inches : unit(*source_)};
+}
+
 PanelAnswer PanelModel::answer(const PanelOptions &options, bool same_entry) const {
     PanelAnswer result;
     result.target = other_side(*source_);
     result.same_entry = same_entry;
 
-    // Feet and inch marks are lengths: any other panel reads them as no value.
-    const ValueReading reading = read_value(
-        source_text_, category_ == Category::Distance ? FeetInches::read : FeetInches::refused);
+    const ValueReading reading = this->reading();
     result.unreadable = !reading.value && !source_text_.trimmed().isEmpty();
     if (result.unreadable) {
         result.problem = reading.problem;

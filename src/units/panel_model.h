@@ -23,6 +23,12 @@ struct PanelOptions {
     QChar decimal_mark = QLatin1Char('.'); // the language's, in answers and lines
 };
 
+// A value as a panel holds it: a number in a unit of the category (feet and inches in inches).
+struct SourceValue {
+    double value = 0;
+    QString unit; // untranslated name, or a custom unit's own
+};
+
 // What the panel shows after an event.
 struct PanelAnswer {
     Side target = Side::Metric; // the field the answer goes into: never the source
@@ -80,6 +86,9 @@ class PanelModel {
     void clear_values();
 
     std::optional<Side> source() const { return source_; }
+    // The value typed, when it is one the panel converts (readable, and not 0 but in
+    // temperatures).
+    std::optional<SourceValue> source_value() const;
     const QString &unit(Side side) const { return units_[index(side)]; }
 
   private:
@@ -97,6 +106,7 @@ class PanelModel {
     bool continue_entry(Entry entry);
     std::optional<PanelAnswer> noted(PanelAnswer answer);
     PanelAnswer answer(const PanelOptions &options, bool same_entry) const;
+    ValueReading reading() const;
 
     Category category_;
     std::optional<Side> source_;

@@ -1,0 +1,198 @@
+// The "All units" window through the real main window: one value in every unit of its panel,
+// following what is typed, copied and chosen from.
+
+#include "all_units_window.h"
+#include "my_spin_box.h"
+#include "test_support.h"
+#include "velmora.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+
+using namespace test_support;
+using units::Category;
+
+namespace {
+
+// Each row as "name value".
+QStringList rows_of(const QTableView *view) {
+    QStringList rows;
+    const QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows << model->index(row, 0).data().toString() + ' ' +
+                    model->index(row, 1).data().toString();
+    return rows;
+}
+
+int row_named(const QTableView *view, const QString &name) {
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        if (view->model()->index(row, 0).data().toString() == name)
+            return row;
+    }
+    return -1;
+}
+
+std::unique_ptr<velmora> open_window() {
+    store_everything_visible();
+    auto window = std::make_unique<velmora>();
+    window->show();
+    return window;
+}
+
+void choose(QComboBox *box, const QString &unit) {
+    box->setCurrentIndex(box->findText(unit, Qt::MatchExactly));
+}
+
+} // namespace
+
+class TestAllUnits : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void follows_the_panel_typed_in();
+    void rows_are_copied_and_chosen();
+    void keeps_its_place_and_closes_with_escape();
+};
+
+void TestAllUnits::follows_the_panel_typed_in() {
+    Isolation isolation;
+    auto window = open_window();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // Not made before it is asked for.
+    QVERIFY(!window->findChild<all_units_window *>());
+    const PanelWidgets distance = window->panel(Category::Distance);
+    choose(distance.metric_box, "Kilometers");
+    choose(distance.english_box, "Miles");
+    QTest::mouseClick(window->controls().all_units, Qt::LeftButton);
+    auto *shown = window->findChild<all_units_window *>();
+    QVERIFY(shown && shown->isVisible());
+    QTableView *view = shown->findChild<QTableView *>("all_units_view");
+    QVERIFY(view);
+    // Nothing typed: one line, no rows.
+    QVERIFY(shown->heading()->text().contains("type a value"));
+    QCOMPARE(view->model()->rowCount(), 0);
+
+    distance.metric_value->setFocus();
+    QTest::keyClick(distance.metric_value, Qt::Key_5);
+    QCOMPARE(shown->heading()->text(), QStringLiteral("Distance: 5 Kilometers in every unit"));
+    const QStringList rows = rows_of(view);
+    QVERIFY2(rows.contains("Meters 5000.00"), qPrintable(rows.join(", ")));
+    QVERIFY(rows.contains("Miles 3.11"));
+    QVERIFY(rows.contains("Kilometers 5.00"));
+    // The unit typed in is marked, for the eye and for a screen reader.
+    const QModelIndex kilometers = view->model()->index(row_named(view, "Kilometers"), 0);
+    QVERIFY(kilometers.data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(kilometers.data(Qt::AccessibleTextRole).toString().contains("typed in"));
+    QVERIFY(!view->model()->index(row_named(view, "Miles"), 0).data(Qt::FontRole).isValid());
+
+    // The precision, a keystroke, a unit and another panel: the rows follow each.
+    window->controls().precision->setValue(4);
+    QVERIFY(rows_of(view).contains("Miles 3.1069"));
+    QTest::keyClick(distance.metric_value, Qt::Key_0);
+    QVERIFY(rows_of(view).contains("Miles 31.0686"));
+    choose(distance.metric_box, "Meters");
+    QVERIFY(rows_of(view).contains("Kilometers 0.0500"));
+    const PanelWidgets mass = window->panel(Category::Mass);
+    choose(mass.metric_box, "Kilograms");
+    choose(mass.english_box, "Pounds");
+    mass.metric_value->setText("2");
+    QCOMPARE(shown->heading()->text(), QStringLiteral("Mass: 2 Kilograms in every unit"));
+    QVERIFY(rows_of(view).contains("Pounds 4.4092"));
+    // Unreadable text: one line again.
+    mass.metric_value->setText("2x");
+    QCOMPARE(view->model()->rowCount(), 0);
+    QVERIFY(!view->isVisible());
+    // Escape in a panel empties the values, and the view says there is nothing.
+    mass.metric_value->setText("3");
+    QVERIFY(view->model()->rowCount() > 0);
+    window->clear_all();
+    QCOMPARE(view->model()->rowCount(), 0);
+}
+
+void TestAllUnits::rows_are_copied_and_chosen() {
+    Isolation isolation;
+    auto window = open_window();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const PanelWidgets distance = window->panel(Category::Distance);
+    choose(distance.metric_box, "Kilometers");
+    choose(distance.english_box, "Miles");
+    distance.metric_value->setText("5");
+    QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
+    auto *shown = window->findChild<all_units_window *>();
+    QVERIFY(shown && shown->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QTableView *view = shown->view();
+
+    // Ctrl+C copies the row with its unit.
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(row_named(view, "Miles"), 1));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("3.11 Miles"));
+    // The same from the row's menu.
+    const QList<QAction *> menu = view->actions();
+    QCOMPARE(menu.size(), 1);
+    QCOMPARE(menu.first()->text(), QStringLiteral("&Copy"));
+
+    // A double click chooses the unit in the panel's other box; the view follows.
+    const int yards = row_named(view, "Yards");
+    const QRect cell = view->visualRect(view->model()->index(yards, 0));
+    QVERIFY(view->viewport()->rect().contains(cell.center()));
+    // A double click is a press, a release and then the double click.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(distance.english_box->currentText(), QStringLiteral("Yards"));
+    QCOMPARE(distance.english_value->text(), QStringLiteral("5468.07"));
+    QCOMPARE(distance.metric_value->text(), QStringLiteral("5"));
+    // Enter on a row does the same.
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(row_named(view, "Feet"), 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(distance.english_box->currentText(), QStringLiteral("Feet"));
+    QCOMPARE(distance.english_value->text(), QStringLiteral("16404.20"));
+}
+
+void TestAllUnits::keeps_its_place_and_closes_with_escape() {
+    Isolation isolation;
+    QRect place;
+    {
+        auto window = open_window();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::mouseClick(window->controls().all_units, Qt::LeftButton);
+        auto *shown = window->findChild<all_units_window *>();
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        // Offscreen, no window manager tells the application which window is active.
+        QApplication::setActiveWindow(shown);
+        shown->setGeometry(40, 60, 280, 330);
+        place = shown->geometry();
+        QTest::keyClick(shown->view(), Qt::Key_Escape);
+        QVERIFY(!shown->isVisible());
+        QCOMPARE(read_setting("all_units_place").toString(), QStringLiteral("%1 %2 %3 %4")
+                                                                 .arg(place.x())
+                                                                 .arg(place.y())
+                                                                 .arg(place.width())
+                                                                 .arg(place.height()));
+        // The main window's values are untouched by that Escape.
+        window->panel(Category::Distance).metric_value->setText("5");
+        QTest::mouseClick(window->controls().all_units, Qt::LeftButton);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(window->panel(Category::Distance).metric_value->text(), QStringLiteral("5"));
+    }
+    auto window = open_window();
+    QTest::mouseClick(window->controls().all_units, Qt::LeftButton);
+    auto *shown = window->findChild<all_units_window *>();
+    QCOMPARE(shown->geometry().size(), place.size());
+}
+
+QTEST_MAIN(TestAllUnits)
+#include "test_all_units.moc"
