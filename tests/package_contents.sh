@@ -19,7 +19,10 @@ if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
 else
     tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$work/src" -xf -
 fi
-(cd "$work/src" && dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1) ||
+# The tests are not built into the package (debian/rules), and run from tools/test.sh; nocheck
+# says so to debhelper too. dh builds on one core unless told otherwise.
+(cd "$work/src" &&
+    DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1) ||
     { tail -n 60 "$work/build.log"; exit 1; }
 package="$work/velmora_${version}_amd64.deb"
 [ -f "$package" ] || package=$(ls "$work"/velmora_"${version}"_*.deb | grep -v dbgsym)

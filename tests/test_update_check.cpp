@@ -110,6 +110,13 @@ class TestUpdateCheck : public QObject {
     Q_OBJECT
 
   private slots:
+    // The update check talks to real servers on 127.0.0.1; without the loopback interface
+    // (some build roots) the suite says why and stops instead of waiting on nothing.
+    void initTestCase() {
+        const QString problem = http_test_server::loopback_problem();
+        if (!problem.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("the loopback interface is down (%1)").arg(problem)));
+    }
     void files_are_never_written_through_a_link_data();
     void files_are_never_written_through_a_link();
     void the_configured_host_is_never_contacted();

@@ -2,7 +2,7 @@
 // checked against its signed manifest, is started only when every part of the manifest holds.
 
 #include "http_test_server.h"
-#include "test_support.h"
+#include "store_support.h"
 #include "update/update_signature.h"
 #include "update/updater.h"
 
@@ -33,6 +33,13 @@ class TestUpdater : public QObject {
     Q_OBJECT
 
   private slots:
+    // The update check talks to real servers on 127.0.0.1; without the loopback interface
+    // (some build roots) the suite says why and stops instead of waiting on nothing.
+    void initTestCase() {
+        const QString problem = http_test_server::loopback_problem();
+        if (!problem.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("the loopback interface is down (%1)").arg(problem)));
+    }
     void only_what_the_manifest_describes_is_started_data();
     void only_what_the_manifest_describes_is_started();
 };
@@ -97,5 +104,5 @@ void TestUpdater::only_what_the_manifest_describes_is_started() {
     }
 }
 
-VELMORA_TEST_MAIN(TestUpdater)
+VELMORA_SERVICES_TEST_MAIN(TestUpdater)
 #include "test_updater.moc"

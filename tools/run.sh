@@ -3,6 +3,12 @@
 # ${XDG_DATA_HOME:-~/.local/share}/velmora, where data.txt is written.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
+# A window needs a graphical session: say so before anything is installed or built.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No graphical session here (neither DISPLAY nor WAYLAND_DISPLAY is set): run this" \
+        "from a desktop, or on a headless machine as: xvfb-run -a tools/run.sh" >&2
+    exit 1
+fi
 "$root/tools/setup.sh"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF \
     -DVELMORA_BUILD_BENCHMARKS=OFF

@@ -16,6 +16,17 @@ http_test_server::http_test_server() {
     });
 }
 
+QString http_test_server::loopback_problem() {
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, 0))
+        return QStringLiteral("cannot listen on 127.0.0.1: %1").arg(server.errorString());
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    if (!client.waitForConnected(3000) || !server.waitForNewConnection(3000))
+        return QStringLiteral("cannot connect to 127.0.0.1: %1").arg(client.errorString());
+    return QString();
+}
+
 void http_test_server::answer(QTcpSocket *socket) {
     QByteArray request = socket->property("request").toByteArray() + socket->readAll();
     socket->setProperty("request", request);

@@ -24,6 +24,9 @@ class http_test_server : public QObject {
     };
 
     http_test_server();
+    // Why no server on 127.0.0.1 can be reached (the loopback interface down, as in some build
+    // roots), or nothing when one can. Takes at most a few seconds.
+    static QString loopback_problem();
     quint16 port() const { return server_.serverPort(); }
     void serve(const QString &path, const Response &response) { routes_.insert(path, response); }
     void stop() { server_.close(); }
