@@ -786,8 +786,8 @@ void TestConversions::feet_and_inches_typed_key_by_key() {
 
 void TestConversions::feet_and_inches_output() {
     Isolation isolation;
-    auto window = open_window();
     write_setting("feet_and_inches_check", true);
+    auto window = open_window();
     choose(window->panel(units::Category::Distance).english_box, "Feet");
     choose(window->panel(units::Category::Distance).metric_box, "Meters");
     // Every change of the metric field rewrites the feet and inches; a line per entry.
@@ -808,20 +808,23 @@ void TestConversions::feet_and_inches_output() {
              QStringLiteral("6'0.00\""));
     QCOMPARE(display_lines(*window).size(), 2);
 
-    // Switched off, the next conversion writes decimal feet again.
+    // Switched off by another program, the window sees it within a second (it looks at the
+    // settings file no more often, so that typing opens no file): decimal feet again.
     write_setting("feet_and_inches_check", false);
     window->clear_all();
     choose(window->panel(units::Category::Distance).english_box, "Feet");
     choose(window->panel(units::Category::Distance).metric_box, "Meters");
-    window->panel(units::Category::Distance).metric_value->setText("2");
-    QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
-             QStringLiteral("6.56"));
+    QLineEdit *meters = window->panel(units::Category::Distance).metric_value;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (meters->clear(), meters->setText("2"),
+         window->panel(units::Category::Distance).english_value->text() == QStringLiteral("6.56")),
+        5000);
 }
 
 void TestConversions::feet_and_inches_output_replaces_a_number() {
     Isolation isolation;
-    auto window = open_window();
     write_setting("feet_and_inches_check", true);
+    auto window = open_window();
     choose(window->panel(units::Category::Distance).english_box, "Feet");
     choose(window->panel(units::Category::Distance).metric_box, "Meters");
     window->panel(units::Category::Distance).english_value->setText("3");
@@ -845,6 +848,7 @@ void TestConversions::feet_and_inches_typed_in_metric_field() {
     // With Meters beside it and feet and inches as output: one line, the typed text stays.
     window->clear_all();
     write_setting("feet_and_inches_check", true);
+    window = open_window();
     choose(window->panel(units::Category::Distance).metric_box, "Meters");
     choose(window->panel(units::Category::Distance).english_box, "Feet");
     window->controls().precision->setValue(0);
@@ -853,7 +857,7 @@ void TestConversions::feet_and_inches_typed_in_metric_field() {
              QStringLiteral("5'6\""));
     QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
              QStringLiteral("5'6\""));
-    QCOMPARE(display_lines(*window).mid(1), QStringList{"5'6\" = 5'6\""});
+    QCOMPARE(display_lines(*window), QStringList{"5'6\" = 5'6\""});
 }
 
 void TestConversions::inch_fractions_chosen_in_settings() {

@@ -116,6 +116,8 @@ void TestLargerFonts::main_window_shows_every_caption() {
         QCOMPARE(speed->toolTip(), kilometers_per_hour);
     // Every open unit list is wide enough for its longest unit.
     for (QComboBox *box : window.findChildren<QComboBox *>(Qt::FindDirectChildrenOnly)) {
+        box->showPopup();
+        box->hidePopup();
         int widest = 0;
         for (int i = 0; i < box->count(); ++i)
             widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));

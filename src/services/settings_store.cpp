@@ -5,6 +5,7 @@
 #include "data_folder.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,11 +63,33 @@ QString unreadable_reason(const QString &path) {
 
 } // namespace
 
+namespace {
+
+QString &user_file_path() {
+    static QString path;
+    return path;
+}
+
+} // namespace
+
 settings_store::settings_store()
     : store_(text_settings_format::format(), QSettings::UserScope, QStringLiteral("Peltrova"),
              QStringLiteral("velmora")),
       unreadable_(unreadable_reason(store_.fileName())) {
     store_.beginGroup(QStringLiteral("velmora"));
+    user_file_path() = store_.fileName();
+}
+
+QString settings_store::file_stamp() {
+    if (user_file_path().isEmpty())
+        return QString();
+    const QFileInfo file(user_file_path());
+    if (!file.exists())
+        return QStringLiteral("missing");
+    return QStringLiteral("%1 %2 %3")
+        .arg(file.size())
+        .arg(file.lastModified().toMSecsSinceEpoch())
+        .arg(file.metadataChangeTime().toMSecsSinceEpoch());
 }
 
 settings_store::~settings_store() {

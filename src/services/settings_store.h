@@ -39,6 +39,11 @@ class settings_store {
     // so far (after writing everything out now). Otherwise `reason` names the file and the fault.
     bool can_keep(QString &reason);
 
+    // The version of the user's file as the file system tells it (size and time of the last
+    // change), without reading it: what a reader that keeps options checks before reading again.
+    // Empty before any store was opened in this process.
+    static QString file_stamp();
+
     // Called with the reason (the file named) when what was written could not be kept; the
     // interface tells the user.
     static void on_write_failure(std::function<void(const QString &reason)> report);

@@ -120,8 +120,8 @@ void unit_lists::show_custom_units(std::vector<units::CustomUnit> units) {
 }
 
 void unit_lists::add_custom_units() {
-    // Linear in the number of units: each list's names are looked up in a set, and each list is
-    // fitted to its longest unit once.
+    // Linear in the number of units: each list's names are looked up in a set. The lists are
+    // measured when they open (unit_box).
     std::map<QComboBox *, QSet<QString>> listed;
     for (const units::CustomUnit &unit : custom_units_) {
         for (QComboBox *box : boxes_[std::size_t(unit.category)]) {
@@ -138,15 +138,6 @@ void unit_lists::add_custom_units() {
             box->addItem(unit.name, unit.name);
         }
     }
-    for (const auto &[box, names] : listed)
-        fit(box);
-}
-
-void unit_lists::fit_all() {
-    for (const auto &pair : boxes_) {
-        for (QComboBox *box : pair)
-            fit(box);
-    }
 }
 
 void unit_lists::fit(QComboBox *box) {
@@ -155,4 +146,9 @@ void unit_lists::fit(QComboBox *box) {
         widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
     box->view()->setMinimumWidth(widest +
                                  2 * box->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+void unit_box::showPopup() {
+    unit_lists::fit(this);
+    QComboBox::showPopup();
 }

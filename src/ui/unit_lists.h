@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-class QComboBox;
+#include <QComboBox>
 
 // The twelve unit lists, two per panel: which units each offers (the catalogue's in the order
 // of the language in use, those hidden or of the other system taken out, the user's own after
@@ -35,8 +35,7 @@ class unit_lists {
     void show_custom_units(std::vector<units::CustomUnit> units);
     const std::vector<units::CustomUnit> &custom_units() const { return custom_units_; }
 
-    // Each list opens as wide as its longest unit, whatever the closed box's width.
-    void fit_all();
+    // The list opens as wide as its longest unit, whatever the closed box's width.
     static void fit(QComboBox *box);
 
   private:
@@ -45,4 +44,14 @@ class unit_lists {
     Boxes boxes_;
     std::vector<units::CustomUnit> custom_units_;
     std::array<QStringList, units::category_count> hidden_;
+};
+
+// A unit box: its list is measured when it opens, not when the window starts, so that thousands
+// of the user's own units cost nothing until a list is looked at.
+class unit_box : public QComboBox {
+    Q_OBJECT
+
+  public:
+    using QComboBox::QComboBox;
+    void showPopup() override;
 };

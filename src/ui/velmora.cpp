@@ -69,7 +69,7 @@ QPushButton *copy_button(QWidget *parent, const char *name, int x, int y) {
 }
 
 QComboBox *unit_list(QWidget *parent, const char *name, int x, int y) {
-    auto *box = placed<QComboBox>(parent, name, x, y, 90, 22);
+    auto *box = placed<unit_box>(parent, name, x, y, 90, 22);
     box->setEditable(true);
     box->setLineEdit(new unit_name_edit(box));
     box->setInsertPolicy(QComboBox::NoInsert);
@@ -342,7 +342,6 @@ void velmora::fit_captions() {
         button->setGeometry(right - width, button->y(), width, button->height());
         right -= width + 6;
     }
-    lists_->fit_all();
 }
 
 void velmora::set_up_keyboard() {
@@ -816,6 +815,13 @@ void velmora::show_settings() {
         dialog.exec();
     }
     running_settings_ = false;
+    // Feet and inches may have been switched: the answers follow at once.
+    const TypingOptions before = typing_options_;
+    forget_typing_options();
+    const TypingOptions &after = typing_options();
+    if (!retired_ && (after.feet_and_inches != before.feet_and_inches ||
+                      after.inch_denominator != before.inch_denominator))
+        refresh(Category::Distance);
     if (retired_)
         deleteLater();
 }
@@ -873,14 +879,33 @@ void velmora::fit_value_tool_tip(QLineEdit *field) {
         field->fontMetrics().horizontalAdvance(text) > room ? text : tr("Type in a number."));
 }
 
+const velmora::TypingOptions &velmora::typing_options() const {
+    // Kept, so that typing opens no file: read again only when the file changed, which is
+    // looked at no more than once a second (another program may have changed it).
+    if (typing_options_stamp_.isNull() || typing_options_checked_.hasExpired(1000)) {
+        typing_options_checked_.start();
+        const QString stamp = settings_store::file_stamp();
+        if (stamp != typing_options_stamp_ || stamp.isEmpty()) {
+            const options stored;
+            typing_options_.feet_and_inches = stored.feet_and_inches();
+            typing_options_.inch_denominator = stored.inch_denominator();
+            typing_options_stamp_ = settings_store::file_stamp();
+        }
+    }
+    return typing_options_;
+}
+
+void velmora::forget_typing_options() {
+    typing_options_stamp_ = QString();
+}
+
 units::PanelOptions velmora::panel_options(Category category) const {
     units::PanelOptions panel;
     panel.precision = precision_spin_box->value();
     if (category == Category::Distance) {
-        const options stored;
-        panel.feet_and_inches = stored.feet_and_inches();
-        if (panel.feet_and_inches)
-            panel.inch_denominator = stored.inch_denominator();
+        const TypingOptions &kept = typing_options();
+        panel.feet_and_inches = kept.feet_and_inches;
+        panel.inch_denominator = kept.feet_and_inches ? kept.inch_denominator : 0;
     }
     panel.custom_units = &lists_->custom_units();
     const QString decimal_point = QLocale().decimalPoint();

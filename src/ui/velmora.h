@@ -5,6 +5,7 @@
 #include "unit_lists.h"
 #include "update/updater.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <array>
@@ -228,6 +229,16 @@ class velmora : public QWidget {
     // The untranslated name of the unit a box shows.
     QString unit_in(units::Category category, const QComboBox *box) const;
     units::PanelOptions panel_options(units::Category category) const;
+    // The options typing needs, kept between keystrokes.
+    struct TypingOptions {
+        bool feet_and_inches = false;
+        int inch_denominator = 0;
+    };
+    const TypingOptions &typing_options() const;
+    void forget_typing_options();
+    mutable TypingOptions typing_options_;
+    mutable QString typing_options_stamp_;
+    mutable QElapsedTimer typing_options_checked_;
     units::PanelModel &model(units::Category category);
     // Every panel but this one has its entry finished.
     void finish_other_entries(units::Category category);

@@ -8,6 +8,7 @@
 #include <charconv>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace units {
@@ -97,6 +98,7 @@ std::optional<QString> typed_factor(const QString &text) {
 
 CustomRecords read_custom_records(const QString &stored) {
     CustomRecords result;
+    std::array<QStringList, category_count> longest_first;
     if (stored == QLatin1String(no_custom_units))
         return result;
     qsizetype position = 0;
@@ -114,10 +116,15 @@ CustomRecords read_custom_records(const QString &stored) {
         // follows any nine: the record is read and what comes after it is not.
         std::optional<CustomRecord> found;
         std::optional<CustomRecord> before_garbage;
-        // Longest first, so that "Barrels(oil) " is not read as "Barrels".
-        QStringList choices = custom_base_choices(*category);
-        std::sort(choices.begin(), choices.end(),
-                  [](const QString &a, const QString &b) { return a.size() > b.size(); });
+        // Longest first, so that "Barrels(oil) " is not read as "Barrels"; made once per
+        // category, not once per record.
+        QStringList &choices = longest_first[std::size_t(*category)];
+        if (choices.isEmpty()) {
+            choices = custom_base_choices(*category);
+            std::stable_sort(
+                choices.begin(), choices.end(),
+                [](const QString &a, const QString &b) { return a.size() > b.size(); });
+        }
         // A factor is never longer than the dialog allows: only the nines within reach count.
         const qsizetype last_nine = first_nine + 1 + max_factor_length;
         for (qsizetype nine = stored.indexOf(QLatin1Char('9'), first_nine + 1);
