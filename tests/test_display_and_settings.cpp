@@ -1,5 +1,6 @@
 // The display kept in data.txt between runs, and the settings dialog.
 
+#include "data_folder.h"
 #include "dialogs/settings.h"
 #include "display_file.h"
 #include "start.h"
@@ -10,22 +11,28 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QThread>
 
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include <unistd.h>
 
@@ -85,6 +92,11 @@ class TestDisplayAndSettings : public QObject {
     void only_ordinary_files_are_read_or_written_data();
     void only_ordinary_files_are_read_or_written();
     void bytes_that_are_not_utf8_are_kept();
+    void mixed_bytes_keep_their_characters_data();
+    void mixed_bytes_keep_their_characters();
+    void saves_wait_for_another_save_and_keep_its_lines();
+    void stale_locks_heal_data();
+    void stale_locks_heal();
     void settings_ok_writes_the_two_boxes();
     void settings_cancel_and_escape_write_nothing();
     void always_on_top_keeps_position_and_contents();
@@ -375,16 +387,17 @@ void TestDisplayAndSettings::failed_old_copy_is_named() {
     window.show();
     window.controls().display->setPlainText(QString(200, QLatin1Char('x')) + '\n' +
                                             QString(15000, QLatin1Char('y')));
+    // Nothing is said of a limit that nothing could be kept for: only the failure, once.
     ModalScript script;
-    script.answer(QMessageBox::Ok).answer(QMessageBox::Cancel);
+    script.answer(QMessageBox::Cancel);
     QVERIFY(!window.close());
-    QCOMPARE(script.boxes.size(), 2);
-    QVERIFY2(script.boxes[1].text.startsWith(
+    QCOMPARE(script.boxes.size(), 1);
+    QVERIFY2(script.boxes[0].text.startsWith(
                  "Could not write to file " +
                  QDir::toNativeSeparators(isolation.file("data.txt.old")) + ":\n"),
-             qPrintable(script.boxes[1].text));
+             qPrintable(script.boxes[0].text));
     QCOMPARE(file_bytes("data.txt"), "old");
-    script.answer(QMessageBox::Ok).answer(QMessageBox::Discard); // quit without saving
+    script.answer(QMessageBox::Discard); // quit without saving
     QVERIFY(window.close());
 }
 
@@ -393,15 +406,27 @@ void TestDisplayAndSettings::failed_old_copy_is_named() {
 void TestDisplayAndSettings::temporaries_of_a_killed_save_go_at_the_next_start() {
     Isolation isolation;
     store_after_first_run();
-    const QStringList killed{"data.txt.k1lled", "data.txt.old.Xy12zQ"};
-    const QStringList kept{"data.txt.fresh1", "data.txt.long_name", "notes.txt.k1lled"};
+    // A process number that is surely gone: a child that has been waited for.
+    QProcess child;
+    child.start(QStringLiteral("true"), {});
+    QVERIFY(child.waitForFinished());
+    const QString gone = QString::number(child.processId());
+    const QString alive = QString::number(QCoreApplication::applicationPid());
+    const QStringList killed{".velmora-save-" + gone + "-1", ".velmora-save-" + gone + "-17"};
+    // The user's own files, however much they look like a save's, and a live save, stay.
+    const QStringList kept{"data.txt.backup",
+                           "data.txt.202612",
+                           "data.txt.old.backup",
+                           "data.txt.k1lled",
+                           ".velmora-save-" + alive + "-1",
+                           ".velmora-save-notes",
+                           ".velmora-save-" + gone + "-1.txt"};
     for (const QString &name : killed + kept) {
         write_file(name, "partial");
         QFile file(name);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        if (name != "data.txt.fresh1")
-            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
-                                     QFileDevice::FileModificationTime));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
     }
     QPointer<velmora> window = start_main_window();
     QVERIFY(window->close());
@@ -410,6 +435,75 @@ void TestDisplayAndSettings::temporaries_of_a_killed_save_go_at_the_next_start()
         QVERIFY2(!QFile::exists(name), qPrintable(name));
     for (const QString &name : kept)
         QVERIFY2(QFile::exists(name), qPrintable(name));
+}
+
+// A save that finds another program saving waits for it, and then keeps its lines: the read,
+// merge and replace run under the lock beside data.txt.
+void TestDisplayAndSettings::saves_wait_for_another_save_and_keep_its_lines() {
+    Isolation isolation;
+    saving_on();
+    write_file("data.txt", "earlier line");
+    velmora window;
+    window.show();
+    window.panel(units::Category::Distance).metric_box->setEditText("Kilometers");
+    window.panel(units::Category::Distance).english_box->setEditText("Miles");
+    type_text(window.panel(units::Category::Distance).metric_value, "5");
+
+    // Another program holds the lock, and saves its line while this window waits.
+    QLockFile other(display_file::lock_name());
+    QVERIFY(other.tryLock(0));
+    QSemaphore closing;
+    std::thread other_program([&] {
+        closing.acquire();
+        // The window is in its save by now, or about to be: either way it must wait.
+        QThread::msleep(300);
+        QFile file(QStringLiteral("data.txt.other"));
+        if (file.open(QIODevice::WriteOnly))
+            file.write("earlier line\nthe other program's line");
+        file.close();
+        ::rename("data.txt.other", "data.txt");
+        other.unlock();
+    });
+    closing.release();
+    const bool closed = window.close();
+    other_program.join();
+    QVERIFY(closed);
+    QCOMPARE(file_bytes("data.txt"),
+             "earlier line\nthe other program's line\n5 Kilometers = 3.11 Miles");
+}
+
+// A lock file left empty or unreadable by a crash, or by a process that is gone, is taken over
+// at once instead of holding every save up.
+void TestDisplayAndSettings::stale_locks_heal_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("unreadable") << QByteArray("\x01\x02 not a lock\n");
+    QTest::newRow("a process that is gone") << QByteArray("999999999\nvelmora\n\n");
+}
+
+void TestDisplayAndSettings::stale_locks_heal() {
+    QFETCH(QByteArray, content);
+    Isolation isolation;
+    for (const QString &name : {display_file::lock_name(), QStringLiteral("other.lock")}) {
+        write_file(name, content);
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-5),
+                                 QFileDevice::FileModificationTime));
+    }
+    QLockFile lock(QStringLiteral("other.lock"));
+    QElapsedTimer waited;
+    waited.start();
+    QVERIFY(data_folder::take_lock(lock, QStringLiteral("other.lock"), 5000));
+    QVERIFY2(waited.elapsed() < 3000, qPrintable(QString::number(waited.elapsed())));
+    // And a save goes through at once too.
+    saving_on();
+    velmora window;
+    window.controls().display->setPlainText("a line");
+    waited.restart();
+    QVERIFY(window.close());
+    QVERIFY(waited.elapsed() < 3000);
+    QCOMPARE(file_bytes("data.txt"), QByteArray("a line"));
 }
 
 void TestDisplayAndSettings::merging_keeps_what_others_saved_data() {
@@ -618,6 +712,16 @@ void TestDisplayAndSettings::only_ordinary_files_are_read_or_written() {
         QVERIFY(window.close());
         QVERIFY(script.boxes.last().text.contains("not an ordinary file"));
     }
+    {
+        // A close with nothing new to save says nothing more: it was told once, at the start.
+        ModalScript quiet;
+        quiet.answer(QMessageBox::Ok);
+        velmora window;
+        window.show();
+        const qsizetype told = quiet.boxes.size();
+        QVERIFY(window.close());
+        QCOMPARE(quiet.boxes.size(), told);
+    }
     QCOMPARE(file_bytes(other), QByteArray("the user's other file"));
     QVERIFY(!QFile::exists(QDir(elsewhere.path()).filePath("gone.txt")));
     QVERIFY(!QFileInfo("data.txt").isFile() || QFileInfo("data.txt").isSymLink());
@@ -636,6 +740,40 @@ void TestDisplayAndSettings::bytes_that_are_not_utf8_are_kept() {
         QVERIFY(window.close());
     }
     QCOMPARE(file_bytes("data.txt"), QByteArray("caf\xc3\xa9 \xc2\xbd\n5 Kilometers = 3.11 Miles"));
+}
+
+void TestDisplayAndSettings::mixed_bytes_keep_their_characters_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    // UTF-8 with one stray Latin-1 byte: the UTF-8 stays UTF-8.
+    QTest::newRow("one stray byte") << QByteArray("20 \xc2\xb0"
+                                                  "C, 5 m\xc2\xb2, caf\xe9")
+                                    << QString::fromUtf8("20 \u00b0C, 5 m\u00b2, caf\u00e9");
+    QTest::newRow("overlong form")
+        << QByteArray("a\xc0\xafz") << QString::fromUtf8("a\u00c0\u00afz");
+    QTest::newRow("cut at the end")
+        << QByteArray("\xc2\xb0\xe2\x82") << QString::fromUtf8("\u00b0\u00e2\u0082");
+    QTest::newRow("four bytes") << QByteArray("\xf0\x9f\x93\x8f \xff")
+                                << QString::fromUtf8("\U0001F4CF \u00ff");
+    QTest::newRow("a surrogate encoded")
+        << QByteArray("\xed\xb0\x80") << QString::fromUtf8("\u00ed\u00b0\u0080");
+}
+
+void TestDisplayAndSettings::mixed_bytes_keep_their_characters() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(display_file::decoded(bytes), text);
+    // Saved, restored and saved again, nothing changes meaning.
+    Isolation isolation;
+    saving_on();
+    write_file("data.txt", bytes);
+    {
+        velmora window;
+        QCOMPARE(window.controls().display->toPlainText(), text);
+        window.controls().display->append(QStringLiteral("more"));
+        QVERIFY(window.close());
+    }
+    QCOMPARE(QString::fromUtf8(file_bytes("data.txt")), text + QStringLiteral("\nmore"));
 }
 
 void TestDisplayAndSettings::settings_ok_writes_the_two_boxes() {

@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCollator>
@@ -27,8 +28,10 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTextEdit>
 #include <QToolBox>
 
@@ -109,6 +112,8 @@ class TestLanguages : public QObject {
     void conversions_give_the_same_numbers();
     void lists_in_the_language_order_data();
     void lists_in_the_language_order();
+    void boxes_are_told_apart_when_heard_data();
+    void boxes_are_told_apart_when_heard();
     void find_unit_ignores_accents_data();
     void find_unit_ignores_accents();
     void unit_names_are_told_apart_in_their_boxes_data();
@@ -366,6 +371,67 @@ void TestLanguages::lists_in_the_language_order() {
                      qPrintable(names.join(", ")));
         }
     }
+    // The Visible Units dialog lists each category's boxes in the same order.
+    visible_units visible;
+    for (QWidget *page :
+         visible.units_stack->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        QStringList names;
+        for (QCheckBox *check : page->findChildren<QCheckBox *>())
+            names << QString(check->text())
+                         .replace(QChar(0x00b2), QLatin1Char('2'))
+                         .replace(QChar(0x00b3), QLatin1Char('3'));
+        QVERIFY2(std::is_sorted(names.begin(), names.end(),
+                                [&collator](const QString &a, const QString &b) {
+                                    return collator.compare(a, b) < 0;
+                                }),
+                 qPrintable(page->objectName() + ": " + names.join(", ")));
+    }
+    // Find Unit writes the category after one space in every language.
+    find_unit find;
+    for (int i = 1; i < find.units_box->count(); ++i) {
+        const QString label = find.units_box->itemText(i);
+        QVERIFY2(QRegularExpression(QStringLiteral("\\S \\[[^\\]]+\\]$")).match(label).hasMatch(),
+                 qPrintable(label));
+    }
+}
+
+// A screen reader tells the twelve unit boxes apart by panel and side, hears the unit as the
+// value, the empty first row as "no unit", and a marked field by its reason.
+void TestLanguages::boxes_are_told_apart_when_heard_data() {
+    QTest::addColumn<QString>("code");
+    for (const QString &code : language::codes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+void TestLanguages::boxes_are_told_apart_when_heard() {
+    QFETCH(QString, code);
+    language::use(code);
+    Isolation isolation;
+    store_everything_visible();
+    velmora window;
+    QSet<QString> names;
+    for (const units::CategoryRow &row : units::category_table()) {
+        const QString title = units::shown_title(row);
+        for (QComboBox *box :
+             {window.panel(row.category).english_box, window.panel(row.category).metric_box}) {
+            QVERIFY2(box->accessibleName().startsWith(title + QLatin1Char(',')),
+                     qPrintable(box->accessibleName()));
+            QCOMPARE(box->lineEdit()->accessibleName(), box->accessibleName());
+            names.insert(box->accessibleName());
+            QCOMPARE(box->itemData(0, Qt::AccessibleTextRole).toString().isEmpty(), false);
+            QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(box);
+            QVERIFY(heard);
+            QCOMPARE(heard->text(QAccessible::Name), box->accessibleName());
+            QCOMPARE(heard->text(QAccessible::Value), box->currentText());
+        }
+    }
+    QCOMPARE(names.size(), 12);
+    QLineEdit *field = window.panel(units::Category::Distance).metric_value;
+    field->setText(QStringLiteral("12abc"));
+    QVERIFY(!field->accessibleDescription().isEmpty());
+    QVERIFY(field->accessibleDescription().contains(field->toolTip()));
+    field->setText(QStringLiteral("12"));
+    QVERIFY(field->accessibleDescription().isEmpty());
 }
 
 void TestLanguages::find_unit_ignores_accents_data() {
@@ -374,7 +440,7 @@ void TestLanguages::find_unit_ignores_accents_data() {
     QTest::addColumn<QString>("found");
     QTest::newRow("en") << "en"
                         << "KILOMETERS/HOUR"
-                        << "Kilometers/hour[SPEED]";
+                        << "Kilometers/hour [SPEED]";
     QTest::newRow("de: fuss") << "de"
                               << "fuss/stunde"
                               << "Fu\u00df/Stunde [GESCHWINDIGKEIT]";

@@ -62,9 +62,9 @@ void TestMainWindow::first_run_asks_and_writes_defaults() {
     QCOMPARE(script.boxes.size(), 1);
     QCOMPARE(script.boxes[0].title, QStringLiteral("Notice"));
     QCOMPARE(script.boxes[0].text,
-             QStringLiteral("It looks like this is the first time you are\n starting this "
-                            "program. You are strongly\n encouraged to view a short tutorial. "
-                            "Do\n you want to do it now?\n"));
+             QStringLiteral("It looks like this is the first time you are starting this "
+                            "program. You are strongly encouraged to view a short tutorial. "
+                            "Do you want to do it now?"));
     QVERIFY(!script.boxes[0].parent_visible);
 
     QCOMPARE(read_setting("first_time").toBool(), false);

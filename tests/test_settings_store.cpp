@@ -2,6 +2,7 @@
 // cannot be written told to the user once.
 
 #include "my_spin_box.h"
+#include "options.h"
 #include "settings_store.h"
 #include "test_support.h"
 #include "text_settings_format.h"
@@ -11,13 +12,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 using namespace test_support;
 
@@ -73,6 +78,7 @@ class TestSettingsStore : public QObject {
     void store_that_cannot_be_read_is_never_written_data();
     void store_that_cannot_be_read_is_never_written();
     void failed_write_is_told_once_with_the_reason();
+    void a_change_waits_for_another_program_and_keeps_its_change();
 };
 
 void TestSettingsStore::serialized_types_are_never_decoded() {
@@ -310,6 +316,34 @@ void TestSettingsStore::failed_write_is_told_once_with_the_reason() {
     QVERIFY2(script.boxes[0].text.contains(expected), qPrintable(script.boxes[0].text));
     QTest::qWait(0);
     QCOMPARE(script.boxes.size(), 1);
+}
+
+// Another program changes the custom units while this one adds one: this one waits for the lock,
+// reads what the other wrote under it, and both changes are kept.
+void TestSettingsStore::a_change_waits_for_another_program_and_keeps_its_change() {
+    Isolation isolation;
+    store_everything_visible();
+    const QString lock_name = store_path() + QStringLiteral(".edit-lock");
+    QLockFile other(lock_name);
+    QVERIFY(other.tryLock(0));
+    QSemaphore changing;
+    std::thread other_program([&] {
+        changing.acquire();
+        // This program is taking the lock by now, or about to: either way it must wait.
+        QThread::msleep(300);
+        write_setting(QStringLiteral("new_units"), QStringLiteral("theirs"));
+        other.unlock();
+    });
+    changing.release();
+    QString reason;
+    const bool kept = options().update_custom_unit_records(
+        [](const QString &stored) {
+            return std::optional<QString>(stored + QStringLiteral("+mine"));
+        },
+        reason);
+    other_program.join();
+    QVERIFY2(kept, qPrintable(reason));
+    QCOMPARE(read_setting(QStringLiteral("new_units")).toString(), QStringLiteral("theirs+mine"));
 }
 
 VELMORA_TEST_MAIN(TestSettingsStore)

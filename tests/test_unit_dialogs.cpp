@@ -528,24 +528,24 @@ void TestUnitDialogs::find_unit_completes_names() {
     const QStringList expected = {"",
                                   "Acres [AREA]",
                                   "Barrels [VOLUME]",
-                                  "Barrels(oil) [VOLUME]  ",
-                                  "Barrels(UK) [VOLUME] ",
+                                  "Barrels(oil) [VOLUME]",
+                                  "Barrels(UK) [VOLUME]",
                                   "C [SPEED]",
                                   "Carats [MASS]",
                                   "Celsius [TEMPERATURE]",
                                   "Centimeters [DISTANCE]",
                                   "Centimeters/hour [SPEED]",
-                                  "Centimeters/min[SPEED]",
-                                  "Centimeters/sec[SPEED]",
+                                  "Centimeters/min [SPEED]",
+                                  "Centimeters/sec [SPEED]",
                                   QString::fromUtf8("Centimeters\u00b2 [AREA]"),
                                   QString::fromUtf8("Centimeters\u00b3 [VOLUME]"),
                                   "Cups [VOLUME]",
                                   "Decimeters [DISTANCE]",
                                   "Fahrenheit [TEMPERATURE]",
                                   "Feet [DISTANCE]",
-                                  "Feet/hour[SPEED]",
-                                  "Feet/min[SPEED]",
-                                  "Feet/sec[SPEED]",
+                                  "Feet/hour [SPEED]",
+                                  "Feet/min [SPEED]",
+                                  "Feet/sec [SPEED]",
                                   QString::fromUtf8("Feet\u00b2 [AREA]"),
                                   QString::fromUtf8("Feet\u00b3 [VOLUME]"),
                                   "Furlongs [DISTANCE]",
@@ -560,23 +560,23 @@ void TestUnitDialogs::find_unit_completes_names() {
                                   "Kelvin [TEMPERATURE]",
                                   "Kilograms [MASS]",
                                   "Kilometers [DISTANCE]",
-                                  "Kilometers/hour[SPEED]",
-                                  "Kilometers/min[SPEED]",
-                                  "Kilometers/sec[SPEED]",
+                                  "Kilometers/hour [SPEED]",
+                                  "Kilometers/min [SPEED]",
+                                  "Kilometers/sec [SPEED]",
                                   QString::fromUtf8("Kilometers\u00b2 [AREA]"),
-                                  "Knots[SPEED]",
+                                  "Knots [SPEED]",
                                   "Liters [VOLUME]",
-                                  "Mach[SPEED]",
+                                  "Mach [SPEED]",
                                   QString::fromUtf8("Meter\u00b3 [VOLUME]"),
                                   "Meters [DISTANCE]",
-                                  "Meters/hour[SPEED]",
-                                  "Meters/min[SPEED]",
-                                  "Meters/sec[SPEED]",
+                                  "Meters/hour [SPEED]",
+                                  "Meters/min [SPEED]",
+                                  "Meters/sec [SPEED]",
                                   QString::fromUtf8("Meters\u00b2 [AREA]"),
                                   "Miles [DISTANCE]",
-                                  "Miles/hour[SPEED]",
-                                  "Miles/min[SPEED]",
-                                  "Miles/sec[SPEED]",
+                                  "Miles/hour [SPEED]",
+                                  "Miles/min [SPEED]",
+                                  "Miles/sec [SPEED]",
                                   QString::fromUtf8("Miles\u00b2 [AREA]"),
                                   "Milligrams [MASS]",
                                   "Milliliters [VOLUME]",
@@ -622,11 +622,11 @@ void TestUnitDialogs::find_unit_completes_names() {
     // Choosing the one match puts it in the edit text.
     QTest::keyClicks(dialog.units_box, "Kn");
     QTRY_VERIFY(completer->popup()->isVisible());
-    QCOMPARE(offered(), QStringList{"Knots[SPEED]"});
+    QCOMPARE(offered(), QStringList{"Knots [SPEED]"});
     QVERIFY(dialog.no_match_label->isHidden());
     QTest::keyClick(completer->popup(), Qt::Key_Down);
     QTest::keyClick(completer->popup(), Qt::Key_Return);
-    QCOMPARE(dialog.units_box->currentText(), QStringLiteral("Knots[SPEED]"));
+    QCOMPARE(dialog.units_box->currentText(), QStringLiteral("Knots [SPEED]"));
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(300, 150), QPointF(300, 150),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&dialog, &press);
@@ -635,8 +635,8 @@ void TestUnitDialogs::find_unit_completes_names() {
     // Anywhere in the name, in any case: every match is offered.
     QTest::keyClicks(dialog.units_box, "HOUR");
     QCOMPARE(offered(),
-             QStringList({"Centimeters/hour [SPEED]", "Feet/hour[SPEED]", "Kilometers/hour[SPEED]",
-                          "Meters/hour[SPEED]", "Miles/hour[SPEED]"}));
+             QStringList({"Centimeters/hour [SPEED]", "Feet/hour [SPEED]",
+                          "Kilometers/hour [SPEED]", "Meters/hour [SPEED]", "Miles/hour [SPEED]"}));
     QApplication::sendEvent(&dialog, &press);
     QTest::keyClicks(dialog.units_box, "oun");
     QCOMPARE(offered(),
@@ -645,10 +645,10 @@ void TestUnitDialogs::find_unit_completes_names() {
     // By symbol too; the entry chosen still reads as the name.
     QApplication::sendEvent(&dialog, &press);
     QTest::keyClicks(dialog.units_box, "mph");
-    QTRY_COMPARE(offered(), QStringList{"Miles/hour[SPEED]"});
+    QTRY_COMPARE(offered(), QStringList{"Miles/hour [SPEED]"});
     QTest::keyClick(completer->popup(), Qt::Key_Down);
     QTest::keyClick(completer->popup(), Qt::Key_Return);
-    QCOMPARE(dialog.units_box->currentText(), QStringLiteral("Miles/hour[SPEED]"));
+    QCOMPARE(dialog.units_box->currentText(), QStringLiteral("Miles/hour [SPEED]"));
     QApplication::sendEvent(&dialog, &press);
     QTest::keyClicks(dialog.units_box, "xyz");
     QVERIFY(dialog.no_match_label->isVisible());

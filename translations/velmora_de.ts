@@ -183,6 +183,10 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
         <source>Quit without saving</source>
         <translation>Ohne Speichern beenden</translation>
     </message>
+    <message>
+        <source>Another Velmora is saving it and has not finished.</source>
+        <translation>Ein anderes Velmora speichert sie gerade und ist noch nicht fertig.</translation>
+    </message>
 </context>
 <context>
     <name>find_unit</name>
@@ -886,6 +890,13 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
             <numerusform>Flüssigunze(UK)</numerusform>
             <numerusform>Flüssigunzen(UK)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>unit_lists</name>
+    <message>
+        <source>no unit</source>
+        <translation>keine Einheit</translation>
     </message>
 </context>
 <context>
@@ -1706,16 +1717,8 @@ Die Optionen, die Sie jetzt wählen, gehen verloren, wenn Velmora beendet wird.<
         <translation>Hinweis</translation>
     </message>
     <message>
-        <source>It looks like this is the first time you are
- starting this program. You are strongly
- encouraged to view a short tutorial. Do
- you want to do it now?
-</source>
-        <translation>Es sieht so aus, als starteten Sie dieses
- Programm zum ersten Mal. Wir empfehlen
- Ihnen sehr, eine kurze Einführung zu lesen.
- Möchten Sie das jetzt tun?
-</translation>
+        <source>It looks like this is the first time you are starting this program. You are strongly encouraged to view a short tutorial. Do you want to do it now?</source>
+        <translation>Es sieht so aus, als starteten Sie dieses Programm zum ersten Mal. Wir empfehlen Ihnen sehr, eine kurze Einführung zu lesen. Möchten Sie das jetzt tun?</translation>
     </message>
     <message>
         <source>About Velmora</source>
@@ -1814,6 +1817,10 @@ Möchten Sie sie herunterladen?
     <message>
         <source>%1: %2 in every unit</source>
         <translation>%1: %2 in jeder Einheit</translation>
+    </message>
+    <message>
+        <source>Not a value: %1</source>
+        <translation>Kein Wert: %1</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,10 @@ El archivo conserva su contenido anterior.</translation>
         <source>Quit without saving</source>
         <translation>Salir sin guardar</translation>
     </message>
+    <message>
+        <source>Another Velmora is saving it and has not finished.</source>
+        <translation>Otro Velmora lo está guardando y no ha terminado.</translation>
+    </message>
 </context>
 <context>
     <name>find_unit</name>
@@ -886,6 +890,13 @@ El archivo conserva su contenido anterior.</translation>
             <numerusform>Onza líquida(RU)</numerusform>
             <numerusform>Onzas líquidas(RU)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>unit_lists</name>
+    <message>
+        <source>no unit</source>
+        <translation>ninguna unidad</translation>
     </message>
 </context>
 <context>
@@ -1706,16 +1717,8 @@ Las opciones que elija ahora se perderán al cerrar Velmora.</translation>
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>It looks like this is the first time you are
- starting this program. You are strongly
- encouraged to view a short tutorial. Do
- you want to do it now?
-</source>
-        <translation>Parece que es la primera vez que
- inicia este programa. Le recomendamos
- encarecidamente ver un breve tutorial.
- ¿Quiere verlo ahora?
-</translation>
+        <source>It looks like this is the first time you are starting this program. You are strongly encouraged to view a short tutorial. Do you want to do it now?</source>
+        <translation>Parece que es la primera vez que inicia este programa. Le recomendamos encarecidamente ver un breve tutorial. ¿Quiere verlo ahora?</translation>
     </message>
     <message>
         <source>About Velmora</source>
@@ -1814,6 +1817,10 @@ Do you want to download it?
     <message>
         <source>%1: %2 in every unit</source>
         <translation>%1: %2 en cada unidad</translation>
+    </message>
+    <message>
+        <source>Not a value: %1</source>
+        <translation>No es un valor: %1</translation>
     </message>
 </context>
 <context>

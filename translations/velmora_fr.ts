@@ -183,6 +183,10 @@ Le fichier garde son contenu précédent.</translation>
         <source>Quit without saving</source>
         <translation>Quitter sans enregistrer</translation>
     </message>
+    <message>
+        <source>Another Velmora is saving it and has not finished.</source>
+        <translation>Un autre Velmora est en train de l’enregistrer et n’a pas fini.</translation>
+    </message>
 </context>
 <context>
     <name>find_unit</name>
@@ -886,6 +890,13 @@ Le fichier garde son contenu précédent.</translation>
             <numerusform>Once liquide(UK)</numerusform>
             <numerusform>Onces liquides(UK)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>unit_lists</name>
+    <message>
+        <source>no unit</source>
+        <translation>aucune unité</translation>
     </message>
 </context>
 <context>
@@ -1706,16 +1717,8 @@ Les options que vous choisissez maintenant seront perdues à la fermeture de Vel
         <translation>Bienvenue</translation>
     </message>
     <message>
-        <source>It looks like this is the first time you are
- starting this program. You are strongly
- encouraged to view a short tutorial. Do
- you want to do it now?
-</source>
-        <translation>Il semble que vous lanciez ce programme
- pour la première fois. Nous vous conseillons
- vivement de suivre un court tutoriel.
- Voulez-vous le faire maintenant&#xa0;?
-</translation>
+        <source>It looks like this is the first time you are starting this program. You are strongly encouraged to view a short tutorial. Do you want to do it now?</source>
+        <translation>Il semble que vous lanciez ce programme pour la première fois. Nous vous conseillons vivement de suivre un court tutoriel. Voulez-vous le faire maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>About Velmora</source>
@@ -1814,6 +1817,10 @@ Voulez-vous la télécharger&#xa0;?
     <message>
         <source>%1: %2 in every unit</source>
         <translation>%1 : %2 dans chaque unité</translation>
+    </message>
+    <message>
+        <source>Not a value: %1</source>
+        <translation>Pas une valeur : %1</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,12 @@
 #include "data_folder.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <fcntl.h>
@@ -9,6 +14,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 namespace data_folder {
@@ -114,6 +120,95 @@ bool write_all(QFileDevice &file, const QByteArray &bytes, QString &reason) {
         written += step;
     }
     return true;
+}
+
+namespace {
+
+// A lock file QLockFile can read: its first line is the holder's process number.
+bool lock_file_readable(const QString &lock_name) {
+    QFile file(lock_name);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bool number = false;
+    file.readLine(64).trimmed().toLongLong(&number);
+    return number;
+}
+
+const QString save_prefix = QStringLiteral(".velmora-save-");
+
+} // namespace
+
+bool take_lock(QLockFile &lock, const QString &lock_name, int wait_ms) {
+    lock.setStaleLockTime(30 * 1000);
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const QFileInfo file(lock_name);
+        if (file.exists() && !lock_file_readable(lock_name) &&
+            file.lastModified().msecsTo(QDateTime::currentDateTime()) > 1000)
+            QFile::remove(lock_name);
+        if (lock.tryLock(100))
+            return true;
+        if (lock.error() != QLockFile::LockFailedError || waited.hasExpired(wait_ms))
+            return false;
+    }
+}
+
+bool replace_file(const QString &name, const QByteArray &bytes, QString &reason) {
+    if (!ordinary_or_absent(name, reason))
+        return false;
+    const QFileInfo final_file(name);
+    static int saves = 0;
+    const QString temporary = final_file.absolutePath() + QLatin1Char('/') + save_prefix +
+                              QString::number(QCoreApplication::applicationPid()) +
+                              QLatin1Char('-') + QString::number(++saves);
+    const QByteArray temporary_path = QFile::encodeName(temporary);
+    const int descriptor = ::open(temporary_path.constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        reason = system_reason();
+        return false;
+    }
+    QFile file;
+    // Unbuffered: each write reaches the system at once, which says why it stops.
+    if (!file.open(descriptor, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                   QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        ::unlink(temporary_path.constData());
+        reason = file.errorString();
+        return false;
+    }
+    bool written = write_all(file, bytes, reason);
+    if (written && ::fsync(descriptor) != 0) {
+        reason = system_reason();
+        written = false;
+    }
+    file.close();
+    if (written && ::rename(temporary_path.constData(), QFile::encodeName(name).constData()) != 0) {
+        reason = system_reason();
+        written = false;
+    }
+    if (!written)
+        ::unlink(temporary_path.constData());
+    return written;
+}
+
+void remove_save_leftovers() {
+    static const QRegularExpression own(QStringLiteral("^\\.velmora-save-(\\d+)-\\d+$"));
+    QDir folder = QDir::current();
+    const QStringList found = folder.entryList({save_prefix + QLatin1Char('*')},
+                                               QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : found) {
+        const QRegularExpressionMatch match = own.match(name);
+        if (!match.hasMatch())
+            continue;
+        const qint64 pid = match.captured(1).toLongLong();
+        // Another program's save in progress stays; only a gone process's leftover goes.
+        const bool gone = pid <= 0 || (::kill(pid_t(pid), 0) != 0 && errno == ESRCH);
+        QString reason;
+        if (gone && ordinary_or_absent(folder.filePath(name), reason))
+            folder.remove(name);
+    }
 }
 
 } // namespace data_folder

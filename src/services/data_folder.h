@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QString>
 
+class QLockFile;
+
 // Where Velmora's files live. The program works in its working directory (data.txt, the update
 // files); the desktop entry starts it in the user's own data folder.
 namespace data_folder {
@@ -34,5 +36,21 @@ bool open_ordinary_for_writing(QFile &file, QString &reason);
 // (a full disk) is followed to the step that fails, so that `reason` names the system's reason
 // instead of none.
 bool write_all(QFileDevice &file, const QByteArray &bytes, QString &reason);
+
+// Takes a lock file beside a file, waiting up to `wait_ms` for another program holding it. A
+// lock left by a process that is gone, or left empty or unreadable by a crash while it was
+// being taken, holds no one up: it is taken over at once (after a second, for an empty one,
+// which may be a lock being written this instant).
+bool take_lock(QLockFile &lock, const QString &lock_name, int wait_ms);
+
+// Replaces `name` with `bytes` only once they are all on disk: through a new file of this
+// process's own (".velmora-save-<pid>-<n>", created exclusively, never through a link) renamed
+// over the name itself, so a link put in its place is replaced, never its target. On failure
+// `reason` is the system's reason and the old file is as it was.
+bool replace_file(const QString &name, const QByteArray &bytes, QString &reason);
+
+// Deletes the temporary files of saves whose process is gone (a save killed half-way). Only
+// names of the form replace_file() gives are touched.
+void remove_save_leftovers();
 
 } // namespace data_folder

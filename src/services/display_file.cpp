@@ -6,43 +6,70 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <sys/stat.h>
 
 namespace display_file {
 
-namespace {
-
-// UTF-8 when the bytes are; else Latin-1, which keeps every byte (saved again as UTF-8).
+// UTF-8 where the bytes are; each byte that is not part of a UTF-8 sequence is read as Latin-1,
+// so a file of UTF-8 with one stray byte keeps its "°" and "²", and no byte is lost.
 QString decoded(const QByteArray &bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+    const QString whole = utf8(bytes);
+    if (!utf8.hasError())
+        return whole;
+    QString text;
+    text.reserve(bytes.size());
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const unsigned char lead = data[i];
+        qsizetype length = 0;
+        char32_t code = 0;
+        if (lead < 0x80) {
+            length = 1;
+            code = lead;
+        } else if (lead >= 0xc2 && lead <= 0xdf) {
+            length = 2;
+            code = lead & 0x1f;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            length = 3;
+            code = lead & 0x0f;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            length = 4;
+            code = lead & 0x07;
+        }
+        bool valid = length > 0 && i + length <= size;
+        for (qsizetype k = 1; valid && k < length; ++k) {
+            valid = (data[i + k] & 0xc0) == 0x80;
+            code = (code << 6) | (data[i + k] & 0x3f);
+        }
+        // No overlong forms, surrogates or code points past U+10FFFF.
+        if (valid && ((length == 3 && code < 0x800) || (length == 4 && code < 0x10000) ||
+                      (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff))
+            valid = false;
+        if (!valid) {
+            text += QChar(char16_t(lead)); // the byte as Latin-1
+            ++i;
+            continue;
+        }
+        if (code >= 0x10000) {
+            text += QChar::highSurrogate(code);
+            text += QChar::lowSurrogate(code);
+        } else {
+            text += QChar(char16_t(code));
+        }
+        i += length;
+    }
+    return text;
 }
 
-// Writes the whole of `bytes` to `name` through a temporary file that replaces it only when
-// everything is on disk. QSaveFile::commit() can report success after a buffered write failed
-// (a full disk), so every step is checked here.
+namespace {
+
 bool save_bytes(const QString &name, const QByteArray &bytes, QString &reason) {
-    if (!data_folder::ordinary_or_absent(name, reason))
-        return false;
-    QSaveFile file(name);
-    // Unbuffered: each write reaches the system at once, which says why it stops.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        reason = file.errorString();
-        return false;
-    }
-    if (!data_folder::write_all(file, bytes, reason)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit() || file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        return false;
-    }
-    return true;
+    return data_folder::replace_file(name, bytes, reason);
 }
 
 Stamp stamp_of(const struct stat &status) {
@@ -113,19 +140,11 @@ QString merged(const QString &on_disk, const QString &restored, const QString &s
 }
 
 void remove_leftovers() {
-    QDir folder = QDir::current();
-    const QDateTime a_minute_ago = QDateTime::currentDateTime().addSecs(-60);
-    for (const QString &final_name : {file_name(), old_copy_name()}) {
-        // QSaveFile's temporary names: the final name and six more characters.
-        const QFileInfoList found = folder.entryInfoList({final_name + QStringLiteral(".??????")},
-                                                         QDir::Files | QDir::Hidden | QDir::System);
-        for (const QFileInfo &file : found) {
-            QString reason;
-            if (!file.isSymLink() && file.lastModified() < a_minute_ago &&
-                data_folder::ordinary_or_absent(file.fileName(), reason))
-                folder.remove(file.fileName());
-        }
-    }
+    data_folder::remove_save_leftovers();
+}
+
+QString lock_name() {
+    return QStringLiteral("data.txt.lock");
 }
 
 QString file_name() {

@@ -55,9 +55,16 @@ bool read_whole(QString &text, QString &reason);
 // disk. Its added lines are those after the lines it shares with what it restored.
 QString merged(const QString &on_disk, const QString &restored, const QString &shown);
 
-// Deletes the temporary files of a save that was killed half-way (data.txt.XXXXXX). One younger
-// than a minute may be another Velmora's save in progress, and stays.
+// Deletes the temporary files of a save that was killed half-way: only files of Velmora's own
+// naming whose process is gone (another Velmora's save in progress stays).
 void remove_leftovers();
+
+// The lock beside the file that a save holds while it reads, merges and replaces the file, so
+// that windows and programs closing together keep each other's lines.
+QString lock_name();
+
+// Text from the file's bytes: UTF-8 where they are, any other byte as Latin-1.
+QString decoded(const QByteArray &bytes);
 
 // The newest `max_characters` of a text, from a line start where there is one.
 QString newest_part(const QString &text);

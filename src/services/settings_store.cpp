@@ -145,9 +145,9 @@ bool settings_store::update_text(
     const QFileInfo file(store_.fileName());
     QDir().mkpath(file.absolutePath());
     // Not QSettings' own lock file, which its sync() takes for itself.
-    QLockFile lock(file.absoluteFilePath() + QStringLiteral(".edit-lock"));
-    lock.setStaleLockTime(30 * 1000);
-    if (!lock.tryLock(10 * 1000)) {
+    const QString lock_name = file.absoluteFilePath() + QStringLiteral(".edit-lock");
+    QLockFile lock(lock_name);
+    if (!data_folder::take_lock(lock, lock_name, 10 * 1000)) {
         if (lock.error() == QLockFile::LockFailedError)
             reason = QCoreApplication::translate("settings_store",
                                                  "%1 is being changed by another program.")

@@ -2,10 +2,12 @@
 
 #include "display_log.h"
 
+#include "data_folder.h"
 #include "display_file.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -129,6 +131,8 @@ bool display_log::restore() {
         return true;
     }
     if (!loaded.readable) {
+        // Told once: a close with nothing new to save then closes without a word.
+        restored_text_ = text();
         QMessageBox::information(
             window_, tr("Error"),
             tr("Could not open %1 for reading:\n%2")
@@ -148,9 +152,59 @@ bool display_log::restore() {
                "file will be kept as %2 before the display is saved over it.")
                     .arg(QDir::toNativeSeparators(
                              QFileInfo(display_file::file_name()).absoluteFilePath()),
-                         display_file::old_copy_name()) +
+                         QDir::toNativeSeparators(
+                             QFileInfo(display_file::old_copy_name()).absoluteFilePath())) +
                 old_copy_replaced_note());
     }
+    return true;
+}
+
+bool display_log::save_locked(QString text, QString &reason, bool &old_copy_failed,
+                              bool &older_kept_aside, QString &replaced_note) {
+    // Saved by another window or program meanwhile: its lines stay, this window's follow.
+    const QString shown = text;
+    bool file_cut = restored_file_cut_;
+    bool merging = file_holds_more_ || (file_stamp_ && display_file::stamp() != *file_stamp_);
+    if (merging) {
+        QString on_disk;
+        QString read_reason;
+        merging = display_file::read_whole(on_disk, read_reason);
+        if (merging) {
+            text = display_file::merged(on_disk, restored_text_.value_or(QString()), text);
+            file_cut = false; // the whole file is in the text now
+        }
+    }
+    // Over the limit: the newest part is kept, the older lines go beside it, nothing is lost.
+    const QString kept = display_file::newest_part(text);
+    QString older = text.left(text.size() - kept.size());
+    if (older.endsWith(QLatin1Char('\n')))
+        older.chop(1);
+    // What was restored from a file cut at start-up is in that file already.
+    if (file_cut && restored_text_ && older.startsWith(*restored_text_))
+        older = older.mid(restored_text_->size());
+    while (older.startsWith(QLatin1Char('\n')))
+        older = older.mid(1);
+    bool saved = true;
+    if (file_cut || !older.isEmpty()) {
+        // Said once the save is done (the file restored cut was told at the start).
+        older_kept_aside = !older.isEmpty();
+        replaced_note = old_copy_replaced_note();
+        saved = display_file::keep_old_copy(file_cut, older, reason);
+        old_copy_failed = !saved;
+        if (saved)
+            restored_file_cut_ = false;
+    }
+    if (saved)
+        saved = display_file::save(kept, reason);
+    if (!saved)
+        return false;
+    // After a merge the file holds more than the display: what the display adds from now on is
+    // counted from what it shows now.
+    restored_text_ = merging ? shown : kept;
+    file_holds_more_ = merging;
+    file_stamp_ = display_file::stamp();
+    // What is saved stays as it is: the next answer starts a line of its own.
+    entry_lines_.forget();
     return true;
 }
 
@@ -168,58 +222,34 @@ bool display_log::save() {
     // Unchanged since it was restored: the file stays exactly as it is.
     if (restored_text_ && *restored_text_ == text)
         return true;
-    // Saved by another window or program meanwhile: its lines stay, this window's follow.
-    const QString shown = text;
-    bool file_cut = restored_file_cut_;
-    bool merging = file_holds_more_ || (file_stamp_ && display_file::stamp() != *file_stamp_);
-    if (merging) {
-        QString on_disk;
-        QString reason;
-        merging = display_file::read_whole(on_disk, reason);
-        if (merging) {
-            text = display_file::merged(on_disk, restored_text_.value_or(QString()), text);
-            file_cut = false; // the whole file is in the text now
-        }
-    }
-    // Over the limit: the newest part is kept, the older lines go beside it, nothing is lost.
-    const QString kept = display_file::newest_part(text);
-    QString older = text.left(text.size() - kept.size());
-    if (older.endsWith(QLatin1Char('\n')))
-        older.chop(1);
-    // What was restored from a file cut at start-up is in that file already.
-    if (file_cut && restored_text_ && older.startsWith(*restored_text_))
-        older = older.mid(restored_text_->size());
-    while (older.startsWith(QLatin1Char('\n')))
-        older = older.mid(1);
     QString reason;
-    bool saved = true;
+    bool saved = false;
     bool old_copy_failed = false;
-    if (file_cut || !older.isEmpty()) {
-        // Told when the file was restored cut; else told now, before any older copy goes.
-        if (!older.isEmpty())
+    bool older_kept_aside = false;
+    QString replaced_note;
+    {
+        // Read, merge and replace under the lock beside the file: windows and programs closing
+        // together each add their lines to what the one before them saved.
+        QLockFile lock(display_file::lock_name());
+        // A lock that cannot even be made (a full disk, a folder not writable) stops nothing:
+        // the save itself then fails and names the system's reason.
+        if (!data_folder::take_lock(lock, display_file::lock_name(), 10 * 1000) &&
+            lock.error() == QLockFile::LockFailedError)
+            reason = tr("Another Velmora is saving it and has not finished.");
+        else
+            saved = save_locked(text, reason, old_copy_failed, older_kept_aside, replaced_note);
+    }
+    if (saved) {
+        if (older_kept_aside)
             QMessageBox::information(
                 window_, tr("Maximum Limit"),
                 tr("The display holds more than Velmora keeps from one run to the next. Its "
                    "newest part is saved in %1, and the older lines in %2.")
                         .arg(QDir::toNativeSeparators(
                                  QFileInfo(display_file::file_name()).absoluteFilePath()),
-                             display_file::old_copy_name()) +
-                    old_copy_replaced_note());
-        saved = display_file::keep_old_copy(file_cut, older, reason);
-        old_copy_failed = !saved;
-        if (saved)
-            restored_file_cut_ = false;
-    }
-    if (saved)
-        saved = display_file::save(kept, reason);
-    if (saved) {
-        // After a merge the file holds more than the display: what the display adds from now
-        // on is counted from what it shows now.
-        restored_text_ = merging ? shown : kept;
-        file_holds_more_ = merging;
-        file_stamp_ = display_file::stamp();
-        // What is saved stays as it is: the next answer starts a line of its own.
-        entry_lines_.forget();
+                             QDir::toNativeSeparators(
+                                 QFileInfo(display_file::old_copy_name()).absoluteFilePath())) +
+                    replaced_note);
         return true;
     }
     const QString path = QDir::toNativeSeparators(

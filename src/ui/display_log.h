@@ -50,6 +50,9 @@ class display_log : public QObject {
     void append_line(const QString &line);
     void replace_last_line(const QString &line);
     void remove_last_line();
+    // The save's read, merge and replace, with the lock beside the file held.
+    bool save_locked(QString text, QString &reason, bool &old_copy_failed, bool &older_kept_aside,
+                     QString &replaced_note);
     // A sentence telling that an older copy of the display file exists and is replaced, if so.
     static QString old_copy_replaced_note();
 

@@ -1,7 +1,9 @@
 #include "unit_lists.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -17,6 +19,9 @@ void unit_lists::fill_with_catalogue() {
     for (const units::CategoryRow &row : units::category_table()) {
         for (QComboBox *box : boxes_[std::size_t(row.category)]) {
             box->addItem(QString());
+            // The empty first row is heard as such, not as a blank.
+            box->setItemData(0, QCoreApplication::translate("unit_lists", "no unit"),
+                             Qt::AccessibleTextRole);
             // Shown translated; the untranslated name is what conversions and settings use.
             for (const units::UnitRow *unit : units::units_in_shown_order(row.category))
                 box->addItem(units::shown_name(*unit), units::unit_name(*unit));
@@ -146,6 +151,47 @@ void unit_lists::fit(QComboBox *box) {
         widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
     box->view()->setMinimumWidth(widest +
                                  2 * box->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+namespace {
+
+class unit_box_accessible : public QAccessibleWidget {
+  public:
+    explicit unit_box_accessible(QWidget *box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text which) const override {
+        const auto *box = static_cast<const QComboBox *>(widget());
+        if (which == QAccessible::Name && !box->accessibleName().isEmpty())
+            return box->accessibleName();
+        if (which == QAccessible::Value)
+            return box->currentText();
+        return QAccessibleWidget::text(which);
+    }
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override {
+        if (action == showMenuAction())
+            static_cast<QComboBox *>(widget())->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface *unit_box_interface(const QString &class_name, QObject *object) {
+    if (class_name == QLatin1String("unit_box") && object && object->isWidgetType())
+        return new unit_box_accessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+unit_box::unit_box(QWidget *parent) : QComboBox(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(unit_box_interface);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 void unit_box::showPopup() {

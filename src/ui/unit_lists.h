@@ -47,11 +47,13 @@ class unit_lists {
 };
 
 // A unit box: its list is measured when it opens, not when the window starts, so that thousands
-// of the user's own units cost nothing until a list is looked at.
+// of the user's own units cost nothing until a list is looked at. A screen reader hears it by its
+// accessible name ("Speed, metric unit") with its unit as the value: Qt's own combo box gives
+// its text as its name on Linux, so two boxes showing "Knots" sounded alike.
 class unit_box : public QComboBox {
     Q_OBJECT
 
   public:
-    using QComboBox::QComboBox;
+    explicit unit_box(QWidget *parent = nullptr);
     void showPopup() override;
 };

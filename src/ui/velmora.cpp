@@ -444,6 +444,10 @@ void velmora::languageChange() {
         widgets.metric_value->setAccessibleName(tr("%1, metric value").arg(title));
         widgets.english_box->setAccessibleName(tr("%1, English unit").arg(title));
         widgets.metric_box->setAccessibleName(tr("%1, metric unit").arg(title));
+        // The box's text field is what has the focus while a unit is typed: it says the same,
+        // its text (the unit) being its value.
+        for (QComboBox *box : {widgets.english_box, widgets.metric_box})
+            box->lineEdit()->setAccessibleName(box->accessibleName());
     }
     for (const auto &[button, field] : copy_buttons()) {
         const bool english = field->objectName().startsWith(QLatin1Char('e'));
@@ -595,9 +599,9 @@ bool velmora::apply_first_run(options &stored, bool ask) {
         !ask ? QMessageBox::No
              : QMessageBox::information(
                    this, tr("Notice"),
-                   tr("It looks like this is the first time you are\n starting this program. You "
-                      "are strongly\n encouraged to view a short tutorial. Do\n you want to do "
-                      "it now?\n"),
+                   tr("It looks like this is the first time you are starting this program. You "
+                      "are strongly encouraged to view a short tutorial. Do you want to do it "
+                      "now?"),
                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     // Only what the store lacks (or cannot read) is filled in; the user's own choices stay.
     const std::optional<bool> two_way = stored.two_way();
@@ -1023,6 +1027,8 @@ void velmora::show_reading_problem(QLineEdit *field, const QString &problem) {
     const bool unreadable = !problem.isEmpty();
     field->setProperty("reading_problem", problem);
     field->setProperty("unreadable", unreadable);
+    // A screen reader tells a marked field by its description, which starts with the reason.
+    field->setAccessibleDescription(unreadable ? tr("Not a value: %1").arg(problem) : QString());
     QPalette palette = this->palette();
     if (unreadable)
         palette.setColor(QPalette::Text, QColor(0xc0, 0x1c, 0x28));

@@ -258,7 +258,17 @@ QString shown_title(const CategoryRow &row) {
 }
 
 QString shown_find_label(const QString &find_label) {
-    return translated(find_label.toUtf8().constData());
+    // The category in brackets after one space, in every language, whatever the stored label's
+    // spacing ("Knots[SPEED]" and "Kilomètres [VITESSE]" alike).
+    QString shown = translated(find_label.toUtf8().constData()).trimmed();
+    const qsizetype bracket = shown.lastIndexOf(QLatin1Char('['));
+    if (bracket > 0) {
+        qsizetype name_end = bracket;
+        while (name_end > 0 && shown[name_end - 1].isSpace())
+            --name_end;
+        shown = shown.left(name_end) + QLatin1Char(' ') + shown.mid(bracket);
+    }
+    return shown;
 }
 
 QString shown_name(Category category, const QString &name) {

@@ -1,10 +1,10 @@
 #include "dialogs/custom_units.h"
 
-#include "options.h"
-#include "placed_widget.h"
+#include "custom_unit_records.h"
 #include "dialogs/fit_text.h"
 #include "image_source_factory.h"
-#include "custom_unit_records.h"
+#include "options.h"
+#include "placed_widget.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

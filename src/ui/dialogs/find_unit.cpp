@@ -1,9 +1,9 @@
 #include "dialogs/find_unit.h"
 
-#include "placed_widget.h"
+#include "catalogue.h"
 #include "dialogs/fit_text.h"
 #include "image_source_factory.h"
-#include "catalogue.h"
+#include "placed_widget.h"
 
 #include <QComboBox>
 #include <QCompleter>

@@ -1,11 +1,11 @@
 #include "dialogs/settings.h"
 
-#include "options.h"
-#include "placed_widget.h"
 #include "dialogs/custom_units.h"
 #include "dialogs/find_unit.h"
 #include "dialogs/fit_text.h"
 #include "dialogs/visible_units.h"
+#include "options.h"
+#include "placed_widget.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,9 +1,9 @@
 #include "dialogs/visible_units.h"
 
+#include "catalogue.h"
+#include "dialogs/fit_text.h"
 #include "options.h"
 #include "placed_widget.h"
-#include "dialogs/fit_text.h"
-#include "catalogue.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -42,9 +42,10 @@ visible_units::visible_units(QWidget *parent, const char *name, bool modal, Qt::
     for (std::size_t page_id = 0; page_id < std::size(page_order); ++page_id) {
         auto *page = new QWidget(units_stack);
         page->setObjectName(QString::fromLatin1(page_names[page_id]));
-        // Boxes run down columns of seven, in list order.
+        // Boxes run down columns of seven, in the order the unit lists show them: the
+        // language's alphabetical order.
         int position = 0;
-        for (const units::UnitRow *row : units::units_of(page_order[page_id])) {
+        for (const units::UnitRow *row : units::units_in_shown_order(page_order[page_id])) {
             auto *check = new QCheckBox(page);
             check->setObjectName(QString::fromLatin1(row->key));
             check->setGeometry(10 + 110 * (position / 7), 10 + 30 * (position % 7),
