@@ -612,8 +612,8 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     <message numerus="yes">
         <source>C</source>
         <translation>
-            <numerusform>c (Licht)</numerusform>
-            <numerusform>c (Licht)</numerusform>
+            <numerusform>Lichtgeschwindigkeit</numerusform>
+            <numerusform>Lichtgeschwindigkeit</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -745,15 +745,15 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     <message numerus="yes">
         <source>Barrels(oil)</source>
         <translation>
-            <numerusform>Barrel(Öl)</numerusform>
-            <numerusform>Barrel(Öl)</numerusform>
+            <numerusform>Barrel (Öl)</numerusform>
+            <numerusform>Barrel (Öl)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Barrels(UK)</source>
         <translation>
-            <numerusform>Barrel(UK)</numerusform>
-            <numerusform>Barrel(UK)</numerusform>
+            <numerusform>Barrel (UK)</numerusform>
+            <numerusform>Barrel (UK)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -787,8 +787,8 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     <message numerus="yes">
         <source>Gallons(UK)</source>
         <translation>
-            <numerusform>Gallone(UK)</numerusform>
-            <numerusform>Gallonen(UK)</numerusform>
+            <numerusform>Gallone (UK)</numerusform>
+            <numerusform>Gallonen (UK)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -822,8 +822,8 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     <message numerus="yes">
         <source>Ounces(UK)</source>
         <translation>
-            <numerusform>Unze(UK)</numerusform>
-            <numerusform>Unzen(UK)</numerusform>
+            <numerusform>Unze (UK)</numerusform>
+            <numerusform>Unzen (UK)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -887,8 +887,8 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
         <source>Ounces(UK)</source>
         <comment>fluid ounces (volume)</comment>
         <translation>
-            <numerusform>Flüssigunze(UK)</numerusform>
-            <numerusform>Flüssigunzen(UK)</numerusform>
+            <numerusform>Flüssigunze (UK)</numerusform>
+            <numerusform>Flüssigunzen (UK)</numerusform>
         </translation>
     </message>
 </context>
@@ -1247,11 +1247,11 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     </message>
     <message>
         <source>C</source>
-        <translation>c (Licht)</translation>
+        <translation>Lichtgeschwindigkeit</translation>
     </message>
     <message>
         <source>C [SPEED]</source>
-        <translation>c (Licht) [GESCHWINDIGKEIT]</translation>
+        <translation>Lichtgeschwindigkeit [GESCHWINDIGKEIT]</translation>
     </message>
     <message>
         <source>Centimeters/hour</source>
@@ -1399,19 +1399,19 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     </message>
     <message>
         <source>Barrels(oil)</source>
-        <translation>Barrel(Öl)</translation>
+        <translation>Barrel (Öl)</translation>
     </message>
     <message>
         <source>Barrels(oil) [VOLUME]  </source>
-        <translation>Barrel(Öl) [VOLUMEN]</translation>
+        <translation>Barrel (Öl) [VOLUMEN]</translation>
     </message>
     <message>
         <source>Barrels(UK)</source>
-        <translation>Barrel(UK)</translation>
+        <translation>Barrel (UK)</translation>
     </message>
     <message>
         <source>Barrels(UK) [VOLUME] </source>
-        <translation>Barrel(UK) [VOLUMEN]</translation>
+        <translation>Barrel (UK) [VOLUMEN]</translation>
     </message>
     <message>
         <source>Centimeters³</source>
@@ -1447,11 +1447,11 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     </message>
     <message>
         <source>Gallons(UK)</source>
-        <translation>Gallonen(UK)</translation>
+        <translation>Gallonen (UK)</translation>
     </message>
     <message>
         <source>Gallons(UK) [VOLUME]</source>
-        <translation>Gallonen(UK) [VOLUMEN]</translation>
+        <translation>Gallonen (UK) [VOLUMEN]</translation>
     </message>
     <message>
         <source>Inches³</source>
@@ -1491,11 +1491,11 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     </message>
     <message>
         <source>Ounces(UK)</source>
-        <translation>Unzen(UK)</translation>
+        <translation>Unzen (UK)</translation>
     </message>
     <message>
         <source>Ounces(UK) [VOLUME]</source>
-        <translation>Flüssigunzen(UK) [VOLUMEN]</translation>
+        <translation>Flüssigunzen (UK) [VOLUMEN]</translation>
     </message>
     <message>
         <source>Pints</source>
@@ -1581,7 +1581,7 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     <message>
         <source>Ounces(UK)</source>
         <comment>fluid ounces (volume)</comment>
-        <translation>Flüssigunzen(UK)</translation>
+        <translation>Flüssigunzen (UK)</translation>
     </message>
 </context>
 <context>

@@ -528,8 +528,8 @@ El archivo conserva su contenido anterior.</translation>
     <message numerus="yes">
         <source>Ounces(Troy)</source>
         <translation>
-            <numerusform>Onza(troy)</numerusform>
-            <numerusform>Onzas(troy)</numerusform>
+            <numerusform>Onza (troy)</numerusform>
+            <numerusform>Onzas (troy)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -542,8 +542,8 @@ El archivo conserva su contenido anterior.</translation>
     <message numerus="yes">
         <source>Pounds(Troy)</source>
         <translation>
-            <numerusform>Libra(troy)</numerusform>
-            <numerusform>Libras(troy)</numerusform>
+            <numerusform>Libra (troy)</numerusform>
+            <numerusform>Libras (troy)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -556,8 +556,8 @@ El archivo conserva su contenido anterior.</translation>
     <message numerus="yes">
         <source>Tons</source>
         <translation>
-            <numerusform>Tonelada(EE. UU.)</numerusform>
-            <numerusform>Toneladas(EE. UU.)</numerusform>
+            <numerusform>Tonelada (EE. UU.)</numerusform>
+            <numerusform>Toneladas (EE. UU.)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -570,8 +570,8 @@ El archivo conserva su contenido anterior.</translation>
     <message numerus="yes">
         <source>Tons(UK)</source>
         <translation>
-            <numerusform>Tonelada(RU)</numerusform>
-            <numerusform>Toneladas(RU)</numerusform>
+            <numerusform>Tonelada (RU)</numerusform>
+            <numerusform>Toneladas (RU)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -745,15 +745,15 @@ El archivo conserva su contenido anterior.</translation>
     <message numerus="yes">
         <source>Barrels(oil)</source>
         <translation>
-            <numerusform>Barril(petróleo)</numerusform>
-            <numerusform>Barriles(petróleo)</numerusform>
+            <numerusform>Barril (petróleo)</numerusform>
+            <numerusform>Barriles (petróleo)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Barrels(UK)</source>
         <translation>
-            <numerusform>Barril(RU)</numerusform>
-            <numerusform>Barriles(RU)</numerusform>
+            <numerusform>Barril (RU)</numerusform>
+            <numerusform>Barriles (RU)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -787,8 +787,8 @@ El archivo conserva su contenido anterior.</translation>
     <message numerus="yes">
         <source>Gallons(UK)</source>
         <translation>
-            <numerusform>Galón(RU)</numerusform>
-            <numerusform>Galones(RU)</numerusform>
+            <numerusform>Galón (RU)</numerusform>
+            <numerusform>Galones (RU)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -822,8 +822,8 @@ El archivo conserva su contenido anterior.</translation>
     <message numerus="yes">
         <source>Ounces(UK)</source>
         <translation>
-            <numerusform>Onza(RU)</numerusform>
-            <numerusform>Onzas(RU)</numerusform>
+            <numerusform>Onza (RU)</numerusform>
+            <numerusform>Onzas (RU)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -836,8 +836,8 @@ El archivo conserva su contenido anterior.</translation>
     <message numerus="yes">
         <source>Quarts</source>
         <translation>
-            <numerusform>Cuarto</numerusform>
-            <numerusform>Cuartos</numerusform>
+            <numerusform>Cuarto de galón</numerusform>
+            <numerusform>Cuartos de galón</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -887,8 +887,8 @@ El archivo conserva su contenido anterior.</translation>
         <source>Ounces(UK)</source>
         <comment>fluid ounces (volume)</comment>
         <translation>
-            <numerusform>Onza líquida(RU)</numerusform>
-            <numerusform>Onzas líquidas(RU)</numerusform>
+            <numerusform>Onza líquida (RU)</numerusform>
+            <numerusform>Onzas líquidas (RU)</numerusform>
         </translation>
     </message>
 </context>
@@ -1151,11 +1151,11 @@ El archivo conserva su contenido anterior.</translation>
     </message>
     <message>
         <source>Ounces(Troy)</source>
-        <translation>Onzas(troy)</translation>
+        <translation>Onzas (troy)</translation>
     </message>
     <message>
         <source>Ounces(Troy) [MASS]</source>
-        <translation>Onzas(troy) [PESO]</translation>
+        <translation>Onzas (troy) [PESO]</translation>
     </message>
     <message>
         <source>Pounds</source>
@@ -1167,11 +1167,11 @@ El archivo conserva su contenido anterior.</translation>
     </message>
     <message>
         <source>Pounds(Troy)</source>
-        <translation>Libras(troy)</translation>
+        <translation>Libras (troy)</translation>
     </message>
     <message>
         <source>Pounds(Troy) [MASS]</source>
-        <translation>Libras(troy) [PESO]</translation>
+        <translation>Libras (troy) [PESO]</translation>
     </message>
     <message>
         <source>Stones</source>
@@ -1183,11 +1183,11 @@ El archivo conserva su contenido anterior.</translation>
     </message>
     <message>
         <source>Tons</source>
-        <translation>Toneladas(EE. UU.)</translation>
+        <translation>Toneladas (EE. UU.)</translation>
     </message>
     <message>
         <source>Tons [MASS]</source>
-        <translation>Toneladas(EE. UU.) [PESO]</translation>
+        <translation>Toneladas (EE. UU.) [PESO]</translation>
     </message>
     <message>
         <source>Tons(Metric)</source>
@@ -1199,11 +1199,11 @@ El archivo conserva su contenido anterior.</translation>
     </message>
     <message>
         <source>Tons(UK)</source>
-        <translation>Toneladas(RU)</translation>
+        <translation>Toneladas (RU)</translation>
     </message>
     <message>
         <source>Tons(UK) [MASS]</source>
-        <translation>Toneladas(RU) [PESO]</translation>
+        <translation>Toneladas (RU) [PESO]</translation>
     </message>
     <message>
         <source>Celsius</source>
@@ -1399,19 +1399,19 @@ El archivo conserva su contenido anterior.</translation>
     </message>
     <message>
         <source>Barrels(oil)</source>
-        <translation>Barriles(petróleo)</translation>
+        <translation>Barriles (petróleo)</translation>
     </message>
     <message>
         <source>Barrels(oil) [VOLUME]  </source>
-        <translation>Barriles(petróleo) [VOLUMEN]</translation>
+        <translation>Barriles (petróleo) [VOLUMEN]</translation>
     </message>
     <message>
         <source>Barrels(UK)</source>
-        <translation>Barriles(RU)</translation>
+        <translation>Barriles (RU)</translation>
     </message>
     <message>
         <source>Barrels(UK) [VOLUME] </source>
-        <translation>Barriles(RU) [VOLUMEN]</translation>
+        <translation>Barriles (RU) [VOLUMEN]</translation>
     </message>
     <message>
         <source>Centimeters³</source>
@@ -1447,11 +1447,11 @@ El archivo conserva su contenido anterior.</translation>
     </message>
     <message>
         <source>Gallons(UK)</source>
-        <translation>Galones(RU)</translation>
+        <translation>Galones (RU)</translation>
     </message>
     <message>
         <source>Gallons(UK) [VOLUME]</source>
-        <translation>Galones(RU) [VOLUMEN]</translation>
+        <translation>Galones (RU) [VOLUMEN]</translation>
     </message>
     <message>
         <source>Inches³</source>
@@ -1491,11 +1491,11 @@ El archivo conserva su contenido anterior.</translation>
     </message>
     <message>
         <source>Ounces(UK)</source>
-        <translation>Onzas(RU)</translation>
+        <translation>Onzas (RU)</translation>
     </message>
     <message>
         <source>Ounces(UK) [VOLUME]</source>
-        <translation>Onzas líquidas(RU) [VOLUMEN]</translation>
+        <translation>Onzas líquidas (RU) [VOLUMEN]</translation>
     </message>
     <message>
         <source>Pints</source>
@@ -1507,11 +1507,11 @@ El archivo conserva su contenido anterior.</translation>
     </message>
     <message>
         <source>Quarts</source>
-        <translation>Cuartos</translation>
+        <translation>Cuartos de galón</translation>
     </message>
     <message>
         <source>Quarts [VOLUME]</source>
-        <translation>Cuartos [VOLUMEN]</translation>
+        <translation>Cuartos de galón [VOLUMEN]</translation>
     </message>
     <message>
         <source>Steres</source>
@@ -1581,7 +1581,7 @@ El archivo conserva su contenido anterior.</translation>
     <message>
         <source>Ounces(UK)</source>
         <comment>fluid ounces (volume)</comment>
-        <translation>Onzas líquidas(RU)</translation>
+        <translation>Onzas líquidas (RU)</translation>
     </message>
 </context>
 <context>

@@ -528,8 +528,8 @@ Le fichier garde son contenu précédent.</translation>
     <message numerus="yes">
         <source>Ounces(Troy)</source>
         <translation>
-            <numerusform>Once(troy)</numerusform>
-            <numerusform>Onces(troy)</numerusform>
+            <numerusform>Once (troy)</numerusform>
+            <numerusform>Onces (troy)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -542,8 +542,8 @@ Le fichier garde son contenu précédent.</translation>
     <message numerus="yes">
         <source>Pounds(Troy)</source>
         <translation>
-            <numerusform>Livre(troy)</numerusform>
-            <numerusform>Livres(troy)</numerusform>
+            <numerusform>Livre (troy)</numerusform>
+            <numerusform>Livres (troy)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -556,8 +556,8 @@ Le fichier garde son contenu précédent.</translation>
     <message numerus="yes">
         <source>Tons</source>
         <translation>
-            <numerusform>Tonne(US)</numerusform>
-            <numerusform>Tonnes(US)</numerusform>
+            <numerusform>Tonne (US)</numerusform>
+            <numerusform>Tonnes (US)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -570,8 +570,8 @@ Le fichier garde son contenu précédent.</translation>
     <message numerus="yes">
         <source>Tons(UK)</source>
         <translation>
-            <numerusform>Tonne(UK)</numerusform>
-            <numerusform>Tonnes(UK)</numerusform>
+            <numerusform>Tonne (UK)</numerusform>
+            <numerusform>Tonnes (UK)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -745,15 +745,15 @@ Le fichier garde son contenu précédent.</translation>
     <message numerus="yes">
         <source>Barrels(oil)</source>
         <translation>
-            <numerusform>Baril(pétrole)</numerusform>
-            <numerusform>Barils(pétrole)</numerusform>
+            <numerusform>Baril (pétrole)</numerusform>
+            <numerusform>Barils (pétrole)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Barrels(UK)</source>
         <translation>
-            <numerusform>Baril(UK)</numerusform>
-            <numerusform>Barils(UK)</numerusform>
+            <numerusform>Baril (UK)</numerusform>
+            <numerusform>Barils (UK)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -787,8 +787,8 @@ Le fichier garde son contenu précédent.</translation>
     <message numerus="yes">
         <source>Gallons(UK)</source>
         <translation>
-            <numerusform>Gallon(UK)</numerusform>
-            <numerusform>Gallons(UK)</numerusform>
+            <numerusform>Gallon (UK)</numerusform>
+            <numerusform>Gallons (UK)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -822,8 +822,8 @@ Le fichier garde son contenu précédent.</translation>
     <message numerus="yes">
         <source>Ounces(UK)</source>
         <translation>
-            <numerusform>Once(UK)</numerusform>
-            <numerusform>Onces(UK)</numerusform>
+            <numerusform>Once (UK)</numerusform>
+            <numerusform>Onces (UK)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -887,8 +887,8 @@ Le fichier garde son contenu précédent.</translation>
         <source>Ounces(UK)</source>
         <comment>fluid ounces (volume)</comment>
         <translation>
-            <numerusform>Once liquide(UK)</numerusform>
-            <numerusform>Onces liquides(UK)</numerusform>
+            <numerusform>Once liquide (UK)</numerusform>
+            <numerusform>Onces liquides (UK)</numerusform>
         </translation>
     </message>
 </context>
@@ -1151,11 +1151,11 @@ Le fichier garde son contenu précédent.</translation>
     </message>
     <message>
         <source>Ounces(Troy)</source>
-        <translation>Onces(troy)</translation>
+        <translation>Onces (troy)</translation>
     </message>
     <message>
         <source>Ounces(Troy) [MASS]</source>
-        <translation>Onces(troy) [POIDS]</translation>
+        <translation>Onces (troy) [POIDS]</translation>
     </message>
     <message>
         <source>Pounds</source>
@@ -1167,11 +1167,11 @@ Le fichier garde son contenu précédent.</translation>
     </message>
     <message>
         <source>Pounds(Troy)</source>
-        <translation>Livres(troy)</translation>
+        <translation>Livres (troy)</translation>
     </message>
     <message>
         <source>Pounds(Troy) [MASS]</source>
-        <translation>Livres(troy) [POIDS]</translation>
+        <translation>Livres (troy) [POIDS]</translation>
     </message>
     <message>
         <source>Stones</source>
@@ -1183,11 +1183,11 @@ Le fichier garde son contenu précédent.</translation>
     </message>
     <message>
         <source>Tons</source>
-        <translation>Tonnes(US)</translation>
+        <translation>Tonnes (US)</translation>
     </message>
     <message>
         <source>Tons [MASS]</source>
-        <translation>Tonnes(US) [POIDS]</translation>
+        <translation>Tonnes (US) [POIDS]</translation>
     </message>
     <message>
         <source>Tons(Metric)</source>
@@ -1199,11 +1199,11 @@ Le fichier garde son contenu précédent.</translation>
     </message>
     <message>
         <source>Tons(UK)</source>
-        <translation>Tonnes(UK)</translation>
+        <translation>Tonnes (UK)</translation>
     </message>
     <message>
         <source>Tons(UK) [MASS]</source>
-        <translation>Tonnes(UK) [POIDS]</translation>
+        <translation>Tonnes (UK) [POIDS]</translation>
     </message>
     <message>
         <source>Celsius</source>
@@ -1399,19 +1399,19 @@ Le fichier garde son contenu précédent.</translation>
     </message>
     <message>
         <source>Barrels(oil)</source>
-        <translation>Barils(pétrole)</translation>
+        <translation>Barils (pétrole)</translation>
     </message>
     <message>
         <source>Barrels(oil) [VOLUME]  </source>
-        <translation>Barils(pétrole) [VOLUME]</translation>
+        <translation>Barils (pétrole) [VOLUME]</translation>
     </message>
     <message>
         <source>Barrels(UK)</source>
-        <translation>Barils(UK)</translation>
+        <translation>Barils (UK)</translation>
     </message>
     <message>
         <source>Barrels(UK) [VOLUME] </source>
-        <translation>Barils(UK) [VOLUME]</translation>
+        <translation>Barils (UK) [VOLUME]</translation>
     </message>
     <message>
         <source>Centimeters³</source>
@@ -1447,11 +1447,11 @@ Le fichier garde son contenu précédent.</translation>
     </message>
     <message>
         <source>Gallons(UK)</source>
-        <translation>Gallons(UK)</translation>
+        <translation>Gallons (UK)</translation>
     </message>
     <message>
         <source>Gallons(UK) [VOLUME]</source>
-        <translation>Gallons(UK) [VOLUME]</translation>
+        <translation>Gallons (UK) [VOLUME]</translation>
     </message>
     <message>
         <source>Inches³</source>
@@ -1491,11 +1491,11 @@ Le fichier garde son contenu précédent.</translation>
     </message>
     <message>
         <source>Ounces(UK)</source>
-        <translation>Onces(UK)</translation>
+        <translation>Onces (UK)</translation>
     </message>
     <message>
         <source>Ounces(UK) [VOLUME]</source>
-        <translation>Onces liquides(UK) [VOLUME]</translation>
+        <translation>Onces liquides (UK) [VOLUME]</translation>
     </message>
     <message>
         <source>Pints</source>
@@ -1581,7 +1581,7 @@ Le fichier garde son contenu précédent.</translation>
     <message>
         <source>Ounces(UK)</source>
         <comment>fluid ounces (volume)</comment>
-        <translation>Onces liquides(UK)</translation>
+        <translation>Onces liquides (UK)</translation>
     </message>
 </context>
 <context>
