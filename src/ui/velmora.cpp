@@ -7,13 +7,13 @@
 #include "data_folder.h"
 #include "dialogs/fit_text.h"
 #include "dialogs/help_window.h"
+#include "dialogs/placed_widget.h"
 #include "dialogs/settings.h"
 #include "display_log.h"
 #include "image_source_factory.h"
 #include "language.h"
 #include "my_spin_box.h"
 #include "options.h"
-#include "placed_widget.h"
 #include "settings_store.h"
 #include "theme_icon.h"
 #include "unit_name_edit.h"
@@ -461,8 +461,8 @@ void velmora::languageChange() {
 }
 
 void velmora::make_connections() {
-    connect(&updates, &updater::version_fetched, this, &velmora::httpDone);
-    connect(&updates, &updater::setup_downloaded, this, &velmora::http_updateDone);
+    connect(&updates, &updater::version_fetched, this, &velmora::show_fetched_version);
+    connect(&updates, &updater::setup_downloaded, this, &velmora::show_downloaded_setup);
     connect(&updates, &updater::rejected, this, &velmora::reject_update);
     connect(About_button, &QPushButton::clicked, this, &velmora::show_about);
 
@@ -606,7 +606,7 @@ bool velmora::apply_first_run(options &stored, bool ask) {
     // Only what the store lacks (or cannot read) is filled in; the user's own choices stay.
     const std::optional<bool> two_way = stored.two_way();
     if (!two_way.value_or(false))
-        fixTwoWay();
+        keep_own_systems_only();
     if (!two_way)
         stored.set_two_way(false);
     for (const units::UnitRow *row : units::units_in_key_order()) {
@@ -629,7 +629,7 @@ void velmora::apply_later_run(options &stored, const QString *carried_display) {
     // The cursor at the newest line, which the display shows when it first appears.
     text_edit->moveCursor(QTextCursor::End);
     if (!stored.two_way().value_or(true))
-        fixTwoWay();
+        keep_own_systems_only();
     // A key the store lacks (an administrator's preset, say) counts as its first-run default.
     for (const units::UnitRow *row : units::units_in_key_order()) {
         if (!stored.unit_shown(*row).value_or(row->shown_at_first_run))
@@ -697,7 +697,7 @@ void velmora::show_unit(Category category, const QString &unit) {
     box->lineEdit()->setCursorPosition(0);
 }
 
-void velmora::fixTwoWay() {
+void velmora::keep_own_systems_only() {
     lists_->keep_own_systems();
 }
 
@@ -1055,25 +1055,6 @@ void velmora::show_answer(Category category, const std::optional<units::PanelAns
     if (!answer->line)
         return;
     display_->log(category, *answer->line, answer->same_entry);
-}
-
-void velmora::convert_area() {
-    refresh(Category::Area);
-}
-void velmora::convert_temperature() {
-    refresh(Category::Temperature);
-}
-void velmora::convert_speed() {
-    refresh(Category::Speed);
-}
-void velmora::convert_volume() {
-    refresh(Category::Volume);
-}
-void velmora::convert_distance() {
-    refresh(Category::Distance);
-}
-void velmora::convert_mass() {
-    refresh(Category::Mass);
 }
 
 void velmora::change_precision() {

@@ -109,17 +109,14 @@ class velmora : public QWidget {
     void stay_on_top_as_set();
     // A window like any other again, in the same place.
     void stop_staying_on_top();
-    void fixTwoWay();
+    // Two-way conversion off: each list keeps the units of its own system.
+    void keep_own_systems_only();
     void closeEvent(QCloseEvent *event) override;
-    void convert_area();
-    void convert_temperature();
-    void convert_speed();
-    void convert_volume();
-    void convert_distance();
-    void convert_mass();
     void check_for_updates();
-    void httpDone(bool error);
-    void http_updateDone(bool error);
+    // The update check's version file arrived (or failed): newer version offered, or told.
+    void show_fetched_version(bool error);
+    // The new setup program arrived (or failed): verified and started, or told.
+    void show_downloaded_setup(bool error);
     void showHelp();
     // Opens (or brings forward) the window with the last value in every unit of its panel.
     void show_all_units();
@@ -140,8 +137,6 @@ class velmora : public QWidget {
     // Each copy button with the field it copies.
     std::vector<std::pair<QPushButton *, QLineEdit *>> copy_buttons() const;
 
-    // One category's widgets; the six stand in screen order, top to bottom, made once with
-    // the window, so that nothing lists the twelve fields, boxes or copy buttons by hand again.
     // The widgets, under the names the program has always given them.
     QLabel *textLabel1_3;
     QPushButton *About_button;
@@ -200,6 +195,8 @@ class velmora : public QWidget {
     QComboBox *m_distance_combo_box;
     QTextEdit *text_edit;
 
+    // One category's widgets; the six stand in screen order, top to bottom, made once with
+    // the window, so that nothing lists the twelve fields, boxes or copy buttons by hand again.
     struct Panel {
         units::Category category;
         QLabel *title;

@@ -65,7 +65,7 @@ void velmora::check_for_updates() {
     }
 }
 
-void velmora::httpDone(bool error) {
+void velmora::show_fetched_version(bool error) {
     if (!updates.new_version_announced(error))
         return;
     const auto answer = run_box(
@@ -80,7 +80,7 @@ void velmora::httpDone(bool error) {
                     .arg(QDir::toNativeSeparators(updates.setup_path()), updates.file_error()));
 }
 
-void velmora::http_updateDone(bool error) {
+void velmora::show_downloaded_setup(bool error) {
     updates.verify_and_start(error);
 }
 
