@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QStyle>
 
 #include <algorithm>
@@ -125,23 +126,47 @@ void unit_lists::show_custom_units(std::vector<units::CustomUnit> units) {
 }
 
 void unit_lists::add_custom_units() {
-    // Linear in the number of units: each list's names are looked up in a set. The lists are
-    // measured when they open (unit_box).
-    std::map<QComboBox *, QSet<QString>> listed;
+    // Linear in the number of units: each list's names are looked up in a set, and each list's
+    // new rows go in at once (one insertion, not one per unit, for the box and its view to
+    // follow). The lists are measured when they open (unit_box).
+    std::map<QComboBox *, std::pair<QSet<QString>, QList<QStandardItem *>>> listed;
     for (const units::CustomUnit &unit : custom_units_) {
         for (QComboBox *box : boxes_[std::size_t(unit.category)]) {
-            auto names = listed.find(box);
-            if (names == listed.end()) {
+            auto found = listed.find(box);
+            if (found == listed.end()) {
                 QSet<QString> present;
                 for (int i = 0; i < box->count(); ++i)
                     present.insert(box->itemData(i).toString());
-                names = listed.emplace(box, std::move(present)).first;
+                found =
+                    listed
+                        .emplace(box, std::make_pair(std::move(present), QList<QStandardItem *>()))
+                        .first;
             }
-            if (names->second.contains(unit.name))
+            auto &[names, items] = found->second;
+            if (names.contains(unit.name))
                 continue;
-            names->second.insert(unit.name);
-            box->addItem(unit.name, unit.name);
+            names.insert(unit.name);
+            auto *item = new QStandardItem(unit.name);
+            item->setData(unit.name, Qt::UserRole);
+            items.append(item);
         }
+    }
+    for (auto &[box, added] : listed) {
+        auto &items = added.second;
+        if (items.isEmpty())
+            continue;
+        auto *model = qobject_cast<QStandardItemModel *>(box->model());
+        if (!model) {
+            for (QStandardItem *item : items) {
+                box->addItem(item->text(), item->data(Qt::UserRole));
+                delete item;
+            }
+            continue;
+        }
+        const QSignalBlocker quiet(box);
+        const QString text = box->currentText();
+        model->invisibleRootItem()->insertRows(model->rowCount(), items);
+        box->setEditText(text);
     }
 }
 
