@@ -29,6 +29,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -481,15 +482,24 @@ void TestLanguages::find_unit_ignores_accents() {
 
 void TestLanguages::unit_names_are_told_apart_in_their_boxes_data() {
     QTest::addColumn<QString>("code");
-    for (const QString &code : language::codes())
-        QTest::newRow(qPrintable(code)) << code;
+    QTest::addColumn<double>("scale"); // of the default font: 1.5 is a 144-dpi font unscaled
+    for (const QString &code : language::codes()) {
+        QTest::addRow("%s, default font", qPrintable(code)) << code << 1.0;
+        QTest::addRow("%s, 144 dpi", qPrintable(code)) << code << 1.5;
+    }
 }
 
 // At the default font, a chosen unit's name shows whole in its box, or at least as much of it as
 // tells it from every other unit of the box; the tool tip has the whole name.
 void TestLanguages::unit_names_are_told_apart_in_their_boxes() {
     QFETCH(QString, code);
+    QFETCH(double, scale);
     language::use(code);
+    const QFont default_font = QApplication::font();
+    QFont font = default_font;
+    font.setPointSizeF(default_font.pointSizeF() * scale);
+    QApplication::setFont(font);
+    const auto restore_font = qScopeGuard([&default_font] { QApplication::setFont(default_font); });
     Isolation isolation;
     store_everything_visible();
     velmora window;
@@ -509,6 +519,12 @@ void TestLanguages::unit_names_are_told_apart_in_their_boxes() {
                 if (shown_as.contains(shown))
                     faults << name + " and " + shown_as[shown] + " both show \"" + shown + '"';
                 shown_as.insert(shown, name);
+                // Shortened in the middle: its start and its end both show, so it never reads
+                // as another whole name of the box.
+                if (shown != name && (!shown.contains(QChar(0x2026)) ||
+                                      !name.endsWith(shown.section(QChar(0x2026), -1)) ||
+                                      box->findText(shown, Qt::MatchExactly) >= 0))
+                    faults << name + " is shown as \"" + shown + '"';
                 if (shown != name && edit->toolTip() != name)
                     faults << name + ": the tool tip is \"" + edit->toolTip() + '"';
                 if (shown == name && !edit->toolTip().isEmpty())

@@ -29,18 +29,39 @@ QString unit_name_edit::shown_text() const {
     const int room = text_area().width();
     if (metrics.horizontalAdvance(name) <= room)
         return name;
-    // What a plain field shows: the start that fits. Enough when no other unit of the box
-    // begins the same way; else the middle goes and both ends show.
-    QString start = name;
-    while (!start.isEmpty() && metrics.horizontalAdvance(start) > room)
-        start.chop(1);
+    // Both ends stay and the middle goes ("Meilen/…unde"): a start alone may be the whole name of
+    // another unit ("Meilen"), or the start of several. Where the even cut still reads like
+    // another unit of the box, the cut moves until it does not ("Meter…de", "Meil…de").
+    const QString even = metrics.elidedText(name, Qt::ElideMiddle, room);
     const auto *box = qobject_cast<const QComboBox *>(parentWidget());
-    for (int i = 0; box && i < box->count(); ++i) {
-        const QString other = box->itemText(i);
-        if (other != name && other.startsWith(start))
-            return metrics.elidedText(name, Qt::ElideMiddle, room);
+    if (!box)
+        return even;
+    const QChar ellipsis(0x2026);
+    const auto alike = [box, &name](QStringView start, QStringView end) {
+        for (int i = 0; i < box->count(); ++i) {
+            const QString other = box->itemText(i);
+            if (other != name && other.size() > start.size() + end.size() &&
+                other.startsWith(start) && other.endsWith(end))
+                return true;
+        }
+        return false;
+    };
+    const qsizetype cut = even.indexOf(ellipsis);
+    if (cut < 0 || !alike(QStringView(even).left(cut), QStringView(even).mid(cut + 1)))
+        return even;
+    // From the most of its start to the most of its end, the first cut that fits and reads as
+    // this unit only.
+    for (qsizetype start = name.size() - 1; start >= 1; --start) {
+        qsizetype end = 0;
+        while (end + 1 < name.size() - start &&
+               metrics.horizontalAdvance(name.left(start) + ellipsis + name.right(end + 1)) <= room)
+            ++end;
+        const QString candidate = name.left(start) + ellipsis + name.right(end);
+        if (metrics.horizontalAdvance(candidate) <= room &&
+            !alike(QStringView(name).left(start), QStringView(name).right(end)))
+            return candidate;
     }
-    return start;
+    return even;
 }
 
 void unit_name_edit::update_tool_tip() {

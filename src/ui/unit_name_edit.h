@@ -2,10 +2,10 @@
 
 #include <QLineEdit>
 
-// The text field of a unit box. A unit's name too long for the box shows its start, as any field
-// does; when another unit of the box begins the same way, the name is shown elided in the middle
-// instead ("Kilo…Stunde", "Kilo…/Min."), so that the two still look different. The tool tip then
-// holds the whole name. Typing shows and edits the whole text.
+// The text field of a unit box. A unit's name too long for the box is shown elided in the middle
+// ("Kilo…Stunde", "Kilo…/Min.", "Meilen/…unde"), so that names that begin alike, or a name that
+// begins with another, still look different; the tool tip then holds the whole name. Typing shows
+// and edits the whole text.
 class unit_name_edit : public QLineEdit {
     Q_OBJECT
   public:

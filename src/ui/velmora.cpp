@@ -39,6 +39,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -46,6 +47,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <climits>
 #include <map>
 
 using units::Category;
@@ -335,12 +337,56 @@ void velmora::fit_captions() {
     fit_text::rightwards(Precision_2, 360);
     fit_text::rightwards(textLabel1_3, 600);
     fit_text::rightwards(About_button, 320);
+    fit_unit_boxes();
     // All units, Help, Settings and Quit stay right-aligned, 6 pixels apart.
     int right = Quit_button->geometry().right() + 1;
     for (QPushButton *button : {Quit_button, settings_button, Help_button, all_units_button}) {
         const int width = std::max(80, fit_text::needed_width(button));
         button->setGeometry(right - width, button->y(), width, button->height());
         right -= width + 6;
+    }
+}
+
+void velmora::fit_unit_boxes() {
+    // Each unit box as wide as its longest name at the font in use, where the panel has room: the
+    // English box grows towards the middle, the metric box grows leftwards and its value field
+    // moves along into the middle (over the globe); the two sides keep 6 pixels apart. A name
+    // still too long is shortened in the middle by the box (unit_name_edit).
+    const auto wanted = [](QComboBox *box) {
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = true;
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, box);
+        int widest = 0;
+        for (int i = 0; i < box->count(); ++i)
+            widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+        // The field's own margins and the text's, as the line edit keeps them.
+        return widest + box->width() - field.width() + 6;
+    };
+    // One width for each column, so that the rows stay aligned.
+    int english_grows = 0;
+    int metric_grows = 0;
+    int room = INT_MAX;
+    for (const Panel &each : panels_) {
+        english_grows =
+            std::max(english_grows, wanted(each.english_box) - each.english_box->width());
+        metric_grows = std::max(metric_grows, wanted(each.metric_box) - each.metric_box->width());
+        room =
+            std::min(room, each.metric_value->x() - (each.english_box->geometry().right() + 1) - 6);
+    }
+    room = std::max(0, room);
+    int english = english_grows;
+    int metric = metric_grows;
+    if (english + metric > room) {
+        english = room * english_grows / (english_grows + metric_grows);
+        metric = room - english;
+    }
+    for (const Panel &each : panels_) {
+        each.english_box->resize(each.english_box->width() + english, each.english_box->height());
+        each.metric_box->setGeometry(each.metric_box->x() - metric, each.metric_box->y(),
+                                     each.metric_box->width() + metric, each.metric_box->height());
+        each.metric_value->move(each.metric_value->x() - metric, each.metric_value->y());
     }
 }
 

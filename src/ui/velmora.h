@@ -134,6 +134,7 @@ class velmora : public QWidget {
     void show_pictures();
     // Widens captions and lists that a larger desktop font would cut off.
     void fit_captions();
+    void fit_unit_boxes();
     // Each copy button with the field it copies.
     std::vector<std::pair<QPushButton *, QLineEdit *>> copy_buttons() const;
 
