@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSemaphore>
 #include <QSettings>
@@ -23,6 +24,7 @@
 #include <cerrno>
 #include <cstring>
 #include <thread>
+#include <unistd.h>
 
 using namespace test_support;
 
@@ -79,6 +81,7 @@ class TestSettingsStore : public QObject {
     void store_that_cannot_be_read_is_never_written();
     void failed_write_is_told_once_with_the_reason();
     void a_change_waits_for_another_program_and_keeps_its_change();
+    void full_disk_names_its_reason();
 };
 
 void TestSettingsStore::serialized_types_are_never_decoded() {
@@ -344,6 +347,45 @@ void TestSettingsStore::a_change_waits_for_another_program_and_keeps_its_change(
     other_program.join();
     QVERIFY2(kept, qPrintable(reason));
     QCOMPARE(read_setting(QStringLiteral("new_units")).toString(), QStringLiteral("theirs+mine"));
+}
+
+// A settings file on a full disk: the message names the file and the system's reason.
+void TestSettingsStore::full_disk_names_its_reason() {
+    if (geteuid() != 0)
+        QSKIP("mounting a small tmpfs needs root (CI runs as root)");
+    QTemporaryDir mount_point;
+    if (QProcess::execute("mount",
+                          {"-t", "tmpfs", "-o", "size=16k", "tmpfs", mount_point.path()}) != 0)
+        QSKIP("cannot mount a tmpfs here (no CAP_SYS_ADMIN)");
+    const QByteArray previous_home = qgetenv("XDG_CONFIG_HOME");
+    struct Restore {
+        QString path;
+        QByteArray home;
+        ~Restore() {
+            qputenv("XDG_CONFIG_HOME", home);
+            QProcess::execute("umount", {"-l", path});
+        }
+    } restore{mount_point.path(), previous_home};
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(mount_point.path()));
+    Isolation isolation;
+    store_after_first_run();
+    velmora window;
+    window.show();
+    {
+        // Every free page taken.
+        QFile filler(mount_point.filePath("filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(512, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    ModalScript script;
+    script.answer(QMessageBox::Ok);
+    QTest::keyClick(window.controls().precision, Qt::Key_Up);
+    QTRY_COMPARE(script.boxes.size(), 1);
+    QVERIFY2(script.boxes[0].text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+             qPrintable(script.boxes[0].text));
+    QVERIFY(script.boxes[0].text.contains(QDir::toNativeSeparators(store_path())));
 }
 
 VELMORA_TEST_MAIN(TestSettingsStore)

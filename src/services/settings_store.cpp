@@ -15,9 +15,31 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+// Why nothing can be written in the folder now, as the system says it, or nothing: a page
+// written and synced to a new file of this process, then removed.
+QString folder_write_problem(const QString &folder) {
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/.velmora-write-probe-") +
+                                              QString::number(QCoreApplication::applicationPid()));
+    const int descriptor =
+        ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    const QByteArray page(4096, '\n');
+    errno = 0;
+    const bool written =
+        ::write(descriptor, page.constData(), size_t(page.size())) == page.size() &&
+        ::fsync(descriptor) == 0;
+    const int error = errno;
+    ::close(descriptor);
+    ::unlink(path.constData());
+    return written ? QString() : QString::fromLocal8Bit(std::strerror(error != 0 ? error : EIO));
+}
 
 std::function<void(const QString &)> &write_failure_report() {
     static std::function<void(const QString &)> report;
@@ -202,6 +224,10 @@ QString settings_store::failure_reason(const QString &system_reason) const {
     if (file.exists() && !file.isWritable())
         return QCoreApplication::translate("settings_store", "%1: the file is read-only.")
             .arg(path);
+    // Qt's own writing of the file failed before any of its text was written (a full disk
+    // refuses even the new file): the system's reason, from a small write of our own.
+    if (const QString reason = folder_write_problem(folder.absoluteFilePath()); !reason.isEmpty())
+        return QStringLiteral("%1: %2").arg(path, reason);
     return QCoreApplication::translate("settings_store", "%1: the file cannot be written.")
         .arg(path);
 }
