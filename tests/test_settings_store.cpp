@@ -353,27 +353,22 @@ void TestSettingsStore::a_change_waits_for_another_program_and_keeps_its_change(
 void TestSettingsStore::full_disk_names_its_reason() {
     if (geteuid() != 0)
         QSKIP("mounting a small tmpfs needs root (CI runs as root)");
-    QTemporaryDir mount_point;
-    if (QProcess::execute("mount",
-                          {"-t", "tmpfs", "-o", "size=16k", "tmpfs", mount_point.path()}) != 0)
+    // The settings folder itself becomes a small disk (Qt keeps the folder it found first).
+    const QString folder = QFileInfo(store_path()).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", folder}) != 0)
         QSKIP("cannot mount a tmpfs here (no CAP_SYS_ADMIN)");
-    const QByteArray previous_home = qgetenv("XDG_CONFIG_HOME");
-    struct Restore {
+    struct Unmount {
         QString path;
-        QByteArray home;
-        ~Restore() {
-            qputenv("XDG_CONFIG_HOME", home);
-            QProcess::execute("umount", {"-l", path});
-        }
-    } restore{mount_point.path(), previous_home};
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(mount_point.path()));
+        ~Unmount() { QProcess::execute("umount", {"-l", path}); }
+    } unmount{folder};
     Isolation isolation;
     store_after_first_run();
     velmora window;
     window.show();
     {
         // Every free page taken.
-        QFile filler(mount_point.filePath("filler"));
+        QFile filler(QDir(folder).filePath("filler"));
         QVERIFY(filler.open(QIODevice::WriteOnly));
         const QByteArray block(512, 'f');
         while (filler.write(block) == block.size() && filler.flush()) {
