@@ -294,7 +294,7 @@ void TestUpdateCheck::unverified_download_is_never_started_data() {
     QTest::newRow("signed by someone else")
         << setup_program << 200 << true << false << newer << file << unsigned_;
     QTest::newRow("no signature") << setup_program << 404 << false << false << newer << file
-                                  << unsigned_;
+                                  << "signature of the new version could not be downloaded";
     QTest::newRow("truncated") << setup_program.left(20) << 200 << false << false << newer << file
                                << mismatch;
     QTest::newRow("broken off") << setup_program << 200 << false << true << newer << file
@@ -308,7 +308,8 @@ void TestUpdateCheck::unverified_download_is_never_started_data() {
     QTest::newRow("this release, written longer")
         << setup_program << 200 << false << false << VELMORA_VERSION ".0.0" << file << "not newer";
     QTest::newRow("manifest for another file")
-        << setup_program << 200 << false << false << newer << "velmora_three.exe" << unsigned_;
+        << setup_program << 200 << false << false << newer << "velmora_three.exe"
+        << "signed description is for another file";
 }
 
 void TestUpdateCheck::unverified_download_is_never_started() {

@@ -1822,6 +1822,14 @@ Möchten Sie sie herunterladen?
         <source>Not a value: %1</source>
         <translation>Kein Wert: %1</translation>
     </message>
+    <message>
+        <source>The signature of the new version could not be downloaded, so it was not started. Nothing was installed.</source>
+        <translation>Die Signatur der neuen Version konnte nicht heruntergeladen werden, daher wurde sie nicht gestartet. Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>The signed description is for another file, so the download was not started; it was deleted.</source>
+        <translation>Die signierte Beschreibung gilt für eine andere Datei, daher wurde der Download nicht gestartet; er wurde gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>visible_units</name>

@@ -1822,6 +1822,14 @@ Do you want to download it?
         <source>Not a value: %1</source>
         <translation>No es un valor: %1</translation>
     </message>
+    <message>
+        <source>The signature of the new version could not be downloaded, so it was not started. Nothing was installed.</source>
+        <translation>No se pudo descargar la firma de la nueva versión, por lo que no se inició. No se instaló nada.</translation>
+    </message>
+    <message>
+        <source>The signed description is for another file, so the download was not started; it was deleted.</source>
+        <translation>La descripción firmada es de otro archivo, por lo que la descarga no se inició; se ha eliminado.</translation>
+    </message>
 </context>
 <context>
     <name>visible_units</name>

@@ -1822,6 +1822,14 @@ Voulez-vous la télécharger&#xa0;?
         <source>Not a value: %1</source>
         <translation>Pas une valeur : %1</translation>
     </message>
+    <message>
+        <source>The signature of the new version could not be downloaded, so it was not started. Nothing was installed.</source>
+        <translation>La signature de la nouvelle version n’a pas pu être téléchargée, elle n’a donc pas été lancée. Rien n’a été installé.</translation>
+    </message>
+    <message>
+        <source>The signed description is for another file, so the download was not started; it was deleted.</source>
+        <translation>La description signée concerne un autre fichier, le téléchargement n’a donc pas été lancé ; il a été supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>visible_units</name>

@@ -90,8 +90,16 @@ void velmora::reject_update(updater::Rejection why) {
     case updater::Rejection::not_downloaded:
         reason = tr("The new version could not be downloaded. Nothing was installed.");
         break;
+    case updater::Rejection::signature_not_fetched:
+        reason = tr("The signature of the new version could not be downloaded, so it was not "
+                    "started. Nothing was installed.");
+        break;
     case updater::Rejection::not_signed:
         reason = tr("The downloaded update is not signed by its maker and was not started.");
+        break;
+    case updater::Rejection::other_file:
+        reason = tr("The signed description is for another file, so the download was not "
+                    "started; it was deleted.");
         break;
     case updater::Rejection::wrong_content:
         reason = tr("The downloaded file does not match its signed description; it was deleted.");

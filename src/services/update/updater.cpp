@@ -193,9 +193,12 @@ void updater::signature_fetched(bool error) {
     signature_buffer_.close();
     const QString partial = partial_setup_path();
     using update_signature::Verdict;
-    const Verdict verdict = error ? Verdict::bad_signature
-                                  : update_signature::check_release(
-                                        partial, setup_file_name(), QStringLiteral(VELMORA_VERSION),
+    if (error) {
+        reject(Rejection::signature_not_fetched);
+        return;
+    }
+    const Verdict verdict =
+        update_signature::check_release(partial, setup_file_name(), QStringLiteral(VELMORA_VERSION),
                                         signature_buffer_.data(), public_key_);
     switch (verdict) {
     case Verdict::accepted:
@@ -207,8 +210,10 @@ void updater::signature_fetched(bool error) {
         reject(Rejection::wrong_content);
         return;
     case Verdict::bad_signature:
-    case Verdict::other_file:
         reject(Rejection::not_signed);
+        return;
+    case Verdict::other_file:
+        reject(Rejection::other_file);
         return;
     }
     // Verified: only now does it take its name.

@@ -18,7 +18,18 @@ class updater : public QObject {
 
   public:
     // Why a downloaded update was not started.
-    enum class Rejection { not_downloaded, not_signed, not_newer, wrong_content, cannot_start };
+    // Which step refused the download: the program or its signature could not be fetched, the
+    // signature is not the maker's, the signed description is for another file, the file does
+    // not match it, it is not newer, or it could not be started.
+    enum class Rejection {
+        not_downloaded,
+        signature_not_fetched,
+        not_signed,
+        other_file,
+        not_newer,
+        wrong_content,
+        cannot_start
+    };
 
     explicit updater(QObject *parent = nullptr);
     ~updater() override;
