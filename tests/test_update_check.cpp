@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -479,7 +480,13 @@ void TestUpdateCheck::leftovers_of_a_killed_run_go_at_the_next_start() {
     QCOMPARE(waitpid(child, nullptr, 0), child); // an id no running program has
     const QString dead = QString::number(child);
     const QString alive = QString::number(QCoreApplication::applicationPid());
-    const QStringList killed{"velmora_two.exe.part-" + dead, "one_two.txt.part-" + dead};
+    // A number a killed Velmora had, now taken by another program: no download of ours.
+    QProcess other_program;
+    other_program.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    QVERIFY(other_program.waitForStarted());
+    const QString reused = QString::number(other_program.processId());
+    const QStringList killed{"velmora_two.exe.part-" + dead, "one_two.txt.part-" + dead,
+                             "velmora_two.exe.part-" + reused};
     const QStringList kept{"velmora_two.exe.part-" + alive, "notes.txt.part-" + dead,
                            "velmora_two.exe.part-x", "velmora_two.exe"};
     for (const QString &name : killed + kept) {
@@ -493,6 +500,8 @@ void TestUpdateCheck::leftovers_of_a_killed_run_go_at_the_next_start() {
         QVERIFY2(!QFile::exists(name), qPrintable(name));
     for (const QString &name : kept)
         QVERIFY2(QFile::exists(name), qPrintable(name));
+    other_program.kill();
+    other_program.waitForFinished();
 }
 
 void TestUpdateCheck::the_configured_host_is_never_contacted() {

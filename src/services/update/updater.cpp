@@ -9,12 +9,14 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -98,6 +100,36 @@ QString updater::partial_version_path() {
     return QDir::current().absoluteFilePath(partial_name(version_file_name));
 }
 
+namespace {
+
+// The name of the program a process runs, from /proc; empty when it cannot be told (gone, or
+// another user's).
+QString program_of(const QByteArray &process) {
+    char target[4096];
+    const ssize_t length =
+        ::readlink(("/proc/" + process + "/exe").constData(), target, sizeof target - 1);
+    if (length <= 0)
+        return QString();
+    QString name = QFileInfo(QFile::decodeName(QByteArray(target, int(length)))).fileName();
+    // A program replaced since it started (an upgrade) is still the same program.
+    if (name.endsWith(QLatin1String(" (deleted)")))
+        name.chop(10);
+    return name;
+}
+
+// Whether the process numbered `pid` runs this same program (a Velmora still downloading), not
+// another program that now has the number of a Velmora long gone. When it cannot be told, the
+// answer is yes: the file stays.
+bool runs_this_program(pid_t pid) {
+    if (::kill(pid, 0) != 0 && errno != EPERM)
+        return false;
+    const QString own = program_of(QByteArrayLiteral("self"));
+    const QString other = program_of(QByteArray::number(qint64(pid)));
+    return own.isEmpty() || other.isEmpty() || own == other;
+}
+
+} // namespace
+
 void updater::remove_leftovers() {
     const QStringList patterns{QString::fromLatin1(version_file_name) + partial_marker + '*',
                                QString::fromLatin1(setup_file_name_on_disk) + partial_marker + '*'};
@@ -105,8 +137,9 @@ void updater::remove_leftovers() {
     for (const QString &name : folder.entryList(patterns, QDir::Files | QDir::Hidden)) {
         bool is_number = false;
         const qint64 owner = name.section(QLatin1String(partial_marker), -1).toLongLong(&is_number);
-        // Another Velmora still downloading keeps its file.
-        if (!is_number || owner <= 0 || (::kill(pid_t(owner), 0) == 0 || errno == EPERM))
+        // Another Velmora still downloading keeps its file; a number now taken by another
+        // program does not.
+        if (!is_number || owner <= 0 || runs_this_program(pid_t(owner)))
             continue;
         QString reason;
         if (data_folder::ordinary_or_absent(name, reason))
