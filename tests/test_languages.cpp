@@ -358,18 +358,19 @@ void TestLanguages::lists_in_the_language_order() {
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
+    // Whether the names stand in the language's order (², ³ read as 2 and 3).
+    const auto in_order = [&collator](QStringList names) {
+        for (QString &name : names)
+            name.replace(QChar(0x00b2), QLatin1Char('2')).replace(QChar(0x00b3), QLatin1Char('3'));
+        return std::is_sorted(
+            names.begin(), names.end(),
+            [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    };
     for (const units::CategoryRow &row : units::category_table()) {
         for (QComboBox *box :
              {window.panel(row.category).english_box, window.panel(row.category).metric_box}) {
-            QStringList names = items(box).mid(1);
-            for (QString &name : names)
-                name.replace(QChar(0x00b2), QLatin1Char('2'))
-                    .replace(QChar(0x00b3), QLatin1Char('3'));
-            QVERIFY2(std::is_sorted(names.begin(), names.end(),
-                                    [&collator](const QString &a, const QString &b) {
-                                        return collator.compare(a, b) < 0;
-                                    }),
-                     qPrintable(names.join(", ")));
+            const QStringList names = items(box).mid(1);
+            QVERIFY2(in_order(names), qPrintable(names.join(", ")));
         }
     }
     // The Visible Units dialog lists each category's boxes in the same order.
@@ -378,14 +379,8 @@ void TestLanguages::lists_in_the_language_order() {
          visible.units_stack->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         QStringList names;
         for (QCheckBox *check : page->findChildren<QCheckBox *>())
-            names << QString(check->text())
-                         .replace(QChar(0x00b2), QLatin1Char('2'))
-                         .replace(QChar(0x00b3), QLatin1Char('3'));
-        QVERIFY2(std::is_sorted(names.begin(), names.end(),
-                                [&collator](const QString &a, const QString &b) {
-                                    return collator.compare(a, b) < 0;
-                                }),
-                 qPrintable(page->objectName() + ": " + names.join(", ")));
+            names << check->text();
+        QVERIFY2(in_order(names), qPrintable(page->objectName() + ": " + names.join(", ")));
     }
     // Find Unit writes the category after one space in every language.
     find_unit find;

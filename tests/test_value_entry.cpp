@@ -12,6 +12,19 @@
 
 using namespace units;
 
+namespace {
+
+// The text read as a person whose language is `locale` writes numbers.
+ValueReading read_in(const QString &locale, const QString &text) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(locale));
+    const ValueReading reading = units::read_value(text);
+    QLocale::setDefault(previous);
+    return reading;
+}
+
+} // namespace
+
 class TestValueEntry : public QObject {
     Q_OBJECT
 
@@ -115,10 +128,7 @@ void TestValueEntry::read_value() {
     QFETCH(QString, text);
     QFETCH(double, value);
     QFETCH(bool, feet_inches);
-    const QLocale previous;
-    QLocale::setDefault(QLocale("en_US"));
-    const ValueReading reading = units::read_value(text);
-    QLocale::setDefault(previous);
+    const ValueReading reading = read_in(QStringLiteral("en_US"), text);
     if (std::isnan(value)) {
         QVERIFY2(!reading.value, qPrintable(QString::number(reading.value.value_or(0))));
         QVERIFY(!reading.feet_inches_read);
@@ -215,10 +225,7 @@ void TestValueEntry::comma_follows_the_users_locale() {
     QFETCH(QString, locale);
     QFETCH(QString, text);
     QFETCH(double, value);
-    const QLocale previous;
-    QLocale::setDefault(QLocale(locale));
-    const ValueReading reading = units::read_value(text);
-    QLocale::setDefault(previous);
+    const ValueReading reading = read_in(locale, text);
     if (std::isnan(value)) {
         QVERIFY2(!reading.value, qPrintable(QString::number(reading.value.value_or(0))));
     } else {
@@ -382,10 +389,7 @@ void TestValueEntry::ambiguous_point_says_both_readings() {
     QFETCH(QString, text);
     QFETCH(QString, grouped);
     QFETCH(QString, decimal);
-    const QLocale previous;
-    QLocale::setDefault(QLocale(locale));
-    const ValueReading reading = units::read_value(text);
-    QLocale::setDefault(previous);
+    const ValueReading reading = read_in(locale, text);
     QVERIFY(!reading.value);
     QCOMPARE(reading.problem, ReadProblem::ambiguous_point);
     QCOMPARE(reading.as_grouped, grouped);

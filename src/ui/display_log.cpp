@@ -18,6 +18,15 @@
 
 #include <algorithm>
 
+namespace {
+
+// A file of the working folder as messages name it: its whole path.
+QString shown_path(const QString &name) {
+    return QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath());
+}
+
+} // namespace
+
 display_log::display_log(QTextEdit *view, QWidget *window)
     : QObject(window), view_(view), window_(window) {
     QScrollBar *scroll = view_->verticalScrollBar();
@@ -133,12 +142,9 @@ bool display_log::restore() {
     if (!loaded.readable) {
         // Told once: a close with nothing new to save then closes without a word.
         restored_text_ = text();
-        QMessageBox::information(
-            window_, tr("Error"),
-            tr("Could not open %1 for reading:\n%2")
-                .arg(QDir::toNativeSeparators(
-                         QFileInfo(display_file::file_name()).absoluteFilePath()),
-                     loaded.reason));
+        QMessageBox::information(window_, tr("Error"),
+                                 tr("Could not open %1 for reading:\n%2")
+                                     .arg(shown_path(display_file::file_name()), loaded.reason));
         return false;
     }
     view_->setPlainText(loaded.text);
@@ -150,10 +156,8 @@ bool display_log::restore() {
             window_, tr("Display"),
             tr("%1 is larger than the display keeps, so only its newest part is shown. The whole "
                "file will be kept as %2 before the display is saved over it.")
-                    .arg(QDir::toNativeSeparators(
-                             QFileInfo(display_file::file_name()).absoluteFilePath()),
-                         QDir::toNativeSeparators(
-                             QFileInfo(display_file::old_copy_name()).absoluteFilePath())) +
+                    .arg(shown_path(display_file::file_name()),
+                         shown_path(display_file::old_copy_name())) +
                 old_copy_replaced_note());
     }
     return true;
@@ -212,9 +216,7 @@ QString display_log::old_copy_replaced_note() {
     if (!QFileInfo::exists(display_file::old_copy_name()))
         return QString();
     return QLatin1Char('\n') +
-           tr("The %1 kept before is replaced.")
-               .arg(QDir::toNativeSeparators(
-                   QFileInfo(display_file::old_copy_name()).absoluteFilePath()));
+           tr("The %1 kept before is replaced.").arg(shown_path(display_file::old_copy_name()));
 }
 
 bool display_log::save() {
@@ -245,16 +247,13 @@ bool display_log::save() {
                 window_, tr("Maximum Limit"),
                 tr("The display holds more than Velmora keeps from one run to the next. Its "
                    "newest part is saved in %1, and the older lines in %2.")
-                        .arg(QDir::toNativeSeparators(
-                                 QFileInfo(display_file::file_name()).absoluteFilePath()),
-                             QDir::toNativeSeparators(
-                                 QFileInfo(display_file::old_copy_name()).absoluteFilePath())) +
+                        .arg(shown_path(display_file::file_name()),
+                             shown_path(display_file::old_copy_name())) +
                     replaced_note);
         return true;
     }
-    const QString path = QDir::toNativeSeparators(
-        QFileInfo(old_copy_failed ? display_file::old_copy_name() : display_file::file_name())
-            .absoluteFilePath());
+    const QString path =
+        shown_path(old_copy_failed ? display_file::old_copy_name() : display_file::file_name());
     QMessageBox box(QMessageBox::Warning, tr("Error"),
                     tr("Could not write to file %1:\n%2\n\nThe file keeps its earlier contents.")
                         .arg(path, reason),

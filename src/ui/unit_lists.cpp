@@ -72,6 +72,19 @@ void unit_lists::take_out(Category category, const QString &unit) {
         box->clearEditText();
 }
 
+QStringList unit_lists::visible_units(Category category) const {
+    QStringList units;
+    for (const units::UnitRow *row : units::units_in_shown_order(category)) {
+        if (!is_hidden(category, units::unit_name(*row)))
+            units << units::unit_name(*row);
+    }
+    for (const units::CustomUnit &custom : custom_units_) {
+        if (custom.category == category)
+            units << custom.name;
+    }
+    return units;
+}
+
 bool unit_lists::is_hidden(Category category, const QString &unit) const {
     return hidden_[std::size_t(category)].contains(unit);
 }

@@ -25,6 +25,9 @@ class unit_lists {
     void put_back(const units::UnitRow &row, bool two_way);
     // A unit out of both lists of its panel: hidden.
     void take_out(units::Category category, const QString &unit);
+    // The units a panel offers, whichever box: the catalogue's not hidden, in the lists' order,
+    // then the user's own (untranslated names).
+    QStringList visible_units(units::Category category) const;
     // Whether the catalogue unit (by its untranslated name) is hidden in its panel's lists.
     bool is_hidden(units::Category category, const QString &unit) const;
     // Two-way conversion off: each list keeps the units of its own system and those of both.

@@ -810,23 +810,14 @@ void velmora::show_in_every_unit() {
         all_units_->show_message(tr("%1: type a value to see it in every unit.").arg(title));
         return;
     }
-    // The visible units of the panel, in the lists' order, and the user's own.
-    QStringList shown;
-    for (const units::UnitRow *row : units::units_in_shown_order(category)) {
-        if (!lists_->is_hidden(category, units::unit_name(*row)))
-            shown << units::unit_name(*row);
-    }
-    for (const units::CustomUnit &custom : lists_->custom_units()) {
-        if (custom.category == category)
-            shown << custom.name;
-    }
     const QString typed = panel(category).value_field(*panel_model.source())->text().trimmed();
     const QString unit = units::shown_name(category, value->unit);
-    all_units_->show_answers(
-        value->unit == panel_model.unit(*panel_model.source())
-            ? tr("%1: %2 %3 in every unit").arg(title, typed, unit)
-            : tr("%1: %2 in every unit").arg(title, typed),
-        units::answers_in_every_unit(category, *value, shown, panel_options(category)));
+    all_units_->show_answers(value->unit == panel_model.unit(*panel_model.source())
+                                 ? tr("%1: %2 %3 in every unit").arg(title, typed, unit)
+                                 : tr("%1: %2 in every unit").arg(title, typed),
+                             units::answers_in_every_unit(category, *value,
+                                                          lists_->visible_units(category),
+                                                          panel_options(category)));
 }
 
 void velmora::choose_in_other_box(Category category, const QString &unit) {
@@ -1013,14 +1004,11 @@ void velmora::show_hidden_unit(Category category, QComboBox *box, const QString 
     if (unit.isEmpty() && !marked)
         return;
     box->setProperty("hidden_unit", !unit.isEmpty());
-    QPalette palette = this->palette();
-    if (!unit.isEmpty()) {
-        palette.setColor(QPalette::Text, QColor(0xc0, 0x1c, 0x28));
+    if (!unit.isEmpty())
         box->setToolTip(tr("%1 is hidden in the unit lists. Settings, Visible Units shows it "
                            "again.")
                             .arg(units::shown_name(category, unit)));
-    }
-    box->lineEdit()->setPalette(palette);
+    box->lineEdit()->setPalette(marked_palette(!unit.isEmpty()));
 }
 
 void velmora::refresh(Category category) {
@@ -1067,6 +1055,13 @@ QString velmora::reading_problem(const units::PanelAnswer &answer) {
               "1 1/2, feet and inches like 5'6\" and sums like 2+3.");
 }
 
+QPalette velmora::marked_palette(bool marked) const {
+    QPalette palette = this->palette();
+    if (marked)
+        palette.setColor(QPalette::Text, QColor(0xc0, 0x1c, 0x28));
+    return palette;
+}
+
 void velmora::show_reading_problem(QLineEdit *field, const QString &problem) {
     if (field->property("reading_problem").toString() == problem)
         return;
@@ -1075,10 +1070,7 @@ void velmora::show_reading_problem(QLineEdit *field, const QString &problem) {
     field->setProperty("unreadable", unreadable);
     // A screen reader tells a marked field by its description, which starts with the reason.
     field->setAccessibleDescription(unreadable ? tr("Not a value: %1").arg(problem) : QString());
-    QPalette palette = this->palette();
-    if (unreadable)
-        palette.setColor(QPalette::Text, QColor(0xc0, 0x1c, 0x28));
-    field->setPalette(palette);
+    field->setPalette(marked_palette(unreadable));
     fit_value_tool_tip(field);
 }
 

@@ -244,6 +244,8 @@ class velmora : public QWidget {
     // Marks a value field whose text is no value, with the reason as its tool tip; an empty
     // problem unmarks it.
     void show_reading_problem(QLineEdit *field, const QString &problem);
+    // The window's palette, with the error colour for the text of a marked field or box.
+    QPalette marked_palette(bool marked) const;
     // Marks a unit box whose typed unit is hidden, saying so in its tool tip; an empty unit
     // unmarks it.
     void show_hidden_unit(units::Category category, QComboBox *box, const QString &unit);

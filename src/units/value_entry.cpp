@@ -417,19 +417,21 @@ ValueReading read_value(QStringView text, FeetInches feet_inches) {
     std::optional<double> value;
     const bool has_marks = std::any_of(unsigned_text.begin(), unsigned_text.end(),
                                        [](QChar c) { return is_foot_mark(c) || is_inch_mark(c); });
+    // Anything but feet and inches or a number, fraction or mixed number is an expression, whose
+    // sign is its own.
+    const bool expression = !has_marks && !is_rational_form(unsigned_text);
     if (has_marks) {
         if (feet_inches == FeetInches::refused)
             return result;
         value = reader.feet_inches_value(unsigned_text);
         result.feet_inches_read = value.has_value();
-    } else if (is_rational_form(unsigned_text)) {
+    } else if (!expression) {
         value = reader.rational_value(unsigned_text);
     } else {
-        // Evaluated whole, so that "-2+3" is 1; the sign is then the expression's own.
+        // Evaluated whole, so that "-2+3" is 1.
         value = reader.expression_value(text);
     }
-    const bool sign_read = !has_marks && !is_rational_form(unsigned_text);
-    if (value && negative && !sign_read)
+    if (value && negative && !expression)
         value = -*value;
     if (value && std::isfinite(*value)) {
         result.value = *value == 0 ? 0.0 : *value;
