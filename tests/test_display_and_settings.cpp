@@ -86,6 +86,7 @@ class TestDisplayAndSettings : public QObject {
     void merging_keeps_what_others_saved();
     void two_windows_both_keep_their_lines();
     void large_file_restores_its_newest_part();
+    void large_file_is_kept_whole_when_lines_are_added();
     void unchanged_display_leaves_the_file_alone();
     void saving_off_never_touches_the_file();
     void unreadable_file_is_reported_and_start_up_goes_on();
@@ -616,6 +617,41 @@ void TestDisplayAndSettings::large_file_restores_its_newest_part() {
     QVERIFY(window.close());
     QCOMPARE(file_bytes("data.txt.old"), lines);
     QCOMPARE(file_bytes("data.txt"), shown.right(100).toUtf8());
+}
+
+// A file larger than the display keeps, restored or saved meanwhile by another program: only its
+// newest part is read, the file is kept byte for byte beside the new one, and no line is doubled.
+void TestDisplayAndSettings::large_file_is_kept_whole_when_lines_are_added() {
+    Isolation isolation;
+    saving_on();
+    QByteArray lines = "caf\xe9 \xc2\xb0\n"; // a stray Latin-1 byte in the older part stays
+    for (int i = 0; lines.size() < 40000; ++i)
+        lines += "line " + QByteArray::number(i) + "\n";
+    lines.chop(1);
+    const auto add_a_line = [](velmora &window) {
+        window.show();
+        window.panel(units::Category::Distance).metric_box->setEditText("Kilometers");
+        window.panel(units::Category::Distance).english_box->setEditText("Miles");
+        type_text(window.panel(units::Category::Distance).metric_value, "5");
+    };
+    const QByteArray added = "5 Kilometers = 3.11 Miles";
+    for (const bool restored_large : {true, false}) {
+        QFile::remove("data.txt.old");
+        write_file("data.txt", restored_large ? lines : QByteArray("small"));
+        ModalScript script;
+        script.answer(QMessageBox::Ok);
+        velmora window;
+        add_a_line(window);
+        if (!restored_large)
+            write_file("data.txt", lines); // another program saves meanwhile
+        QVERIFY(window.close());
+        QCOMPARE(file_bytes("data.txt.old"), lines);
+        const QByteArray newest = file_bytes("data.txt");
+        QVERIFY(newest.endsWith("\n" + added));
+        QVERIFY(newest.size() <= 15000);
+        QVERIFY(newest.startsWith("line "));
+        QVERIFY(lines.endsWith(newest.left(newest.size() - added.size() - 1)));
+    }
 }
 
 void TestDisplayAndSettings::unchanged_display_leaves_the_file_alone() {

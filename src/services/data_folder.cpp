@@ -155,6 +155,14 @@ bool take_lock(QLockFile &lock, const QString &lock_name, int wait_ms) {
 }
 
 bool replace_file(const QString &name, const QByteArray &bytes, QString &reason) {
+    return replace_file(
+        name, [&bytes](QFileDevice &file, QString &why) { return write_all(file, bytes, why); },
+        reason);
+}
+
+bool replace_file(const QString &name,
+                  const std::function<bool(QFileDevice &file, QString &reason)> &write,
+                  QString &reason) {
     if (!ordinary_or_absent(name, reason))
         return false;
     const QFileInfo final_file(name);
@@ -178,7 +186,7 @@ bool replace_file(const QString &name, const QByteArray &bytes, QString &reason)
         reason = file.errorString();
         return false;
     }
-    bool written = write_all(file, bytes, reason);
+    bool written = write(file, reason);
     if (written && ::fsync(descriptor) != 0) {
         reason = system_reason();
         written = false;

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QString>
 
+#include <functional>
+
 class QLockFile;
 
 // Where Velmora's files live. The program works in its working directory (data.txt, the update
@@ -48,6 +50,12 @@ bool take_lock(QLockFile &lock, const QString &lock_name, int wait_ms);
 // over the name itself, so a link put in its place is replaced, never its target. On failure
 // `reason` is the system's reason and the old file is as it was.
 bool replace_file(const QString &name, const QByteArray &bytes, QString &reason);
+
+// The same, with the new contents written by `write` (which names its own failure's reason), so
+// that a large file is copied in parts instead of held in memory whole.
+bool replace_file(const QString &name,
+                  const std::function<bool(QFileDevice &file, QString &reason)> &write,
+                  QString &reason);
 
 // Deletes the temporary files of saves whose process is gone (a save killed half-way). Only
 // names of the form replace_file() gives are touched.

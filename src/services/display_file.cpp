@@ -101,23 +101,6 @@ Stamp stamp() {
     return stamp_of(status);
 }
 
-bool read_whole(QString &text, QString &reason) {
-    QFile file(file_name());
-    if (!data_folder::present(file.fileName())) {
-        text.clear();
-        return true;
-    }
-    if (!data_folder::open_ordinary_for_reading(file, reason))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        return false;
-    }
-    text = normalised(bytes);
-    return true;
-}
-
 QString merged(const QString &on_disk, const QString &restored, const QString &shown) {
     const QStringList restored_lines = restored.split(QLatin1Char('\n'));
     const QStringList shown_lines = shown.split(QLatin1Char('\n'));
@@ -217,23 +200,32 @@ QString newest_part(const QString &text) {
 }
 
 bool keep_old_copy(bool with_file, const QString &older_lines, QString &reason) {
-    QByteArray bytes;
-    if (with_file) {
-        QFile file(file_name());
-        if (!data_folder::open_ordinary_for_reading(file, reason))
-            return false;
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            reason = file.errorString();
-            return false;
+    QFile source(file_name());
+    if (with_file && !data_folder::open_ordinary_for_reading(source, reason))
+        return false;
+    const auto write = [&](QFileDevice &copy, QString &why) {
+        // Copied in parts: a file of any size is kept byte for byte without being held whole.
+        bool ends_with_line_break = true;
+        while (with_file && !source.atEnd()) {
+            const QByteArray part = source.read(1 << 20);
+            if (source.error() != QFileDevice::NoError) {
+                why = source.errorString();
+                return false;
+            }
+            if (part.isEmpty())
+                break;
+            if (!data_folder::write_all(copy, part, why))
+                return false;
+            ends_with_line_break = part.endsWith('\n');
         }
-    }
-    if (!older_lines.isEmpty()) {
-        if (!bytes.isEmpty() && !bytes.endsWith('\n'))
-            bytes += '\n';
-        bytes += older_lines.toUtf8();
-    }
-    return save_bytes(old_copy_name(), bytes, reason);
+        if (older_lines.isEmpty())
+            return true;
+        QByteArray older = older_lines.toUtf8();
+        if (with_file && source.size() > 0 && !ends_with_line_break)
+            older.prepend('\n');
+        return data_folder::write_all(copy, older, why);
+    };
+    return data_folder::replace_file(old_copy_name(), write, reason);
 }
 
 } // namespace display_file

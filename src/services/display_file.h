@@ -47,9 +47,6 @@ struct Loaded {
 // Saving likewise replaces only an ordinary file, or creates one.
 Loaded load();
 
-// The whole file's text, for merging; false (with `reason`) when it cannot be read.
-bool read_whole(QString &text, QString &reason);
-
 // What a window that restored `restored` and now shows `shown` saves when the file meanwhile
 // became `on_disk` (another window or program saved it): the lines it added, after what is on
 // disk. Its added lines are those after the lines it shares with what it restored.
@@ -69,8 +66,8 @@ QString decoded(const QByteArray &bytes);
 // The newest `max_characters` of a text, from a line start where there is one.
 QString newest_part(const QString &text);
 
-// Writes old_copy_name(), replacing an older copy: the file's whole text when `with_file`, then
-// `older_lines`.
+// Writes old_copy_name(), replacing an older copy: the file's bytes as they are when
+// `with_file`, then `older_lines`.
 bool keep_old_copy(bool with_file, const QString &older_lines, QString &reason);
 
 } // namespace display_file

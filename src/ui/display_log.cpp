@@ -165,17 +165,20 @@ bool display_log::restore() {
 
 bool display_log::save_locked(QString text, QString &reason, bool &old_copy_failed,
                               bool &older_kept_aside, QString &replaced_note) {
-    // Saved by another window or program meanwhile: its lines stay, this window's follow.
+    // Saved by another window or program meanwhile: its lines stay, this window's follow. Only
+    // the file's newest part is read, as at the start; older lines stay on disk as they are.
     const QString shown = text;
     bool file_cut = restored_file_cut_;
+    QString from_file = restored_text_.value_or(QString());
     bool merging = file_holds_more_ || (file_stamp_ && display_file::stamp() != *file_stamp_);
     if (merging) {
-        QString on_disk;
-        QString read_reason;
-        merging = display_file::read_whole(on_disk, read_reason);
+        const display_file::Loaded on_disk = display_file::load();
+        merging = on_disk.readable;
         if (merging) {
-            text = display_file::merged(on_disk, restored_text_.value_or(QString()), text);
-            file_cut = false; // the whole file is in the text now
+            text = display_file::merged(on_disk.text, restored_text_.value_or(QString()), text);
+            // A file larger than its newest part is kept whole beside the new one.
+            file_cut = on_disk.cut;
+            from_file = on_disk.text;
         }
     }
     // Over the limit: the newest part is kept, the older lines go beside it, nothing is lost.
@@ -183,9 +186,13 @@ bool display_log::save_locked(QString text, QString &reason, bool &old_copy_fail
     QString older = text.left(text.size() - kept.size());
     if (older.endsWith(QLatin1Char('\n')))
         older.chop(1);
-    // What was restored from a file cut at start-up is in that file already.
-    if (file_cut && restored_text_ && older.startsWith(*restored_text_))
-        older = older.mid(restored_text_->size());
+    // Lines read from a file kept whole beside the new one are in that copy already.
+    if (file_cut) {
+        if (from_file.startsWith(older))
+            older.clear();
+        else if (older.startsWith(from_file))
+            older = older.mid(from_file.size());
+    }
     while (older.startsWith(QLatin1Char('\n')))
         older = older.mid(1);
     bool saved = true;
