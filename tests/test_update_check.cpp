@@ -4,6 +4,7 @@
 #include "http_test_server.h"
 #include "test_support.h"
 #include "update/update_signature.h"
+#include "update/updater.h"
 #include "velmora.h"
 
 #include <QCryptographicHash>
@@ -60,8 +61,8 @@ struct UpdateRig {
         if (!last_check.isNull())
             write_setting("installation_date", last_check);
         window = std::make_unique<velmora>();
-        window->set_update_server(QStringLiteral("127.0.0.1"), server.port());
-        window->set_update_public_key(public_key);
+        window->updates().set_server(QStringLiteral("127.0.0.1"), server.port());
+        window->updates().set_public_key(public_key);
     }
 
     void announce(int version_size = 3500) {
@@ -165,7 +166,7 @@ void TestUpdateCheck::checks_at_most_every_thirty_days() {
         QTRY_VERIFY(QFile::exists("one_two.txt"));
     } else {
         // Decided at once: no transfer was started.
-        QVERIFY(!rig.window->updates.version_http.running());
+        QVERIFY(!rig.window->updates().version_http.running());
         QVERIFY(rig.server.requests.isEmpty());
         if (stored.isNull())
             QVERIFY(!has_setting("installation_date"));
@@ -197,7 +198,7 @@ void TestUpdateCheck::version_size_decides() {
     rig.server.serve(version_path, {status, QByteArray(size, 'v'), false, false});
     ModalScript script;
     script.answer(QMessageBox::No);
-    QSignalSpy finished(&rig.window->updates.version_http, &http_transfer::done);
+    QSignalSpy finished(&rig.window->updates().version_http, &http_transfer::done);
     rig.window->check_for_updates();
     QTRY_COMPARE(rig.server.requests.size(), 1);
     if (asks) {
@@ -220,7 +221,7 @@ void TestUpdateCheck::refused_connection_says_nothing() {
     UpdateRig rig(days_ago(31));
     rig.server.stop();
     ModalScript script;
-    QSignalSpy finished(&rig.window->updates.version_http, &http_transfer::done);
+    QSignalSpy finished(&rig.window->updates().version_http, &http_transfer::done);
     rig.window->check_for_updates();
     QCOMPARE(read_setting("installation_date").toString(), days_ago(0));
     QTRY_COMPARE(finished.size(), 1);
@@ -233,8 +234,8 @@ void TestUpdateCheck::stalled_server_is_given_up() {
     UpdateRig rig(days_ago(31));
     // Sends the start of a version file, then goes quiet.
     rig.server.serve(version_path, {200, QByteArray(100, 'v'), false, true});
-    rig.window->updates.version_http.set_stall_timeout(300);
-    QSignalSpy finished(&rig.window->updates.version_http, &http_transfer::done);
+    rig.window->updates().version_http.set_stall_timeout(300);
+    QSignalSpy finished(&rig.window->updates().version_http, &http_transfer::done);
     ModalScript script;
     rig.window->check_for_updates();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
@@ -252,7 +253,7 @@ void TestUpdateCheck::no_downloads_nothing() {
     rig.window->check_for_updates();
     QTRY_COMPARE(script.boxes.size(), 1);
     QTRY_VERIFY(!QApplication::activeModalWidget()); // answered: the check is over
-    QVERIFY(!rig.window->updates.update_http.running());
+    QVERIFY(!rig.window->updates().update_http.running());
     QCOMPARE(partial_downloads(), QStringList());
     QCOMPARE(rig.server.requests, QStringList{version_path});
     QVERIFY(!QFile::exists("velmora_two.exe"));
@@ -348,7 +349,7 @@ void TestUpdateCheck::error_page_is_never_written() {
     Isolation isolation;
     UpdateRig rig(days_ago(31));
     rig.server.serve(version_path, {404, QByteArray(50000, 'e'), false, false});
-    QSignalSpy finished(&rig.window->updates.version_http, &http_transfer::done);
+    QSignalSpy finished(&rig.window->updates().version_http, &http_transfer::done);
     ModalScript script;
     rig.window->check_for_updates();
     QTRY_COMPARE(finished.size(), 1);
@@ -362,8 +363,8 @@ void TestUpdateCheck::drip_feed_is_given_up_by_the_deadline() {
     UpdateRig rig(days_ago(31));
     // One byte every 50 ms never stalls, but would take minutes.
     rig.server.serve(version_path, {200, QByteArray(3500, 'v'), false, false, 50});
-    rig.window->set_update_deadlines(1000, 1000);
-    QSignalSpy finished(&rig.window->updates.version_http, &http_transfer::done);
+    rig.window->updates().set_deadlines(1000, 1000);
+    QSignalSpy finished(&rig.window->updates().version_http, &http_transfer::done);
     ModalScript script;
     QElapsedTimer clock;
     clock.start();
@@ -381,10 +382,10 @@ void TestUpdateCheck::endless_setup_program_is_refused_in_bounded_memory() {
     rig.announce();
     rig.server.serve(setup_path, {200, {}, false, false, 0, true});
     constexpr qint64 limit = qint64(32) * 1024 * 1024;
-    rig.window->set_update_size_limit(limit);
+    rig.window->updates().set_size_limit(limit);
     const bool measured = reset_peak_memory();
     const qint64 before = memory_kib("VmRSS:");
-    QSignalSpy finished(&rig.window->updates.update_http, &http_transfer::done);
+    QSignalSpy finished(&rig.window->updates().update_http, &http_transfer::done);
     ModalScript script;
     script.answer(QMessageBox::Yes).answer(QMessageBox::Ok);
     rig.window->check_for_updates();
@@ -392,8 +393,8 @@ void TestUpdateCheck::endless_setup_program_is_refused_in_bounded_memory() {
     const qint64 peak = memory_kib("VmHWM:");
     QTRY_COMPARE(script.boxes.size(), 2);
     QVERIFY(script.boxes[1].text.contains("could not be downloaded"));
-    QVERIFY(rig.window->updates.update_http.limit_reached());
-    QVERIFY(rig.window->updates.update_http.bytes_received() <= limit);
+    QVERIFY(rig.window->updates().update_http.limit_reached());
+    QVERIFY(rig.window->updates().update_http.bytes_received() <= limit);
     QVERIFY(rig.server.endless_bytes_sent >= limit);
     QVERIFY(!QFile::exists("velmora_two.exe"));
     qInfo("%lld MiB sent; resident memory %lld KiB before, peak %lld KiB",
@@ -415,7 +416,7 @@ void TestUpdateCheck::quitting_during_a_download_leaves_nothing() {
     ModalScript script;
     script.answer(QMessageBox::Yes);
     rig.window->check_for_updates();
-    QTRY_VERIFY(rig.window->updates.update_http.bytes_received() > 100);
+    QTRY_VERIFY(rig.window->updates().update_http.bytes_received() > 100);
     // Until it is complete and verified, it is not under its own name.
     QVERIFY(QFile::exists(updater::partial_setup_path()));
     QVERIFY(!QFile::exists("velmora_two.exe"));
@@ -433,7 +434,7 @@ void TestUpdateCheck::closing_the_window_at_the_question_ends_the_check() {
     server.serve(version_path, {200, QByteArray(3500, 'v'), false, false});
     QPointer<velmora> window = new velmora();
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->set_update_server("127.0.0.1", server.port());
+    window->updates().set_server("127.0.0.1", server.port());
     window->show();
     // When the question is up, the window is closed under it, as a logout would.
     BoxesAnsweredByTest closing_instead;

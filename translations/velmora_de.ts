@@ -1585,6 +1585,61 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     </message>
 </context>
 <context>
+    <name>update_prompt</name>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Velmora cannot write %1, so it cannot check for a new version now:
+%2</source>
+        <translation>Velmora kann %1 nicht schreiben und daher jetzt nicht nach einer neuen Version suchen:
+%2</translation>
+    </message>
+    <message>
+        <source>A new version of the program is currently available.
+Do you want to download it?
+</source>
+        <translation>Eine neue Version des Programms ist verfügbar.
+Möchten Sie sie herunterladen?
+</translation>
+    </message>
+    <message>
+        <source>Velmora cannot write %1, so the new version was not downloaded:
+%2</source>
+        <translation>Velmora kann %1 nicht schreiben, daher wurde die neue Version nicht heruntergeladen:
+%2</translation>
+    </message>
+    <message>
+        <source>The new version could not be downloaded. Nothing was installed.</source>
+        <translation>Die neue Version konnte nicht heruntergeladen werden. Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>The signature of the new version could not be downloaded, so it was not started. Nothing was installed.</source>
+        <translation>Die Signatur der neuen Version konnte nicht heruntergeladen werden, daher wurde sie nicht gestartet. Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by its maker and was not started.</source>
+        <translation>Die heruntergeladene Aktualisierung ist nicht vom Hersteller signiert und wurde nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>The signed description is for another file, so the download was not started; it was deleted.</source>
+        <translation>Die signierte Beschreibung gilt für eine andere Datei, daher wurde der Download nicht gestartet; er wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its signed description; it was deleted.</source>
+        <translation>Die heruntergeladene Datei entspricht nicht ihrer signierten Beschreibung; sie wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>The downloaded setup program is not newer than this version of the program (%1) and was not started.</source>
+        <translation>Das heruntergeladene Installationsprogramm ist nicht neuer als diese Version des Programms (%1) und wurde nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>The setup program %1 could not be started. Nothing was installed.</source>
+        <translation>Das Installationsprogramm %1 konnte nicht gestartet werden. Es wurde nichts installiert.</translation>
+    </message>
+</context>
+<context>
     <name>velmora</name>
     <message>
         <source>Velmora</source>
@@ -1641,30 +1696,6 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     <message>
         <source>Clear the display (Ctrl+Z brings it back).</source>
         <translation>Die Anzeige leeren (Strg+Z holt sie zurück).</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <source>Mass</source>
-        <translation>Gewicht</translation>
-    </message>
-    <message>
-        <source>Distance</source>
-        <translation>Länge</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Fläche</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>Geschwindigkeit</translation>
-    </message>
-    <message>
-        <source>Volume</source>
-        <translation>Volumen</translation>
     </message>
     <message>
         <source>Type the name of the unit here or choose it from the list.</source>
@@ -1731,34 +1762,6 @@ improvements, please contact me at %3</source>
 vorschlagen möchten, schreiben Sie mir bitte an %3</translation>
     </message>
     <message>
-        <source>Update</source>
-        <translation>Aktualisierung</translation>
-    </message>
-    <message>
-        <source>A new version of the program is currently available.
-Do you want to download it?
-</source>
-        <translation>Eine neue Version des Programms ist verfügbar.
-Möchten Sie sie herunterladen?
-</translation>
-    </message>
-    <message>
-        <source>The new version could not be downloaded. Nothing was installed.</source>
-        <translation>Die neue Version konnte nicht heruntergeladen werden. Es wurde nichts installiert.</translation>
-    </message>
-    <message>
-        <source>The downloaded update is not signed by its maker and was not started.</source>
-        <translation>Die heruntergeladene Aktualisierung ist nicht vom Hersteller signiert und wurde nicht gestartet.</translation>
-    </message>
-    <message>
-        <source>The downloaded setup program is not newer than this version of the program (%1) and was not started.</source>
-        <translation>Das heruntergeladene Installationsprogramm ist nicht neuer als diese Version des Programms (%1) und wurde nicht gestartet.</translation>
-    </message>
-    <message>
-        <source>The setup program %1 could not be started. Nothing was installed.</source>
-        <translation>Das Installationsprogramm %1 konnte nicht gestartet werden. Es wurde nichts installiert.</translation>
-    </message>
-    <message>
         <source>Velmora reads numbers, fractions like 3/4, mixed numbers like 1 1/2, feet and inches like 5&apos;6&quot; and sums like 2+3.</source>
         <translation>Velmora liest Zahlen, Brüche wie 3/4, gemischte Zahlen wie 1 1/2, Fuß und Zoll wie 5&apos;6&quot; und Summen wie 2+3.</translation>
     </message>
@@ -1769,22 +1772,6 @@ Möchten Sie sie herunterladen?
     <message>
         <source>%1 is hidden in the unit lists. Show it again?</source>
         <translation>%1 ist in den Einheitenlisten ausgeblendet. Wieder anzeigen?</translation>
-    </message>
-    <message>
-        <source>The downloaded file does not match its signed description; it was deleted.</source>
-        <translation>Die heruntergeladene Datei entspricht nicht ihrer signierten Beschreibung; sie wurde gelöscht.</translation>
-    </message>
-    <message>
-        <source>Velmora cannot write %1, so it cannot check for a new version now:
-%2</source>
-        <translation>Velmora kann %1 nicht schreiben und daher jetzt nicht nach einer neuen Version suchen:
-%2</translation>
-    </message>
-    <message>
-        <source>Velmora cannot write %1, so the new version was not downloaded:
-%2</source>
-        <translation>Velmora kann %1 nicht schreiben, daher wurde die neue Version nicht heruntergeladen:
-%2</translation>
     </message>
     <message>
         <source>Write %1 or %2</source>
@@ -1821,14 +1808,6 @@ Möchten Sie sie herunterladen?
     <message>
         <source>Not a value: %1</source>
         <translation>Kein Wert: %1</translation>
-    </message>
-    <message>
-        <source>The signature of the new version could not be downloaded, so it was not started. Nothing was installed.</source>
-        <translation>Die Signatur der neuen Version konnte nicht heruntergeladen werden, daher wurde sie nicht gestartet. Es wurde nichts installiert.</translation>
-    </message>
-    <message>
-        <source>The signed description is for another file, so the download was not started; it was deleted.</source>
-        <translation>Die signierte Beschreibung gilt für eine andere Datei, daher wurde der Download nicht gestartet; er wurde gelöscht.</translation>
     </message>
 </context>
 <context>

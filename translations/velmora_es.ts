@@ -1585,6 +1585,61 @@ El archivo conserva su contenido anterior.</translation>
     </message>
 </context>
 <context>
+    <name>update_prompt</name>
+    <message>
+        <source>Update</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Velmora cannot write %1, so it cannot check for a new version now:
+%2</source>
+        <translation>Velmora no puede escribir %1, así que ahora no puede buscar una versión nueva:
+%2</translation>
+    </message>
+    <message>
+        <source>A new version of the program is currently available.
+Do you want to download it?
+</source>
+        <translation>Hay una nueva versión del programa disponible.
+¿Quiere descargarla?
+</translation>
+    </message>
+    <message>
+        <source>Velmora cannot write %1, so the new version was not downloaded:
+%2</source>
+        <translation>Velmora no puede escribir %1, así que la versión nueva no se ha descargado:
+%2</translation>
+    </message>
+    <message>
+        <source>The new version could not be downloaded. Nothing was installed.</source>
+        <translation>No se ha podido descargar la nueva versión. No se ha instalado nada.</translation>
+    </message>
+    <message>
+        <source>The signature of the new version could not be downloaded, so it was not started. Nothing was installed.</source>
+        <translation>No se pudo descargar la firma de la nueva versión, por lo que no se inició. No se instaló nada.</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by its maker and was not started.</source>
+        <translation>La actualización descargada no está firmada por su autor y no se ha iniciado.</translation>
+    </message>
+    <message>
+        <source>The signed description is for another file, so the download was not started; it was deleted.</source>
+        <translation>La descripción firmada es de otro archivo, por lo que la descarga no se inició; se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its signed description; it was deleted.</source>
+        <translation>El archivo descargado no coincide con su descripción firmada; se ha borrado.</translation>
+    </message>
+    <message>
+        <source>The downloaded setup program is not newer than this version of the program (%1) and was not started.</source>
+        <translation>El programa de instalación descargado no es más reciente que esta versión del programa (%1) y no se ha iniciado.</translation>
+    </message>
+    <message>
+        <source>The setup program %1 could not be started. Nothing was installed.</source>
+        <translation>No se ha podido iniciar el programa de instalación %1. No se ha instalado nada.</translation>
+    </message>
+</context>
+<context>
     <name>velmora</name>
     <message>
         <source>Velmora</source>
@@ -1641,30 +1696,6 @@ El archivo conserva su contenido anterior.</translation>
     <message>
         <source>Clear the display (Ctrl+Z brings it back).</source>
         <translation>Borrar el registro (Ctrl+Z lo recupera).</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>Mass</source>
-        <translation>Peso</translation>
-    </message>
-    <message>
-        <source>Distance</source>
-        <translation>Distancia</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Superficie</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>Velocidad</translation>
-    </message>
-    <message>
-        <source>Volume</source>
-        <translation>Volumen</translation>
     </message>
     <message>
         <source>Type the name of the unit here or choose it from the list.</source>
@@ -1731,34 +1762,6 @@ improvements, please contact me at %3</source>
 mejoras, escríbame a %3</translation>
     </message>
     <message>
-        <source>Update</source>
-        <translation>Actualización</translation>
-    </message>
-    <message>
-        <source>A new version of the program is currently available.
-Do you want to download it?
-</source>
-        <translation>Hay una nueva versión del programa disponible.
-¿Quiere descargarla?
-</translation>
-    </message>
-    <message>
-        <source>The new version could not be downloaded. Nothing was installed.</source>
-        <translation>No se ha podido descargar la nueva versión. No se ha instalado nada.</translation>
-    </message>
-    <message>
-        <source>The downloaded update is not signed by its maker and was not started.</source>
-        <translation>La actualización descargada no está firmada por su autor y no se ha iniciado.</translation>
-    </message>
-    <message>
-        <source>The downloaded setup program is not newer than this version of the program (%1) and was not started.</source>
-        <translation>El programa de instalación descargado no es más reciente que esta versión del programa (%1) y no se ha iniciado.</translation>
-    </message>
-    <message>
-        <source>The setup program %1 could not be started. Nothing was installed.</source>
-        <translation>No se ha podido iniciar el programa de instalación %1. No se ha instalado nada.</translation>
-    </message>
-    <message>
         <source>Velmora reads numbers, fractions like 3/4, mixed numbers like 1 1/2, feet and inches like 5&apos;6&quot; and sums like 2+3.</source>
         <translation>Velmora lee números, fracciones como 3/4, números mixtos como 1 1/2, pies y pulgadas como 5&apos;6&quot; y sumas como 2+3.</translation>
     </message>
@@ -1769,22 +1772,6 @@ Do you want to download it?
     <message>
         <source>%1 is hidden in the unit lists. Show it again?</source>
         <translation>%1 está oculto en las listas de unidades. ¿Mostrarlo de nuevo?</translation>
-    </message>
-    <message>
-        <source>The downloaded file does not match its signed description; it was deleted.</source>
-        <translation>El archivo descargado no coincide con su descripción firmada; se ha borrado.</translation>
-    </message>
-    <message>
-        <source>Velmora cannot write %1, so it cannot check for a new version now:
-%2</source>
-        <translation>Velmora no puede escribir %1, así que ahora no puede buscar una versión nueva:
-%2</translation>
-    </message>
-    <message>
-        <source>Velmora cannot write %1, so the new version was not downloaded:
-%2</source>
-        <translation>Velmora no puede escribir %1, así que la versión nueva no se ha descargado:
-%2</translation>
     </message>
     <message>
         <source>Write %1 or %2</source>
@@ -1821,14 +1808,6 @@ Do you want to download it?
     <message>
         <source>Not a value: %1</source>
         <translation>No es un valor: %1</translation>
-    </message>
-    <message>
-        <source>The signature of the new version could not be downloaded, so it was not started. Nothing was installed.</source>
-        <translation>No se pudo descargar la firma de la nueva versión, por lo que no se inició. No se instaló nada.</translation>
-    </message>
-    <message>
-        <source>The signed description is for another file, so the download was not started; it was deleted.</source>
-        <translation>La descripción firmada es de otro archivo, por lo que la descarga no se inició; se ha eliminado.</translation>
     </message>
 </context>
 <context>

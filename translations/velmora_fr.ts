@@ -1585,6 +1585,61 @@ Le fichier garde son contenu précédent.</translation>
     </message>
 </context>
 <context>
+    <name>update_prompt</name>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Velmora cannot write %1, so it cannot check for a new version now:
+%2</source>
+        <translation>Velmora ne peut pas écrire %1 et ne peut donc pas chercher de nouvelle version maintenant :
+%2</translation>
+    </message>
+    <message>
+        <source>A new version of the program is currently available.
+Do you want to download it?
+</source>
+        <translation>Une nouvelle version du programme est disponible.
+Voulez-vous la télécharger&#xa0;?
+</translation>
+    </message>
+    <message>
+        <source>Velmora cannot write %1, so the new version was not downloaded:
+%2</source>
+        <translation>Velmora ne peut pas écrire %1 : la nouvelle version n’a donc pas été téléchargée :
+%2</translation>
+    </message>
+    <message>
+        <source>The new version could not be downloaded. Nothing was installed.</source>
+        <translation>La nouvelle version n’a pas pu être téléchargée. Rien n’a été installé.</translation>
+    </message>
+    <message>
+        <source>The signature of the new version could not be downloaded, so it was not started. Nothing was installed.</source>
+        <translation>La signature de la nouvelle version n’a pas pu être téléchargée, elle n’a donc pas été lancée. Rien n’a été installé.</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by its maker and was not started.</source>
+        <translation>La mise à jour téléchargée n’est pas signée par son éditeur et n’a pas été lancée.</translation>
+    </message>
+    <message>
+        <source>The signed description is for another file, so the download was not started; it was deleted.</source>
+        <translation>La description signée concerne un autre fichier, le téléchargement n’a donc pas été lancé ; il a été supprimé.</translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its signed description; it was deleted.</source>
+        <translation>Le fichier téléchargé ne correspond pas à sa description signée ; il a été supprimé.</translation>
+    </message>
+    <message>
+        <source>The downloaded setup program is not newer than this version of the program (%1) and was not started.</source>
+        <translation>Le programme d’installation téléchargé n’est pas plus récent que cette version du programme (%1) et n’a pas été lancé.</translation>
+    </message>
+    <message>
+        <source>The setup program %1 could not be started. Nothing was installed.</source>
+        <translation>Le programme d’installation %1 n’a pas pu être lancé. Rien n’a été installé.</translation>
+    </message>
+</context>
+<context>
     <name>velmora</name>
     <message>
         <source>Velmora</source>
@@ -1641,30 +1696,6 @@ Le fichier garde son contenu précédent.</translation>
     <message>
         <source>Clear the display (Ctrl+Z brings it back).</source>
         <translation>Effacer l’affichage (Ctrl+Z le rétablit).</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Température</translation>
-    </message>
-    <message>
-        <source>Mass</source>
-        <translation>Poids</translation>
-    </message>
-    <message>
-        <source>Distance</source>
-        <translation>Distance</translation>
-    </message>
-    <message>
-        <source>Area</source>
-        <translation>Surface</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>Vitesse</translation>
-    </message>
-    <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
     </message>
     <message>
         <source>Type the name of the unit here or choose it from the list.</source>
@@ -1731,34 +1762,6 @@ improvements, please contact me at %3</source>
 des améliorations, écrivez-moi à %3</translation>
     </message>
     <message>
-        <source>Update</source>
-        <translation>Mise à jour</translation>
-    </message>
-    <message>
-        <source>A new version of the program is currently available.
-Do you want to download it?
-</source>
-        <translation>Une nouvelle version du programme est disponible.
-Voulez-vous la télécharger&#xa0;?
-</translation>
-    </message>
-    <message>
-        <source>The new version could not be downloaded. Nothing was installed.</source>
-        <translation>La nouvelle version n’a pas pu être téléchargée. Rien n’a été installé.</translation>
-    </message>
-    <message>
-        <source>The downloaded update is not signed by its maker and was not started.</source>
-        <translation>La mise à jour téléchargée n’est pas signée par son éditeur et n’a pas été lancée.</translation>
-    </message>
-    <message>
-        <source>The downloaded setup program is not newer than this version of the program (%1) and was not started.</source>
-        <translation>Le programme d’installation téléchargé n’est pas plus récent que cette version du programme (%1) et n’a pas été lancé.</translation>
-    </message>
-    <message>
-        <source>The setup program %1 could not be started. Nothing was installed.</source>
-        <translation>Le programme d’installation %1 n’a pas pu être lancé. Rien n’a été installé.</translation>
-    </message>
-    <message>
         <source>Velmora reads numbers, fractions like 3/4, mixed numbers like 1 1/2, feet and inches like 5&apos;6&quot; and sums like 2+3.</source>
         <translation>Velmora lit les nombres, les fractions comme 3/4, les nombres mixtes comme 1 1/2, les pieds et pouces comme 5&apos;6&quot; et les sommes comme 2+3.</translation>
     </message>
@@ -1769,22 +1772,6 @@ Voulez-vous la télécharger&#xa0;?
     <message>
         <source>%1 is hidden in the unit lists. Show it again?</source>
         <translation>%1 est masqué dans les listes d’unités. L’afficher de nouveau ?</translation>
-    </message>
-    <message>
-        <source>The downloaded file does not match its signed description; it was deleted.</source>
-        <translation>Le fichier téléchargé ne correspond pas à sa description signée ; il a été supprimé.</translation>
-    </message>
-    <message>
-        <source>Velmora cannot write %1, so it cannot check for a new version now:
-%2</source>
-        <translation>Velmora ne peut pas écrire %1 et ne peut donc pas chercher de nouvelle version maintenant :
-%2</translation>
-    </message>
-    <message>
-        <source>Velmora cannot write %1, so the new version was not downloaded:
-%2</source>
-        <translation>Velmora ne peut pas écrire %1 : la nouvelle version n’a donc pas été téléchargée :
-%2</translation>
     </message>
     <message>
         <source>Write %1 or %2</source>
@@ -1821,14 +1808,6 @@ Voulez-vous la télécharger&#xa0;?
     <message>
         <source>Not a value: %1</source>
         <translation>Pas une valeur : %1</translation>
-    </message>
-    <message>
-        <source>The signature of the new version could not be downloaded, so it was not started. Nothing was installed.</source>
-        <translation>La signature de la nouvelle version n’a pas pu être téléchargée, elle n’a donc pas été lancée. Rien n’a été installé.</translation>
-    </message>
-    <message>
-        <source>The signed description is for another file, so the download was not started; it was deleted.</source>
-        <translation>La description signée concerne un autre fichier, le téléchargement n’a donc pas été lancé ; il a été supprimé.</translation>
     </message>
 </context>
 <context>

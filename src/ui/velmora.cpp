@@ -17,6 +17,8 @@
 #include "settings_store.h"
 #include "theme_icon.h"
 #include "unit_name_edit.h"
+#include "update_prompt.h"
+#include "window_form.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -53,44 +55,6 @@
 using units::Category;
 using units::Side;
 
-namespace {
-
-QLineEdit *value_field(QWidget *parent, const char *name, int x, int y, int w) {
-    auto *field = placed<QLineEdit>(parent, name, x, y, w, 22);
-    field->setAlignment(Qt::AlignRight);
-    return field;
-}
-
-QPushButton *copy_button(QWidget *parent, const char *name, int x, int y) {
-    auto *button = placed<QPushButton>(parent, name, x, y, 30, 30);
-    button->setCursor(Qt::ArrowCursor);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    button->setFlat(false);
-    return button;
-}
-
-QComboBox *unit_list(QWidget *parent, const char *name, int x, int y) {
-    auto *box = placed<unit_box>(parent, name, x, y, 90, 22);
-    box->setEditable(true);
-    box->setLineEdit(new unit_name_edit(box));
-    box->setInsertPolicy(QComboBox::NoInsert);
-    // Qt 6 completes an editable combo box's text inline against its items by default.
-    return box;
-}
-
-// The picture itself is set once the window's widgets are made (see show_pictures), in the
-// language the window speaks.
-QLabel *picture(QWidget *parent, const char *name, const char *picture_name, int x, int y, int w,
-                int h) {
-    auto *label = placed<QLabel>(parent, name, x, y, w, h);
-    label->setProperty("picture", QByteArray(picture_name));
-    label->setScaledContents(true);
-    return label;
-}
-
-} // namespace
-
 velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags)
     : velmora(parent, name, flags, nullptr) {}
 
@@ -105,6 +69,7 @@ velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const
     setMaximumSize(600, 600);
     setBaseSize(600, 570);
     setMouseTracking(true);
+    update_prompt_ = new update_prompt(this);
     for (const units::CategoryRow &row : units::category_table())
         models_.emplace_back(row.category);
 
@@ -112,27 +77,16 @@ velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const
     set_up_keyboard();
     languageChange();
     fill_unit_lists();
-    fit_captions();
+    window_form::fit_to_font(panels_, controls_);
     resize(QSize(600, 600).expandedTo(minimumSizeHint()));
     load_custom_units();
     make_connections();
-    show_pictures();
+    window_form::show_pictures(this, controls_);
     // A setting written anywhere that could not be kept is told once it is written, after
     // whatever wrote it is done.
     settings_store::on_write_failure(&velmora::tell_settings_not_kept_later);
     initialise_from_settings(display);
     choose_remembered_units();
-}
-
-void velmora::show_pictures() {
-    setWindowIcon(image_source_factory::shown(QStringLiteral("icon1.png")));
-    for (QLabel *label : {pixmapLabel1, pixmapLabel2, pixmapLabel3, pixmapLabel4}) {
-        const QString name = QString::fromLatin1(label->property("picture").toByteArray());
-        // The side captions are words: english_de.png in German, and so on.
-        QPixmap picture = image_source_factory::shown(QString(name).replace(
-            QLatin1String(".png"), QLatin1Char('_') + language::current() + QLatin1String(".png")));
-        label->setPixmap(picture.isNull() ? image_source_factory::shown(name) : picture);
-    }
 }
 
 velmora *velmora::replacing(velmora *previous) {
@@ -145,8 +99,8 @@ velmora *velmora::replacing(velmora *previous) {
 }
 
 void velmora::carry_values_from(velmora &previous) {
-    precision_spin_box->setValue(previous.precision_spin_box->value());
-    for (const Panel &each : panels_) {
+    controls_.precision->setValue(previous.controls_.precision->value());
+    for (const PanelWidgets &each : panels_) {
         const Category category = each.category;
         units::PanelModel &before = previous.model(category);
         for (Side side : {Side::English, Side::Metric}) {
@@ -220,194 +174,16 @@ velmora::~velmora() {
 }
 
 void velmora::create_widgets() {
-    textLabel1_3 = placed<QLabel>(this, "textLabel1_3", 0, 580, 260, 20);
-    textLabel1_3->setEnabled(false);
-    About_button = placed<QPushButton>(this, "About_button", 10, 550, 80, 23);
-    pixmapLabel1 = picture(this, "pixmapLabel1", "english.png", 40, 10, 144, 50);
-    precision_spin_box = placed<My_Spin_Box>(this, "precision_spin_box", 122, 422, 60, 20);
-    precision_spin_box->setMaximum(8);
-    precision_spin_box->setReadOnly(true);
-    precision_spin_box->setValue(2);
-    Precision_2 = placed<QLabel>(this, "Precision_2", 122, 402, 60, 16);
-    pixmapLabel3 = picture(this, "pixmapLabel3", "arrow.png", 240, 30, 140, 13);
-    Help_button = placed<QPushButton>(this, "Help_button", 330, 550, 80, 23);
-    settings_button = placed<QPushButton>(this, "settings_button", 416, 550, 80, 23);
-    pixmapLabel2 = picture(this, "pixmapLabel2", "metric.png", 430, 10, 127, 35);
-    Quit_button = placed<QPushButton>(this, "Quit_button", 502, 550, 80, 23);
-    all_units_button = placed<QPushButton>(this, "all_units_button", 244, 550, 80, 23);
-    text_edit_clear_button = placed<QPushButton>(this, "text_edit_clear_button", 510, 480, 16, 61);
-    pixmapLabel4 = picture(this, "pixmapLabel4", "globe.png", 190, 50, 240, 430);
-    m_value_for_volume = value_field(this, "m_value_for_volume", 360, 347, 93);
-    m_value_for_speed = value_field(this, "m_value_for_speed", 360, 298, 93);
-    m_value_for_temperature = value_field(this, "m_value_for_temperature", 360, 249, 93);
-    m_value_for_mass = value_field(this, "m_value_for_mass", 360, 200, 93);
-    m_value_for_distance = value_field(this, "m_value_for_distance", 359, 153, 93);
-    m_value_for_distance->setMouseTracking(true);
-    m_value_for_area = value_field(this, "m_value_for_area", 360, 102, 93);
-    copy_e_area = copy_button(this, "copy_e_area", 10, 102);
-    copy_e_distance = copy_button(this, "copy_e_distance", 10, 153);
-    copy_e_mass = copy_button(this, "copy_e_mass", 10, 200);
-    copy_e_temperature = copy_button(this, "copy_e_temperature", 10, 249);
-    copye_e_speed = copy_button(this, "copye_e_speed", 10, 298);
-    copy_e_volume = copy_button(this, "copy_e_volume", 10, 347);
-    e_value_for_speed = value_field(this, "e_value_for_speed", 51, 298, 95);
-    e_value_for_temperature = value_field(this, "e_value_for_temperature", 50, 249, 95);
-    Temperature_2 = placed<QLabel>(this, "Temperature_2", 50, 231, 100, 16);
-    Mass_2 = placed<QLabel>(this, "Mass_2", 50, 182, 100, 16);
-    e_value_for_mass = value_field(this, "e_value_for_mass", 51, 200, 95);
-    e_value_for_distance = value_field(this, "e_value_for_distance", 51, 153, 95);
-    e_value_for_distance->setMouseTracking(true);
-    e_value_for_distance->setCursorPosition(0);
-    Distance_2 = placed<QLabel>(this, "Distance_2", 50, 135, 100, 16);
-    e_value_for_area = value_field(this, "e_value_for_area", 50, 102, 95);
-    Area_2 = placed<QLabel>(this, "Area_2", 50, 84, 100, 16);
-    Velocity_2 = placed<QLabel>(this, "Velocity_2", 50, 280, 100, 16);
-    e_value_for_volume = value_field(this, "e_value_for_volume", 50, 347, 95);
-    Velocity_2_2 = placed<QLabel>(this, "Velocity_2_2", 50, 329, 100, 16);
-    m_area_combo_box = unit_list(this, "m_area_combo_box", 459, 102);
-    copy_m_area = copy_button(this, "copy_m_area", 560, 102);
-    copy_m_distance = copy_button(this, "copy_m_distance", 560, 152);
-    m_mass_combo_box = unit_list(this, "m_mass_combo_box", 459, 200);
-    m_mass_combo_box->setMaxVisibleItems(20);
-    m_mass_combo_box->setDuplicatesEnabled(false);
-    copy_m_mass = copy_button(this, "copy_m_mass", 560, 200);
-    m_temperature_combo_box = unit_list(this, "m_temperature_combo_box", 459, 249);
-    copy_m_temperature = copy_button(this, "copy_m_temperature", 560, 249);
-    m_speed_combo_box = unit_list(this, "m_speed_combo_box", 459, 298);
-    copy_m_speed = copy_button(this, "copy_m_speed", 560, 298);
-    m_volume_combo_box = unit_list(this, "m_volume_combo_box", 459, 347);
-    copy_m_volume = copy_button(this, "copy_m_volume", 560, 347);
-    e_volume_combo_box = unit_list(this, "e_volume_combo_box", 150, 347);
-    e_speed_combo_box = unit_list(this, "e_speed_combo_box", 152, 298);
-    e_temperature_combo_box = unit_list(this, "e_temperature_combo_box", 150, 249);
-    e_mass_combo_box = unit_list(this, "e_mass_combo_box", 152, 200);
-    e_mass_combo_box->setFocusPolicy(Qt::StrongFocus);
-    e_mass_combo_box->setMaxVisibleItems(20);
-    e_mass_combo_box->setDuplicatesEnabled(false);
-    e_area_combo_box = unit_list(this, "e_area_combo_box", 152, 102);
-    e_distance_combo_box = unit_list(this, "e_distance_combo_box", 152, 153);
-    m_distance_combo_box = unit_list(this, "m_distance_combo_box", 459, 153);
-    text_edit = placed<QTextEdit>(this, "text_edit", 90, 480, 420, 60);
-    text_edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    text_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    text_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text_edit->setLineWrapMode(QTextEdit::WidgetWidth);
-    // The display holds plain text only: pasted formatting would not survive the file anyway.
-    text_edit->setAcceptRichText(false);
-    display_ = new display_log(text_edit, this);
-
-    // The seven fields that have always set their frame explicitly keep Qt's usual frame.
-    for (QLineEdit *field :
-         {m_value_for_volume, m_value_for_area, e_value_for_speed, e_value_for_temperature,
-          e_value_for_mass, e_value_for_area, e_value_for_volume})
-        field->setFrame(true);
-    panels_ = {{
-        {Category::Area, Area_2, e_value_for_area, e_area_combo_box, copy_e_area, m_value_for_area,
-         m_area_combo_box, copy_m_area},
-        {Category::Distance, Distance_2, e_value_for_distance, e_distance_combo_box,
-         copy_e_distance, m_value_for_distance, m_distance_combo_box, copy_m_distance},
-        {Category::Mass, Mass_2, e_value_for_mass, e_mass_combo_box, copy_e_mass, m_value_for_mass,
-         m_mass_combo_box, copy_m_mass},
-        {Category::Temperature, Temperature_2, e_value_for_temperature, e_temperature_combo_box,
-         copy_e_temperature, m_value_for_temperature, m_temperature_combo_box, copy_m_temperature},
-        {Category::Speed, Velocity_2, e_value_for_speed, e_speed_combo_box, copye_e_speed,
-         m_value_for_speed, m_speed_combo_box, copy_m_speed},
-        {Category::Volume, Velocity_2_2, e_value_for_volume, e_volume_combo_box, copy_e_volume,
-         m_value_for_volume, m_volume_combo_box, copy_m_volume},
-    }};
+    window_form::make(this, panels_, controls_);
+    display_ = new display_log(controls_.display, this);
     unit_lists::Boxes boxes{};
-    for (const Panel &each : panels_)
+    for (const PanelWidgets &each : panels_)
         boxes[std::size_t(each.category)] = {each.english_box, each.metric_box};
     lists_.emplace(boxes);
-
-    const QIcon copy_icon = theme_icon::copy();
-    for (const auto &[button, field] : copy_buttons()) {
-        button->setBackgroundRole(QPalette::Window);
-        button->setIcon(copy_icon);
-    }
-    text_edit_clear_button->setIcon(theme_icon::clear());
-    text_edit_clear_button->setIconSize(QSize(12, 12));
-}
-
-void velmora::fit_captions() {
-    // At the default font everything stands where it always has; a larger desktop font widens
-    // a caption into the free space beside it instead of cutting it off.
-    for (const Panel &each : panels_)
-        fit_text::rightwards(each.title, 360);
-    fit_text::rightwards(Precision_2, 360);
-    fit_text::rightwards(textLabel1_3, 600);
-    fit_text::rightwards(About_button, 320);
-    fit_unit_boxes();
-    // All units, Help, Settings and Quit stay right-aligned, 6 pixels apart.
-    int right = Quit_button->geometry().right() + 1;
-    for (QPushButton *button : {Quit_button, settings_button, Help_button, all_units_button}) {
-        const int width = std::max(80, fit_text::needed_width(button));
-        button->setGeometry(right - width, button->y(), width, button->height());
-        right -= width + 6;
-    }
-}
-
-void velmora::fit_unit_boxes() {
-    // Each unit box as wide as its longest name at the font in use, where the panel has room: the
-    // English box grows towards the middle, the metric box grows leftwards and its value field
-    // moves along into the middle (over the globe); the two sides keep 6 pixels apart. A name
-    // still too long is shortened in the middle by the box (unit_name_edit).
-    const auto wanted = [](QComboBox *box) {
-        QStyleOptionComboBox option;
-        option.initFrom(box);
-        option.editable = true;
-        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                         QStyle::SC_ComboBoxEditField, box);
-        int widest = 0;
-        for (int i = 0; i < box->count(); ++i)
-            widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
-        // The field's own margins and the text's, as the line edit keeps them.
-        return widest + box->width() - field.width() + 6;
-    };
-    // One width for each column, so that the rows stay aligned.
-    int english_grows = 0;
-    int metric_grows = 0;
-    int room = INT_MAX;
-    for (const Panel &each : panels_) {
-        english_grows =
-            std::max(english_grows, wanted(each.english_box) - each.english_box->width());
-        metric_grows = std::max(metric_grows, wanted(each.metric_box) - each.metric_box->width());
-        room =
-            std::min(room, each.metric_value->x() - (each.english_box->geometry().right() + 1) - 6);
-    }
-    room = std::max(0, room);
-    int english = english_grows;
-    int metric = metric_grows;
-    if (english + metric > room) {
-        english = room * english_grows / (english_grows + metric_grows);
-        metric = room - english;
-    }
-    for (const Panel &each : panels_) {
-        each.english_box->resize(each.english_box->width() + english, each.english_box->height());
-        each.metric_box->setGeometry(each.metric_box->x() - metric, each.metric_box->y(),
-                                     each.metric_box->width() + metric, each.metric_box->height());
-        each.metric_value->move(each.metric_value->x() - metric, each.metric_value->y());
-    }
 }
 
 void velmora::set_up_keyboard() {
-    // Row by row as the panels stand on screen, left to right, then the precision, the display
-    // and the buttons along the bottom. The copy and clear buttons work with the mouse; the
-    // keyboard copies with Ctrl+C and clears with Ctrl+A, Delete.
-    QList<QWidget *> order;
-    for (const Panel &each : panels_)
-        order << each.english_value << each.english_box << each.metric_value << each.metric_box;
-    order << precision_spin_box << text_edit << About_button << all_units_button << Help_button
-          << settings_button << Quit_button;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
-    for (QPushButton *button : findChildren<QPushButton *>(Qt::FindDirectChildrenOnly)) {
-        if (!order.contains(button))
-            button->setFocusPolicy(Qt::NoFocus);
-    }
-    // Tab leaves the display instead of typing a tab into it.
-    text_edit->setTabChangesFocus(true);
-
+    window_form::set_keyboard_order(this, panels_, controls_);
     auto *clear_key = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(clear_key, &QShortcut::activated, this, [this] {
         // Escape that closes an open list or completion only closes it. The list has closed
@@ -430,9 +206,9 @@ void velmora::set_up_keyboard() {
 
 void velmora::fill_unit_lists() {
     lists_->fill_with_catalogue();
-    for (const Panel &each : panels_) {
+    for (const PanelWidgets &each : panels_) {
         for (QComboBox *box : {each.english_box, each.metric_box})
-            box->setToolTip(tr("Type the name of the unit here or choose it from the list."));
+            box->setToolTip(window_form::unit_box_tip());
     }
 }
 
@@ -443,85 +219,39 @@ void velmora::load_custom_units() {
 void velmora::reload_custom_units() {
     load_custom_units();
     // A unit that changed or went away changes the answers that use it.
-    for (const Panel &each : panels_)
+    for (const PanelWidgets &each : panels_)
         refresh(each.category);
 }
 
 void velmora::languageChange() {
-    setWindowTitle(tr("Velmora"));
-    setToolTip(QString());
-    textLabel1_3->setText(
-        tr("By %1, %2").arg(QStringLiteral(VELMORA_MAKER_NAME), QStringLiteral(VELMORA_MAKER_WEB)));
-    About_button->setText(tr("About"));
-    About_button->setToolTip(tr("Display information about the program."));
-    Precision_2->setText(tr("Precision"));
-    all_units_button->setText(tr("&All units"));
-    all_units_button->setToolTip(
-        tr("Show the value last typed in every unit of its panel (Ctrl+L)."));
-    Help_button->setText(tr("Help"));
-    Help_button->setToolTip(tr("Display help."));
-    settings_button->setText(tr("Settings"));
-    settings_button->setToolTip(tr("Change the options, the visible units and find a unit."));
-    Quit_button->setText(tr("Quit"));
-    Quit_button->setToolTip(tr("Leave the program."));
-    text_edit_clear_button->setText(QString());
+    window_form::name(this, panels_, controls_);
+}
 
-    for (const auto &[button, field] : copy_buttons()) {
-        field->setText(QString());
-        field->setToolTip(tr("Type in a number."));
-        button->setText(QString());
-        button->setToolTip(tr("Copy the value beside this button."));
+PanelWidgets velmora::panel(Category category) const {
+    for (const PanelWidgets &each : panels_) {
+        if (each.category == category)
+            return each;
     }
-    text_edit_clear_button->setToolTip(tr("Clear the display (Ctrl+Z brings it back)."));
-    Temperature_2->setText(tr("Temperature"));
-    Mass_2->setText(tr("Mass"));
-    Distance_2->setText(tr("Distance"));
-    Area_2->setText(tr("Area"));
-    Velocity_2->setText(tr("Speed"));
-    Velocity_2_2->setText(tr("Volume"));
-    e_value_for_mass->setWhatsThis(QString());
-    e_volume_combo_box->setWhatsThis(QString());
+    return {};
+}
 
-    // What a screen reader says for the controls without a caption of their own.
-    for (const units::CategoryRow &row : units::category_table()) {
-        const PanelWidgets widgets = panel(row.category);
-        const QString title = units::shown_title(row);
-        widgets.english_value->setAccessibleName(tr("%1, English value").arg(title));
-        widgets.metric_value->setAccessibleName(tr("%1, metric value").arg(title));
-        widgets.english_box->setAccessibleName(tr("%1, English unit").arg(title));
-        widgets.metric_box->setAccessibleName(tr("%1, metric unit").arg(title));
-        // The box's text field is what has the focus while a unit is typed: it says the same,
-        // its text (the unit) being its value.
-        for (QComboBox *box : {widgets.english_box, widgets.metric_box})
-            box->lineEdit()->setAccessibleName(box->accessibleName());
-    }
-    for (const auto &[button, field] : copy_buttons()) {
-        const bool english = field->objectName().startsWith(QLatin1Char('e'));
-        const QString title = field->accessibleName().section(QLatin1Char(','), 0, 0);
-        button->setAccessibleName(english ? tr("Copy the %1 English value").arg(title)
-                                          : tr("Copy the %1 metric value").arg(title));
-    }
-    text_edit->setAccessibleName(tr("Conversions"));
-    text_edit_clear_button->setAccessibleName(tr("Clear the display"));
-    precision_spin_box->setAccessibleName(tr("Precision"));
+WindowControls velmora::controls() const {
+    return controls_;
 }
 
 void velmora::make_connections() {
-    connect(&updates, &updater::version_fetched, this, &velmora::show_fetched_version);
-    connect(&updates, &updater::setup_downloaded, this, &velmora::show_downloaded_setup);
-    connect(&updates, &updater::rejected, this, &velmora::reject_update);
-    connect(About_button, &QPushButton::clicked, this, &velmora::show_about);
+    connect(controls_.about, &QPushButton::clicked, this, &velmora::show_about);
 
     // Every copy button selects its whole field first, so the first click copies the value.
-    for (const auto &[button, field] : copy_buttons()) {
+    for (const auto &[button, field] : window_form::copy_buttons(panels_)) {
         connect(button, &QPushButton::clicked, field, &QLineEdit::selectAll);
         connect(button, &QPushButton::clicked, field, &QLineEdit::copy);
     }
 
-    connect(precision_spin_box, &QSpinBox::valueChanged, this, &velmora::change_precision);
-    connect(Quit_button, &QPushButton::clicked, this, &QWidget::close);
-    connect(settings_button, &QPushButton::clicked, this, &velmora::show_settings);
-    connect(text_edit_clear_button, &QPushButton::clicked, display_, &display_log::empty_all);
+    connect(controls_.precision, &QSpinBox::valueChanged, this, &velmora::change_precision);
+    connect(controls_.quit, &QPushButton::clicked, this, &QWidget::close);
+    connect(controls_.settings, &QPushButton::clicked, this, &velmora::show_settings);
+    connect(controls_.clear_display, &QPushButton::clicked, display_, &display_log::empty_all);
 
     // Each panel answers when the person changes either field or either unit box. The program's
     // own writes into the fields are made with their signals blocked.
@@ -542,9 +272,7 @@ void velmora::make_connections() {
                 // The whole unit in the tool tip when the closed box is too narrow for it.
                 const bool cut = box->lineEdit() && box->fontMetrics().horizontalAdvance(text) >
                                                         box->lineEdit()->width() - 4;
-                box->setToolTip(cut ? text
-                                    : tr("Type the name of the unit here or choose it from the "
-                                         "list."));
+                box->setToolTip(cut ? text : window_form::unit_box_tip());
             });
             auto unit_edited = [this, category, side] { unit_changed(category, side); };
             connect(box, &QComboBox::editTextChanged, this, unit_edited);
@@ -564,34 +292,8 @@ void velmora::make_connections() {
             });
         }
     }
-    connect(Help_button, &QPushButton::clicked, this, &velmora::showHelp);
-    connect(all_units_button, &QPushButton::clicked, this, &velmora::show_all_units);
-}
-
-std::vector<std::pair<QPushButton *, QLineEdit *>> velmora::copy_buttons() const {
-    std::vector<std::pair<QPushButton *, QLineEdit *>> pairs;
-    for (const Panel &each : panels_) {
-        pairs.emplace_back(each.english_copy, each.english_value);
-        pairs.emplace_back(each.metric_copy, each.metric_value);
-    }
-    return pairs;
-}
-
-PanelWidgets velmora::panel(Category category) const {
-    for (const Panel &each : panels_) {
-        if (each.category == category)
-            return {each.english_value, each.english_box,  each.metric_value, each.metric_box,
-                    each.title,         each.english_copy, each.metric_copy};
-    }
-    return {};
-}
-
-WindowControls velmora::controls() const {
-    return {text_edit,          text_edit_clear_button,
-            precision_spin_box, About_button,
-            Help_button,        settings_button,
-            Quit_button,        all_units_button,
-            textLabel1_3,       {pixmapLabel1, pixmapLabel2, pixmapLabel3, pixmapLabel4}};
+    connect(controls_.help, &QPushButton::clicked, this, &velmora::showHelp);
+    connect(controls_.all_units, &QPushButton::clicked, this, &velmora::show_all_units);
 }
 
 units::PanelModel &velmora::model(Category category) {
@@ -669,11 +371,11 @@ bool velmora::apply_first_run(options &stored, bool ask) {
 
 void velmora::apply_later_run(options &stored, const QString *carried_display) {
     if (carried_display)
-        text_edit->setPlainText(*carried_display);
+        controls_.display->setPlainText(*carried_display);
     else if (stored.keep_display())
         display_->restore();
     // The cursor at the newest line, which the display shows when it first appears.
-    text_edit->moveCursor(QTextCursor::End);
+    controls_.display->moveCursor(QTextCursor::End);
     if (!stored.two_way().value_or(true))
         keep_own_systems_only();
     // A key the store lacks (an administrator's preset, say) counts as its first-run default.
@@ -686,8 +388,8 @@ void velmora::apply_later_run(options &stored, const QString *carried_display) {
 void velmora::choose_remembered_units() {
     const options stored;
     if (const std::optional<int> precision = stored.precision())
-        precision_spin_box->setValue(*precision);
-    for (const Panel &each : panels_) {
+        controls_.precision->setValue(*precision);
+    for (const PanelWidgets &each : panels_) {
         const units::UnitPair first = units::first_run_units(each.category);
         for (Side side : {Side::English, Side::Metric}) {
             const QString fallback =
@@ -748,7 +450,7 @@ void velmora::keep_own_systems_only() {
 }
 
 void velmora::clear_all() {
-    for (const Panel &each : panels_) {
+    for (const PanelWidgets &each : panels_) {
         const QSignalBlocker quiet_english(each.english_value);
         const QSignalBlocker quiet_metric(each.metric_value);
         each.english_value->clear();
@@ -895,6 +597,14 @@ void velmora::showHelp() {
     help->activateWindow();
 }
 
+updater &velmora::updates() {
+    return update_prompt_->updates();
+}
+
+void velmora::check_for_updates() {
+    update_prompt_->check();
+}
+
 void velmora::show_about() {
     QMessageBox::about(
         this, tr("About Velmora"),
@@ -916,8 +626,9 @@ void velmora::fit_value_tool_tip(QLineEdit *field) {
     const int room = field->width() -
                      2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) -
                      field->textMargins().left() - field->textMargins().right() - 4;
-    field->setToolTip(
-        field->fontMetrics().horizontalAdvance(text) > room ? text : tr("Type in a number."));
+    field->setToolTip(field->fontMetrics().horizontalAdvance(text) > room
+                          ? text
+                          : window_form::value_field_tip());
 }
 
 const velmora::TypingOptions &velmora::typing_options() const {
@@ -942,7 +653,7 @@ void velmora::forget_typing_options() {
 
 units::PanelOptions velmora::panel_options(Category category) const {
     units::PanelOptions panel;
-    panel.precision = precision_spin_box->value();
+    panel.precision = controls_.precision->value();
     if (category == Category::Distance) {
         const TypingOptions &kept = typing_options();
         panel.feet_and_inches = kept.feet_and_inches;
@@ -1097,8 +808,8 @@ void velmora::show_answer(Category category, const std::optional<units::PanelAns
 
 void velmora::change_precision() {
     if (remembering_units_)
-        options().set_precision(precision_spin_box->value());
-    for (const Panel &each : panels_)
+        options().set_precision(controls_.precision->value());
+    for (const PanelWidgets &each : panels_)
         refresh(each.category);
 }
 

@@ -3,7 +3,7 @@
 #include "catalogue.h"
 #include "panel_model.h"
 #include "unit_lists.h"
-#include "update/updater.h"
+#include "window_form.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -23,39 +23,8 @@ class My_Spin_Box;
 class all_units_window;
 class display_log;
 class options;
-
-// One panel's four widgets: the English and metric value fields and unit boxes.
-struct PanelWidgets {
-    QLineEdit *english_value = nullptr;
-    QComboBox *english_box = nullptr;
-    QLineEdit *metric_value = nullptr;
-    QComboBox *metric_box = nullptr;
-    QLabel *title = nullptr;
-    QPushButton *english_copy = nullptr;
-    QPushButton *metric_copy = nullptr;
-
-    QLineEdit *value_field(units::Side side) const {
-        return side == units::Side::English ? english_value : metric_value;
-    }
-    QComboBox *unit_box(units::Side side) const {
-        return side == units::Side::English ? english_box : metric_box;
-    }
-};
-
-// The window's controls outside the panels.
-struct WindowControls {
-    QTextEdit *display = nullptr;
-    QPushButton *clear_display = nullptr;
-    My_Spin_Box *precision = nullptr;
-    QPushButton *about = nullptr;
-    QPushButton *help = nullptr;
-    QPushButton *settings = nullptr;
-    QPushButton *quit = nullptr;
-    QPushButton *all_units = nullptr;
-    QLabel *by_line = nullptr;
-    // The two captions, the arrow between them and the globe.
-    std::array<QLabel *, 4> pictures{};
-};
+class update_prompt;
+class updater;
 
 // The main window: six category panels, the display, the precision box and the command buttons.
 class velmora : public QWidget {
@@ -66,22 +35,12 @@ class velmora : public QWidget {
                      Qt::WindowFlags flags = {});
     ~velmora() override;
 
-    // The update check: its transfers and files; the window asks the user and tells the outcome.
-    updater updates;
-
     // The widgets, reached through these records.
     PanelWidgets panel(units::Category category) const;
     WindowControls controls() const;
 
-    // Where the update check connects and whose signatures it trusts; the shipped program uses
-    // the build's update host and public key.
-    void set_update_server(const QString &host, quint16 port);
-    void set_update_public_key(const QByteArray &public_key);
-    // The largest setup program taken (128 MiB unless set).
-    void set_update_size_limit(qint64 bytes);
-    // How long each transfer may take in all: the version file, and the setup program with its
-    // signature (one minute and ten minutes unless set).
-    void set_update_deadlines(int version_ms, int setup_ms);
+    // The update check's transfers and files, for tests and tools to point elsewhere.
+    updater &updates();
 
     // Chooses a catalogue unit in its panel, in the box of its own system; a unit hidden in the
     // lists is shown first when the person agrees.
@@ -113,10 +72,6 @@ class velmora : public QWidget {
     void keep_own_systems_only();
     void closeEvent(QCloseEvent *event) override;
     void check_for_updates();
-    // The update check's version file arrived (or failed): newer version offered, or told.
-    void show_fetched_version(bool error);
-    // The new setup program arrived (or failed): verified and started, or told.
-    void show_downloaded_setup(bool error);
     void showHelp();
     // Opens (or brings forward) the window with the last value in every unit of its panel.
     void show_all_units();
@@ -131,84 +86,10 @@ class velmora : public QWidget {
     void carry_values_from(velmora &previous);
     void create_widgets();
     void set_up_keyboard();
-    void show_pictures();
-    // Widens captions and lists that a larger desktop font would cut off.
-    void fit_captions();
-    void fit_unit_boxes();
-    // Each copy button with the field it copies.
-    std::vector<std::pair<QPushButton *, QLineEdit *>> copy_buttons() const;
 
-    // The widgets, under the names the program has always given them.
-    QLabel *textLabel1_3;
-    QPushButton *About_button;
-    QLabel *pixmapLabel1;
-    My_Spin_Box *precision_spin_box;
-    QLabel *Precision_2;
-    QLabel *pixmapLabel3;
-    QPushButton *Help_button;
-    QPushButton *settings_button;
-    QLabel *pixmapLabel2;
-    QPushButton *Quit_button;
-    QPushButton *all_units_button;
-    QPushButton *text_edit_clear_button;
-    QLabel *pixmapLabel4;
-    QLineEdit *m_value_for_volume;
-    QLineEdit *m_value_for_speed;
-    QLineEdit *m_value_for_temperature;
-    QLineEdit *m_value_for_mass;
-    QLineEdit *m_value_for_distance;
-    QLineEdit *m_value_for_area;
-    QPushButton *copy_e_area;
-    QPushButton *copy_e_distance;
-    QPushButton *copy_e_mass;
-    QPushButton *copy_e_temperature;
-    QPushButton *copye_e_speed;
-    QPushButton *copy_e_volume;
-    QLineEdit *e_value_for_speed;
-    QLineEdit *e_value_for_temperature;
-    QLabel *Temperature_2;
-    QLabel *Mass_2;
-    QLineEdit *e_value_for_mass;
-    QLineEdit *e_value_for_distance;
-    QLabel *Distance_2;
-    QLineEdit *e_value_for_area;
-    QLabel *Area_2;
-    QLabel *Velocity_2;
-    QLineEdit *e_value_for_volume;
-    QLabel *Velocity_2_2;
-    QComboBox *m_area_combo_box;
-    QPushButton *copy_m_area;
-    QPushButton *copy_m_distance;
-    QComboBox *m_mass_combo_box;
-    QPushButton *copy_m_mass;
-    QComboBox *m_temperature_combo_box;
-    QPushButton *copy_m_temperature;
-    QComboBox *m_speed_combo_box;
-    QPushButton *copy_m_speed;
-    QComboBox *m_volume_combo_box;
-    QPushButton *copy_m_volume;
-    QComboBox *e_volume_combo_box;
-    QComboBox *e_speed_combo_box;
-    QComboBox *e_temperature_combo_box;
-    QComboBox *e_mass_combo_box;
-    QComboBox *e_area_combo_box;
-    QComboBox *e_distance_combo_box;
-    QComboBox *m_distance_combo_box;
-    QTextEdit *text_edit;
-
-    // One category's widgets; the six stand in screen order, top to bottom, made once with
-    // the window, so that nothing lists the twelve fields, boxes or copy buttons by hand again.
-    struct Panel {
-        units::Category category;
-        QLabel *title;
-        QLineEdit *english_value;
-        QComboBox *english_box;
-        QPushButton *english_copy;
-        QLineEdit *metric_value;
-        QComboBox *metric_box;
-        QPushButton *metric_copy;
-    };
-    std::array<Panel, units::category_count> panels_{};
+    // The six panels in screen order, and the controls around them.
+    Panels panels_{};
+    WindowControls controls_;
     void make_connections();
     void initialise_from_settings(const QString *carried_display);
     // Returns whether the user asked for the tutorial; `ask` false: the defaults alone.
@@ -276,7 +157,7 @@ class velmora : public QWidget {
 
     // The twelve unit lists: which units each offers, the user's own included.
     std::optional<unit_lists> lists_;
-    void reject_update(updater::Rejection why);
+    update_prompt *update_prompt_ = nullptr;
     bool running_settings_ = false;
     bool retired_ = false;
 };
