@@ -4,53 +4,32 @@
 #include "build_config.h"
 #include "conversion.h"
 #include "custom_unit_records.h"
-#include "data_folder.h"
-#include "dialogs/fit_text.h"
 #include "dialogs/help_window.h"
-#include "dialogs/placed_widget.h"
 #include "dialogs/settings.h"
 #include "display_log.h"
-#include "image_source_factory.h"
+#include "escape_key.h"
+#include "field_marks.h"
 #include "language.h"
 #include "my_spin_box.h"
 #include "options.h"
 #include "settings_store.h"
-#include "theme_icon.h"
-#include "unit_name_edit.h"
 #include "update_prompt.h"
-#include "window_form.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
-#include <QDesktopServices>
 #include <QDialog>
-#include <QDir>
-#include <QFile>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSet>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QStyle>
-#include <QStyleOptionComboBox>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
-#include <QUrl>
 #include <QWindow>
-
-#include <climits>
-#include <map>
 
 using units::Category;
 using units::Side;
@@ -122,7 +101,7 @@ void velmora::carry_values_from(velmora &previous) {
             const QSignalBlocker quiet(field);
             field->setText(previous.panel(category).value_field(*source)->text());
         }
-        fit_value_tool_tip(field);
+        field_marks::fit_value_tool_tip(field);
         model(category).carry_source(*source, field->text());
         // The same answer as before, without a new line.
         std::optional<units::PanelAnswer> answer =
@@ -184,18 +163,7 @@ void velmora::create_widgets() {
 
 void velmora::set_up_keyboard() {
     window_form::set_keyboard_order(this, panels_, controls_);
-    auto *clear_key = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(clear_key, &QShortcut::activated, this, [this] {
-        // Escape that closes an open list or completion only closes it. The list has closed
-        // itself by now, so whether one was open is noted as the key arrives.
-        const bool for_popup = escape_for_popup_;
-        escape_for_popup_ = false;
-        if (QWidget *popup = QApplication::activePopupWidget())
-            popup->close();
-        else if (!for_popup)
-            clear_all();
-    });
-    qApp->installEventFilter(this);
+    new escape_key(this, [this] { clear_all(); });
     auto *quit_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit_key, &QShortcut::activated, this, &QWidget::close);
     auto *all_units_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
@@ -261,7 +229,7 @@ void velmora::make_connections() {
         for (Side side : {Side::English, Side::Metric}) {
             QLineEdit *field = widgets.value_field(side);
             connect(field, &QLineEdit::textChanged, this, [this, field, category, side] {
-                fit_value_tool_tip(field);
+                field_marks::fit_value_tool_tip(field);
                 value_changed(category, side);
             });
             // Enter, or the focus leaving the field, ends the entry: its line stays.
@@ -455,31 +423,13 @@ void velmora::clear_all() {
         const QSignalBlocker quiet_metric(each.metric_value);
         each.english_value->clear();
         each.metric_value->clear();
-        show_reading_problem(each.english_value, QString());
-        show_reading_problem(each.metric_value, QString());
-        fit_value_tool_tip(each.english_value);
-        fit_value_tool_tip(each.metric_value);
+        field_marks::show_reading_problem(each.english_value, QString());
+        field_marks::show_reading_problem(each.metric_value, QString());
+        field_marks::fit_value_tool_tip(each.english_value);
+        field_marks::fit_value_tool_tip(each.metric_value);
         model(each.category).clear_values();
     }
     show_in_every_unit();
-}
-
-bool velmora::eventFilter(QObject *watched, QEvent *event) {
-    // A list's popup closes itself on the Escape that the window's shortcut then also sees, as
-    // the key goes on to the popup's parents: noted while the popup is still open, for that
-    // one key event.
-    if (event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        const auto timestamp = static_cast<QKeyEvent *>(event)->timestamp();
-        if (QApplication::activePopupWidget()) {
-            escape_for_popup_ = true;
-            escape_event_ = event;
-            escape_timestamp_ = timestamp;
-        } else if (event != escape_event_ || timestamp != escape_timestamp_) {
-            escape_for_popup_ = false;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void velmora::mousePressEvent(QMouseEvent *event) {
@@ -559,9 +509,9 @@ void velmora::show_settings() {
     }
     running_settings_ = false;
     // Feet and inches may have been switched: the answers follow at once.
-    const TypingOptions before = typing_options_;
-    forget_typing_options();
-    const TypingOptions &after = typing_options();
+    const TypingOptions before = typing_options_.last_read();
+    typing_options_.forget();
+    const TypingOptions &after = typing_options_.current();
     if (!retired_ && (after.feet_and_inches != before.feet_and_inches ||
                       after.inch_denominator != before.inch_denominator))
         refresh(Category::Distance);
@@ -616,46 +566,11 @@ void velmora::show_about() {
                  QStringLiteral(VELMORA_MAKER_CONTACT), QStringLiteral(VELMORA_VERSION)));
 }
 
-void velmora::fit_value_tool_tip(QLineEdit *field) {
-    const QString problem = field->property("reading_problem").toString();
-    if (!problem.isEmpty()) {
-        field->setToolTip(problem);
-        return;
-    }
-    const QString text = field->text();
-    const int room = field->width() -
-                     2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) -
-                     field->textMargins().left() - field->textMargins().right() - 4;
-    field->setToolTip(field->fontMetrics().horizontalAdvance(text) > room
-                          ? text
-                          : window_form::value_field_tip());
-}
-
-const velmora::TypingOptions &velmora::typing_options() const {
-    // Kept, so that typing opens no file: read again only when the file changed, which is
-    // looked at no more than once a second (another program may have changed it).
-    if (typing_options_stamp_.isNull() || typing_options_checked_.hasExpired(1000)) {
-        typing_options_checked_.start();
-        const QString stamp = settings_store::file_stamp();
-        if (stamp != typing_options_stamp_ || stamp.isEmpty()) {
-            const options stored;
-            typing_options_.feet_and_inches = stored.feet_and_inches();
-            typing_options_.inch_denominator = stored.inch_denominator();
-            typing_options_stamp_ = settings_store::file_stamp();
-        }
-    }
-    return typing_options_;
-}
-
-void velmora::forget_typing_options() {
-    typing_options_stamp_ = QString();
-}
-
 units::PanelOptions velmora::panel_options(Category category) const {
     units::PanelOptions panel;
     panel.precision = controls_.precision->value();
     if (category == Category::Distance) {
-        const TypingOptions &kept = typing_options();
+        const TypingOptions &kept = typing_options_.current();
         panel.feet_and_inches = kept.feet_and_inches;
         panel.inch_denominator = kept.feet_and_inches ? kept.inch_denominator : 0;
     }
@@ -702,24 +617,12 @@ void velmora::unit_changed(Category category, Side side) {
     QString unit = unit_in(category, box);
     // A hidden unit typed by name is refused, not used unseen and remembered unseen.
     const bool hidden = lists_->is_hidden(category, unit);
-    show_hidden_unit(category, box, hidden ? unit : QString());
+    field_marks::show_hidden_unit(category, box, hidden ? unit : QString());
     if (hidden)
         unit.clear();
     remember_unit(category, side, unit);
     show_answer(category, model(category).unit_changed(side, unit, panel_options(category)));
     show_in_every_unit();
-}
-
-void velmora::show_hidden_unit(Category category, QComboBox *box, const QString &unit) {
-    const bool marked = box->property("hidden_unit").toBool();
-    if (unit.isEmpty() && !marked)
-        return;
-    box->setProperty("hidden_unit", !unit.isEmpty());
-    if (!unit.isEmpty())
-        box->setToolTip(tr("%1 is hidden in the unit lists. Settings, Visible Units shows it "
-                           "again.")
-                            .arg(units::shown_name(category, unit)));
-    box->lineEdit()->setPalette(marked_palette(!unit.isEmpty()));
 }
 
 void velmora::refresh(Category category) {
@@ -750,54 +653,20 @@ void velmora::show_unit_name(Category category, QComboBox *box) {
     box->lineEdit()->setCursorPosition(0);
 }
 
-QString velmora::reading_problem(const units::PanelAnswer &answer) {
-    if (!answer.unreadable)
-        return QString();
-    switch (answer.problem) {
-    case units::ReadProblem::ambiguous_point:
-        return tr("Write %1 or %2").arg(answer.as_grouped, answer.as_decimal);
-    case units::ReadProblem::too_long:
-        return tr("This text is too long: Velmora reads up to %1 characters.")
-            .arg(QLocale().toString(int(units::longest_value_text)));
-    case units::ReadProblem::none:
-        break;
-    }
-    return tr("Velmora reads numbers, fractions like 3/4, mixed numbers like "
-              "1 1/2, feet and inches like 5'6\" and sums like 2+3.");
-}
-
-QPalette velmora::marked_palette(bool marked) const {
-    QPalette palette = this->palette();
-    if (marked)
-        palette.setColor(QPalette::Text, QColor(0xc0, 0x1c, 0x28));
-    return palette;
-}
-
-void velmora::show_reading_problem(QLineEdit *field, const QString &problem) {
-    if (field->property("reading_problem").toString() == problem)
-        return;
-    const bool unreadable = !problem.isEmpty();
-    field->setProperty("reading_problem", problem);
-    field->setProperty("unreadable", unreadable);
-    // A screen reader tells a marked field by its description, which starts with the reason.
-    field->setAccessibleDescription(unreadable ? tr("Not a value: %1").arg(problem) : QString());
-    field->setPalette(marked_palette(unreadable));
-    fit_value_tool_tip(field);
-}
-
 void velmora::show_answer(Category category, const std::optional<units::PanelAnswer> &answer) {
     if (!answer)
         return;
     QLineEdit *field = panel(category).value_field(answer->target);
-    show_reading_problem(panel(category).value_field(units::other_side(answer->target)),
-                         reading_problem(*answer));
-    show_reading_problem(field, QString());
+    field_marks::show_reading_problem(
+        panel(category).value_field(units::other_side(answer->target)),
+        field_marks::reading_problem(*answer));
+    field_marks::show_reading_problem(field, QString());
     if (field->text() != answer->text) {
         const QSignalBlocker quiet(field);
         field->setText(answer->text);
         // The start of the number matters more than its last digits.
         field->setCursorPosition(0);
-        fit_value_tool_tip(field);
+        field_marks::fit_value_tool_tip(field);
     }
     if (answer->take_back_line)
         display_->take_back(category);

@@ -2,10 +2,10 @@
 
 #include "catalogue.h"
 #include "panel_model.h"
+#include "typing_options.h"
 #include "unit_lists.h"
 #include "window_form.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 #include <array>
@@ -14,12 +14,7 @@
 
 class QCloseEvent;
 class QComboBox;
-class QLabel;
-class QLineEdit;
 class QMouseEvent;
-class QPushButton;
-class QTextEdit;
-class My_Spin_Box;
 class all_units_window;
 class display_log;
 class options;
@@ -42,46 +37,49 @@ class velmora : public QWidget {
     // The update check's transfers and files, for tests and tools to point elsewhere.
     updater &updates();
 
-    // Chooses a catalogue unit in its panel, in the box of its own system; a unit hidden in the
-    // lists is shown first when the person agrees.
-    void show_unit(units::Category category, const QString &unit);
-
     // Takes the stored custom units into the unit lists now, keeping what is typed and chosen.
     void reload_custom_units();
-
-    // A new window built afresh in place of `previous`, carrying on with its display.
-    static velmora *replacing(velmora *previous);
     // A window built afresh from the stored options replaces this one, which retires; the
     // dialogs open over it stay over the new one.
     velmora *rebuilt();
-    // Hides a replaced window; it is destroyed once the dialogs running inside it return.
-    void retire();
 
+    // Called from outside the window: by start-up (the update check, staying on top), by other
+    // programs and tests (clearing, help).
   public slots:
-    void show_about();
     void clear_all();
-    void mousePressEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void change_precision();
-    void show_settings();
+    void showHelp();
+    void check_for_updates();
     // Keeps the window above the others when "Always on Top" is stored; keeps its place.
     void stay_on_top_as_set();
+
+  protected:
+    // Presses on the background, the titles and the pictures start afresh.
+    void mousePressEvent(QMouseEvent *event) override;
+    // Closing saves the display when it is kept; a save that fails can keep the window open.
+    void closeEvent(QCloseEvent *event) override;
+
+  private slots:
+    void show_about();
+    void change_precision();
+    void show_settings();
     // A window like any other again, in the same place.
     void stop_staying_on_top();
-    // Two-way conversion off: each list keeps the units of its own system.
-    void keep_own_systems_only();
-    void closeEvent(QCloseEvent *event) override;
-    void check_for_updates();
-    void showHelp();
     // Opens (or brings forward) the window with the last value in every unit of its panel.
     void show_all_units();
-
-  protected slots:
     // Every text of the window in the language in use.
     void languageChange();
 
   private:
     velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const QString *display);
+    // A new window built afresh in place of `previous`, carrying on with its display.
+    static velmora *replacing(velmora *previous);
+    // Hides a replaced window; it is destroyed once the dialogs running inside it return.
+    void retire();
+    // Chooses a catalogue unit in its panel, in the box of its own system; a unit hidden in the
+    // lists is shown first when the person agrees.
+    void show_unit(units::Category category, const QString &unit);
+    // Two-way conversion off: each list keeps the units of its own system.
+    void keep_own_systems_only();
     // The values, units, source sides and precision of the window this one replaces.
     void carry_values_from(velmora &previous);
     void create_widgets();
@@ -109,28 +107,10 @@ class velmora : public QWidget {
     QString unit_in(units::Category category, const QComboBox *box) const;
     units::PanelOptions panel_options(units::Category category) const;
     // The options typing needs, kept between keystrokes.
-    struct TypingOptions {
-        bool feet_and_inches = false;
-        int inch_denominator = 0;
-    };
-    const TypingOptions &typing_options() const;
-    void forget_typing_options();
-    mutable TypingOptions typing_options_;
-    mutable QString typing_options_stamp_;
-    mutable QElapsedTimer typing_options_checked_;
+    mutable kept_typing_options typing_options_;
     units::PanelModel &model(units::Category category);
     // Every panel but this one has its entry finished.
     void finish_other_entries(units::Category category);
-    // A field whose text is no value says so: in the error colour, its tool tip says what is read.
-    // Marks a value field whose text is no value, with the reason as its tool tip; an empty
-    // problem unmarks it.
-    void show_reading_problem(QLineEdit *field, const QString &problem);
-    // The window's palette, with the error colour for the text of a marked field or box.
-    QPalette marked_palette(bool marked) const;
-    // Marks a unit box whose typed unit is hidden, saying so in its tool tip; an empty unit
-    // unmarks it.
-    void show_hidden_unit(units::Category category, QComboBox *box, const QString &unit);
-    static QString reading_problem(const units::PanelAnswer &answer);
     void show_unit_name(units::Category category, QComboBox *box);
     // Each panel's two units and the precision are kept between runs (language-neutral keys:
     // "distance_english_unit" holds "Miles").
@@ -140,13 +120,7 @@ class velmora : public QWidget {
     // The units last stored, per category and side.
     std::array<std::array<QString, 2>, units::category_count> remembered_units_;
     std::vector<units::PanelModel> models_;
-    // The Escape being handled arrived while a list or completion was open.
-    bool escape_for_popup_ = false;
-    const QEvent *escape_event_ = nullptr;
-    quint64 escape_timestamp_ = 0;
     void load_custom_units();
-    // A value's whole text in its field's tool tip when the field is too narrow for it.
-    void fit_value_tool_tip(QLineEdit *field);
     // The display's lines, scrolling, undo and file.
     display_log *display_ = nullptr;
     // The "All units" window, made when first opened, and the panel it follows.

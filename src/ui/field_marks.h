@@ -1,0 +1,30 @@
+#pragma once
+
+#include "catalogue.h"
+#include "panel_model.h"
+
+#include <QCoreApplication>
+#include <QPalette>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+// How the window marks a field or box whose text it cannot use, and what it says about it.
+class field_marks {
+    Q_DECLARE_TR_FUNCTIONS(velmora)
+
+  public:
+    // What the tool tip of a field says when its text is no value; empty when it is one.
+    static QString reading_problem(const units::PanelAnswer &answer);
+    // Marks a value field whose text is no value, with the reason as its tool tip; an empty
+    // problem unmarks it.
+    static void show_reading_problem(QLineEdit *field, const QString &problem);
+    // Marks a unit box whose typed unit is hidden, saying so in its tool tip; an empty unit
+    // unmarks it.
+    static void show_hidden_unit(units::Category category, QComboBox *box, const QString &unit);
+    // A value's whole text in its field's tool tip when the field is too narrow for it.
+    static void fit_value_tool_tip(QLineEdit *field);
+    // The window's palette, with the error colour for the text of a marked field or box.
+    static QPalette marked_palette(const QWidget *widget, bool marked);
+};
