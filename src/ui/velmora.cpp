@@ -81,7 +81,7 @@ void velmora::carry_values_from(velmora &previous) {
     controls_.precision->setValue(previous.controls_.precision->value());
     for (const PanelWidgets &each : panels_) {
         const Category category = each.category;
-        units::PanelModel &before = previous.model(category);
+        units::PanelModel &before = previous.model_of(category);
         for (Side side : {Side::English, Side::Metric}) {
             QComboBox *box = panel(category).unit_box(side);
             const QString &unit = before.unit(side);
@@ -102,10 +102,10 @@ void velmora::carry_values_from(velmora &previous) {
             field->setText(previous.panel(category).value_field(*source)->text());
         }
         field_marks::fit_value_tool_tip(field);
-        model(category).carry_source(*source, field->text());
+        model_of(category).carry_source(*source, field->text());
         // The same answer as before, without a new line.
         std::optional<units::PanelAnswer> answer =
-            model(category).refreshed(panel_options(category));
+            model_of(category).refreshed(panel_options(category));
         if (answer)
             answer->line.reset();
         show_answer(category, answer);
@@ -234,7 +234,7 @@ void velmora::make_connections() {
             });
             // Enter, or the focus leaving the field, ends the entry: its line stays.
             connect(field, &QLineEdit::editingFinished, this,
-                    [this, category] { model(category).finish_entry(); });
+                    [this, category] { model_of(category).finish_entry(); });
             QComboBox *box = widgets.unit_box(side);
             connect(box, &QComboBox::editTextChanged, this, [this, box](const QString &text) {
                 // The whole unit in the tool tip when the closed box is too narrow for it.
@@ -255,7 +255,7 @@ void velmora::make_connections() {
             connect(unit_text, &QLineEdit::editingFinished, unit_text,
                     [unit_text] { unit_text->setCursorPosition(0); });
             connect(unit_text, &QLineEdit::editingFinished, this, [this, category, box] {
-                model(category).finish_entry();
+                model_of(category).finish_entry();
                 show_unit_name(category, box);
             });
         }
@@ -264,7 +264,7 @@ void velmora::make_connections() {
     connect(controls_.all_units, &QPushButton::clicked, this, &velmora::show_all_units);
 }
 
-units::PanelModel &velmora::model(Category category) {
+units::PanelModel &velmora::model_of(Category category) {
     return models_[std::size_t(category)];
 }
 
@@ -427,7 +427,7 @@ void velmora::clear_all() {
         field_marks::show_reading_problem(each.metric_value, QString());
         field_marks::fit_value_tool_tip(each.english_value);
         field_marks::fit_value_tool_tip(each.metric_value);
-        model(each.category).clear_values();
+        model_of(each.category).clear_values();
     }
     show_in_every_unit();
 }
@@ -455,7 +455,7 @@ void velmora::show_in_every_unit() {
     if (!all_units_ || !all_units_->isVisible())
         return;
     const Category category = all_units_panel_;
-    units::PanelModel &panel_model = model(category);
+    units::PanelModel &panel_model = model_of(category);
     const std::optional<units::SourceValue> value = panel_model.source_value();
     const QString title = units::shown_title(units::category_row(category));
     if (!value) {
@@ -473,7 +473,7 @@ void velmora::show_in_every_unit() {
 }
 
 void velmora::choose_in_other_box(Category category, const QString &unit) {
-    const std::optional<Side> source = model(category).source();
+    const std::optional<Side> source = model_of(category).source();
     if (!source)
         return;
     QComboBox *box = panel(category).unit_box(units::other_side(*source));
@@ -605,7 +605,7 @@ void velmora::value_changed(Category category, Side side) {
     all_units_panel_ = category;
     finish_other_entries(category);
     show_answer(category,
-                model(category).text_changed(side, panel(category).value_field(side)->text(),
+                model_of(category).text_changed(side, panel(category).value_field(side)->text(),
                                              panel_options(category)));
     show_in_every_unit();
 }
@@ -621,13 +621,13 @@ void velmora::unit_changed(Category category, Side side) {
     if (hidden)
         unit.clear();
     remember_unit(category, side, unit);
-    show_answer(category, model(category).unit_changed(side, unit, panel_options(category)));
+    show_answer(category, model_of(category).unit_changed(side, unit, panel_options(category)));
     show_in_every_unit();
 }
 
 void velmora::refresh(Category category) {
     const std::optional<units::PanelAnswer> answer =
-        model(category).refreshed(panel_options(category));
+        model_of(category).refreshed(panel_options(category));
     if (category == all_units_panel_)
         show_in_every_unit();
     // Only the panel that logged last says so again; the others just show their new answers.

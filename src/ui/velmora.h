@@ -108,7 +108,7 @@ class velmora : public QWidget {
     units::PanelOptions panel_options(units::Category category) const;
     // The options typing needs, kept between keystrokes.
     mutable kept_typing_options typing_options_;
-    units::PanelModel &model(units::Category category);
+    units::PanelModel &model_of(units::Category category);
     // Every panel but this one has its entry finished.
     void finish_other_entries(units::Category category);
     void show_unit_name(units::Category category, QComboBox *box);
