@@ -21,31 +21,17 @@ class TestCatalogue : public QObject {
     Q_OBJECT
 
   private slots:
-    void lists_keys_and_first_run_defaults();
+    void lists_every_unit();
     void lookup_is_exact();
     void angstroms_are_a_target_of_the_english_distance_box_only();
     void custom_units_scale_their_base();
 };
 
-void TestCatalogue::lists_keys_and_first_run_defaults() {
+void TestCatalogue::lists_every_unit() {
     QCOMPARE(int(unit_table().size()), 81);
-    QSet<QString> keys;
-    int shown = 0;
-    for (const UnitRow &row : unit_table()) {
-        keys.insert(QString::fromLatin1(row.key));
-        shown += row.shown_at_first_run ? 1 : 0;
-    }
-    QCOMPARE(keys.size(), 81);
-    QCOMPARE(shown, 44);
     QCOMPARE(unit_names(Category::Speed).size(), 18);
     QCOMPARE(unit_names(Category::Volume).first(), QStringLiteral("Barrels"));
     QCOMPARE(unit_names(Category::Area).at(1), QString::fromUtf8("Centimeters\u00b2"));
-
-    // The key pass starts with the volume panel and ends with the volume "Ounces".
-    const std::vector<const UnitRow *> order = units_in_key_order();
-    QCOMPARE(QString::fromLatin1(order.front()->key), QStringLiteral("barrels_check"));
-    QCOMPARE(QString::fromLatin1(order.back()->key), QStringLiteral("fluid_ounces_check"));
-    QCOMPARE(QString::fromLatin1(order[19]->key), QStringLiteral("acres_check"));
 }
 
 void TestCatalogue::lookup_is_exact() {

@@ -125,6 +125,7 @@ void TestConversions::converts_data() {
         int precision;
         const char *result;
         const char *said; // the source unit as the line names it: after 1, its singular
+        const char *target_said = nullptr; // the target unit where the line names it otherwise
     } exact[] = {
         {"Area", "Acres", "Feet\u00b2", "1", 2, "43560.00", "Acre"},
         {"Area", "Acres", "Meters\u00b2", "640", 2, "2589988.11", "Acres"},
@@ -132,7 +133,7 @@ void TestConversions::converts_data() {
         {"Distance", "Miles", "Feet", "1", 8, "5280.00000000", "Mile"},
         {"Area", "Rods\u00b2", "Perches\u00b2", "1", 8, "1.00000000", "Rod\u00b2"},
         {"Area", "Townships (US)", "Miles\u00b2", "1", 8, "36.00000000", "Township (US)"},
-        {"Volume", "Gallons", "Ounces", "1", 8, "128.00000000", "Gallon"},
+        {"Volume", "Gallons", "Ounces", "1", 8, "128.00000000", "Gallon", "Fluid ounces"},
         {"Speed", "Feet/hour", "Centimeters/hour", "1", 8, "30.48000000", "Foot/hour"},
     };
     for (const auto &row : exact) {
@@ -140,7 +141,8 @@ void TestConversions::converts_data() {
         QTest::addRow("%s %s in %s", row.typed, row.from, row.to)
             << row.panel << false << from << to << row.typed << row.precision << row.result
             << QStringLiteral("%1 %2 = %3 %4")
-                   .arg(row.typed, QString::fromUtf8(row.said), row.result, to);
+                   .arg(row.typed, QString::fromUtf8(row.said), row.result,
+                        row.target_said ? QString::fromUtf8(row.target_said) : to);
     }
     QTest::newRow("hectares to square metres") << "Area" << true << "Hectares"
                                                << "Meters" + squared << "1" << 2 << "10000.00"
@@ -501,7 +503,7 @@ void TestConversions::symbols_and_any_case_choose_units_data() {
                                  << "ozt"
                                  << "g"
                                  << "100"
-                                 << "100 Grams = 3.22 Ounces(Troy)";
+                                 << "100 Grams = 3.22 Ounces (Troy)";
     QTest::newRow("temperature") << "Temperature"
                                  << "\u00b0F"
                                  << "\u00b0C"
@@ -526,7 +528,7 @@ void TestConversions::symbols_and_any_case_choose_units_data() {
                                   << "fl oz"
                                   << "mL"
                                   << "100"
-                                  << "100 Milliliters = 3.38 Ounces";
+                                  << "100 Milliliters = 3.38 Fluid ounces";
 }
 
 void TestConversions::symbols_and_any_case_choose_units() {

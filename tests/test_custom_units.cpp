@@ -172,7 +172,7 @@ void TestCustomUnits::other_pages_store_and_say_so() {
     custom_units dialog;
     QCOMPARE(dialog.toolBox1->count(), 6);
     QCOMPARE(dialog.toolBox1->itemText(4), QStringLiteral("Speed"));
-    QCOMPARE(items(dialog.old_volume_name).at(2), QStringLiteral("Barrels(oil)"));
+    QCOMPARE(items(dialog.old_volume_name).at(2), QStringLiteral("Barrels (oil)"));
     QCOMPARE(dialog.old_volume_name->itemData(2).toString(), QStringLiteral("Barrels(oil) "));
     QVERIFY(items(dialog.old_area_name).contains(QString::fromUtf8("Meters\u00b2")));
     ModalScript script;

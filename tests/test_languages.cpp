@@ -202,7 +202,6 @@ void TestLanguages::window_speaks_the_language() {
     find_unit find;
     const int entry = find.units_box->findText(find_entry);
     QVERIFY2(entry > 0, qPrintable(items(find.units_box).join(QLatin1Char('|'))));
-    QCOMPARE(find.units_box->itemData(entry).toString(), QStringLiteral("Kilometers [DISTANCE]"));
     // The find list matches what is typed in the language shown.
     find.units_box->setEditText(kilometers.left(5));
     QVERIFY(find.no_match_label->isHidden());
@@ -224,13 +223,17 @@ void TestLanguages::nothing_is_left_in_english() {
     Isolation isolation;
     store_everything_visible();
     const std::map<QString, QString> english = every_caption();
+    QStringList english_names;
+    for (const units::UnitRow &row : units::unit_table())
+        english_names << units::shown_name(row);
     language::use(code);
     const std::map<QString, QString> translated = every_caption();
     // Units called the same as in English (Celsius, Acres); every_unit_name_reads_back checks
     // the unit names.
     for (const units::UnitRow &row : units::unit_table()) {
-        if (units::shown_name(row) == units::unit_name(row))
-            same << units::unit_name(row);
+        const QString &in_english = english_names[qsizetype(&row - units::unit_table().data())];
+        if (units::shown_name(row) == in_english)
+            same << in_english;
     }
     QCOMPARE(translated.size(), english.size());
     QStringList untranslated;

@@ -3,6 +3,7 @@
 #include "build_config.h"
 #include "dialogs/help_window.h"
 #include "my_spin_box.h"
+#include "options.h"
 #include "test_support.h"
 #include "velmora.h"
 
@@ -73,8 +74,8 @@ void TestMainWindow::first_run_asks_and_writes_defaults() {
     int hidden = 0;
     int shown = 0;
     for (const units::UnitRow &row : units::unit_table()) {
-        const QVariant value = read_setting(QString::fromLatin1(row.key));
-        QVERIFY2(value.isValid(), row.key);
+        const QVariant value = read_setting(options::visibility_key(row));
+        QVERIFY2(value.isValid(), row.name);
         (value.toBool() ? shown : hidden) += 1;
     }
     QCOMPARE(hidden, 37);
@@ -93,7 +94,7 @@ void TestMainWindow::first_run_asks_and_writes_defaults() {
              QStringList({"", "Feet/sec", "Miles/hour"}));
     QCOMPARE(items(window.panel(units::Category::Volume).metric_box),
              QStringList({"", "Centimeters" + degree_three, "Cups", "Liters",
-                          "Meter" + degree_three, "Milliliters", "Tablespoons", "Teaspoons"}));
+                          "Meters" + degree_three, "Milliliters", "Tablespoons", "Teaspoons"}));
     QCOMPARE(items(window.panel(units::Category::Mass).english_box),
              QStringList({"", "Ounces", "Pounds", "Tons"}));
     QVERIFY(window.controls().display->toPlainText().isEmpty());
@@ -181,35 +182,35 @@ void TestMainWindow::later_run_lists_follow_the_store_data() {
     QTest::newRow("a missing key shows a unit shown at first")
         << QStringList() << QStringList({"grams_check", "stones_check"}) << "e_mass_combo_box"
         << QStringList({"", "Carats", "Grains", "Grams", "Kilograms", "Milligrams", "Ounces",
-                        "Ounces(Troy)", "Pounds", "Pounds(Troy)", "Tons", "Tons(Metric)",
-                        "Tons(UK)"});
+                        "Ounces (Troy)", "Pounds", "Pounds (Troy)", "Tons", "Tons (Metric)",
+                        "Tons (UK)"});
     QTest::newRow("mass ounces hidden, mass list")
         << QStringList({"ounces_check"}) << QStringList() << "m_mass_combo_box"
-        << QStringList({"", "Carats", "Grains", "Grams", "Kilograms", "Milligrams", "Ounces(Troy)",
-                        "Pounds", "Pounds(Troy)", "Stones", "Tons", "Tons(Metric)", "Tons(UK)"});
+        << QStringList({"", "Carats", "Grains", "Grams", "Kilograms", "Milligrams", "Ounces (Troy)",
+                        "Pounds", "Pounds (Troy)", "Stones", "Tons", "Tons (Metric)", "Tons (UK)"});
     QTest::newRow("mass ounces hidden, volume list keeps its own")
         << QStringList({"ounces_check"}) << QStringList() << "e_volume_combo_box"
         << QStringList({"",
                         "Barrels",
-                        "Barrels(oil)",
-                        "Barrels(UK)",
+                        "Barrels (oil)",
+                        "Barrels (UK)",
                         "Centimeters" + degree_three,
                         "Cups",
                         "Feet" + degree_three,
+                        "Fluid ounces",
+                        "Fluid ounces (UK)",
                         "Gallons",
-                        "Gallons(UK)",
+                        "Gallons (UK)",
                         "Inches" + degree_three,
                         "Liters",
-                        "Meter" + degree_three,
+                        "Meters" + degree_three,
                         "Milliliters",
-                        "Ounces",
-                        "Ounces(UK)",
                         "Pints",
                         "Quarts",
                         "Steres",
                         "Tablespoons",
                         "Teaspoons",
-                        "Yard" + degree_three});
+                        "Yards" + degree_three});
     QTest::newRow("two-way off keeps the shared units")
         << QStringList({"two_way_check"}) << QStringList() << "m_speed_combo_box"
         << QStringList({"", "C", "Centimeters/hour", "Centimeters/min", "Centimeters/sec",

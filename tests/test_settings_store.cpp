@@ -82,6 +82,7 @@ class TestSettingsStore : public QObject {
     void failed_write_is_told_once_with_the_reason();
     void a_change_waits_for_another_program_and_keeps_its_change();
     void full_disk_names_its_reason();
+    void visibility_keys_stay_as_the_file_has_them();
 };
 
 void TestSettingsStore::serialized_types_are_never_decoded() {
@@ -384,4 +385,105 @@ void TestSettingsStore::full_disk_names_its_reason() {
 }
 
 VELMORA_TEST_MAIN(TestSettingsStore)
+// The keys made from the units' names are the keys every stored file has: a change would
+// show every unit anew.
+void TestSettingsStore::visibility_keys_stay_as_the_file_has_them() {
+    const QStringList keys = {
+        "centimeters_check",
+        "decimeters_check",
+        "feet_check",
+        "furlongs_check",
+        "inches_check",
+        "kilometers_check",
+        "meters_check",
+        "miles_check",
+        "millimeters_check",
+        "yards_check",
+        "acres_check",
+        "centimeters_two_check",
+        "feet_two_check",
+        "hectares_check",
+        "inches_two_check",
+        "kilometers_two_check",
+        "meters_two_check",
+        "miles_two_check",
+        "millimeters_two_check",
+        "perches_two_check",
+        "rods_two_check",
+        "roods_check",
+        "sections_check",
+        "townships_us_check",
+        "yards_two_check",
+        "carats_check",
+        "grains_check",
+        "grams_check",
+        "kilograms_check",
+        "milligrams_check",
+        "ounces_check",
+        "ounces_troy_check",
+        "pounds_check",
+        "pounds_troy_check",
+        "stones_check",
+        "tons_check",
+        "tons_metric_check",
+        "tons_uk_check",
+        "celsius_check",
+        "fahrenheit_check",
+        "kelvin_check",
+        "rankine_check",
+        "reaumur_check",
+        "c_check",
+        "centimeters_hour_check",
+        "centimeters_min_check",
+        "centimeters_sec_check",
+        "feet_hour_check",
+        "feet_min_check",
+        "feet_sec_check",
+        "kilometers_hour_check",
+        "kilometers_min_check",
+        "kilometers_sec_check",
+        "knots_check",
+        "mach_check",
+        "meters_hour_check",
+        "meters_min_check",
+        "meters_sec_check",
+        "miles_hour_check",
+        "miles_min_check",
+        "miles_sec_check",
+        "barrels_check",
+        "barrels_oil_check",
+        "barrels_uk_check",
+        "centimeters_three_check",
+        "cups_check",
+        "feet_three_check",
+        "gallons_check",
+        "gallons_uk_check",
+        "inches_three_check",
+        "liters_check",
+        "meters_three_check",
+        "milliliters_check",
+        "fluid_ounces_check",
+        "ounces_uk_check",
+        "pints_check",
+        "quarts_check",
+        "steres_check",
+        "tablespoons_check",
+        "teaspoons_check",
+        "yard_three_check",
+    };
+    QStringList made;
+    int shown = 0;
+    for (const units::UnitRow &row : units::unit_table()) {
+        made << options::visibility_key(row);
+        shown += options::shown_at_first_run(row) ? 1 : 0;
+    }
+    QCOMPARE(made, keys);
+    QCOMPARE(shown, 44);
+    // A start visits the volume panel first and the volume "Ounces" last.
+    const std::vector<const units::UnitRow *> order = options::units_in_key_order();
+    QCOMPARE(options::visibility_key(*order.front()), QStringLiteral("barrels_check"));
+    QCOMPARE(options::visibility_key(*order.back()), QStringLiteral("fluid_ounces_check"));
+    QCOMPARE(options::visibility_key(*order[19]), QStringLiteral("acres_check"));
+}
+
 #include "test_settings_store.moc"

@@ -17,6 +17,7 @@ struct Message {
     QString source;
     QString translation;
     QString type; // "" when finished
+    bool numerus = false;
 };
 
 QList<Message> read_ts(const QString &path, QString &error) {
@@ -38,7 +39,9 @@ QList<Message> read_ts(const QString &path, QString &error) {
         } else if (xml.name() == QLatin1String("name") && context.isEmpty()) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
-            message = Message{context, {}, {}, {}};
+            message = Message{context, {}, {}, {}, false};
+            message.numerus =
+                xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (xml.name() == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
@@ -75,17 +78,18 @@ class TestTranslations : public QObject {
 
 void TestTranslations::complete_data() {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<bool>("plurals_only");
+    QTest::addColumn<bool>("english");
     QTest::newRow("de") << "de" << false;
     QTest::newRow("fr") << "fr" << false;
     QTest::newRow("es") << "es" << false;
-    // English is the sources' language: its file gives the singulars of the plural forms.
+    // English is the sources' language: its file gives the singulars of the plural forms and
+    // a few words read otherwise than stored; the rest stays as written.
     QTest::newRow("en") << "en" << true;
 }
 
 void TestTranslations::complete() {
     QFETCH(QString, code);
-    QFETCH(bool, plurals_only);
+    QFETCH(bool, english);
     const QString name = QStringLiteral("velmora_%1.ts").arg(code);
     QTemporaryDir work;
     QVERIFY(work.isValid());
@@ -103,8 +107,11 @@ void TestTranslations::complete() {
                           QStringLiteral(VELMORA_SOURCE_DIR "/src"),
                           QStringLiteral("-ts"),
                           ts};
-    if (plurals_only)
-        arguments.prepend(QStringLiteral("-pluralonly"));
+    // English guesses nothing: a message untranslated there reads as written.
+    if (english) {
+        for (const char *heuristic : {"sametext", "similartext", "number"})
+            arguments << QStringLiteral("-disable-heuristic") << QString::fromLatin1(heuristic);
+    }
     lupdate.start(QStringLiteral(VELMORA_LUPDATE), arguments);
     QVERIFY2(lupdate.waitForFinished(120000), qPrintable(lupdate.errorString()));
     const QString output = QString::fromLocal8Bit(lupdate.readAll());
@@ -114,10 +121,14 @@ void TestTranslations::complete() {
     QString error;
     const QList<Message> messages = read_ts(ts, error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QVERIFY(messages.size() > (plurals_only ? 80 : 100));
+    QVERIFY(messages.size() > 100);
     QStringList faults;
     for (const Message &message : messages) {
         const QString where = message.context + QStringLiteral(": \"") + message.source + '"';
+        // English leaves a message untranslated where it reads as the source says.
+        if (english && !message.numerus && message.type == QLatin1String("unfinished") &&
+            message.translation.isEmpty())
+            continue;
         if (!message.type.isEmpty())
             faults << message.type + QStringLiteral(" ") + where;
         else if (message.translation.trimmed().isEmpty())

@@ -147,8 +147,8 @@ void TestUnitDialogs::dialog_shows_the_stored_choice() {
     QVERIFY(box(&dialog, "yards_two_check")->x() > townships->geometry().right());
     for (QCheckBox *check : dialog.unit_checks)
         QVERIFY2(check->width() >= check->sizeHint().width(), qPrintable(check->text()));
-    QCOMPARE(box(&dialog, "fluid_ounces_check")->y(), 160);
-    QCOMPARE(box(&dialog, "yard_three_check")->text(), QString::fromUtf8("Yard\u00b3"));
+    QCOMPARE(box(&dialog, "fluid_ounces_check")->y(), 190);
+    QCOMPARE(box(&dialog, "yard_three_check")->text(), QString::fromUtf8("Yards\u00b3"));
     QCOMPARE(box(&dialog, "yard_three_check")->parentWidget()->objectName(),
              QStringLiteral("WStackPage_6"));
     QTest::mouseClick(dialog.pushButton23_6, Qt::LeftButton);
@@ -214,7 +214,7 @@ void TestUnitDialogs::ounces_are_two_units() {
         window, [](visible_units *dialog) { box(dialog, "ounces_check")->setChecked(false); });
     velmora *current = visible_main_window();
     QVERIFY(!items(current->panel(units::Category::Mass).english_box).contains("Ounces"));
-    QVERIFY(items(current->panel(units::Category::Volume).english_box).contains("Ounces"));
+    QVERIFY(items(current->panel(units::Category::Volume).english_box).contains("Fluid ounces"));
     change_visible_units(current, [](visible_units *dialog) {
         box(dialog, "ounces_check")->setChecked(true);
         box(dialog, "fluid_ounces_check")->setChecked(false);
@@ -528,8 +528,8 @@ void TestUnitDialogs::find_unit_completes_names() {
     const QStringList expected = {"",
                                   "Acres [AREA]",
                                   "Barrels [VOLUME]",
-                                  "Barrels(oil) [VOLUME]",
-                                  "Barrels(UK) [VOLUME]",
+                                  "Barrels (oil) [VOLUME]",
+                                  "Barrels (UK) [VOLUME]",
                                   "C [SPEED]",
                                   "Carats [MASS]",
                                   "Celsius [TEMPERATURE]",
@@ -548,9 +548,11 @@ void TestUnitDialogs::find_unit_completes_names() {
                                   "Feet/sec [SPEED]",
                                   QString::fromUtf8("Feet\u00b2 [AREA]"),
                                   QString::fromUtf8("Feet\u00b3 [VOLUME]"),
+                                  "Fluid ounces [VOLUME]",
+                                  "Fluid ounces (UK) [VOLUME]",
                                   "Furlongs [DISTANCE]",
                                   "Gallons [VOLUME]",
-                                  "Gallons(UK) [VOLUME]",
+                                  "Gallons (UK) [VOLUME]",
                                   "Grains [MASS]",
                                   "Grams [MASS]",
                                   "Hectares [AREA]",
@@ -567,12 +569,12 @@ void TestUnitDialogs::find_unit_completes_names() {
                                   "Knots [SPEED]",
                                   "Liters [VOLUME]",
                                   "Mach [SPEED]",
-                                  QString::fromUtf8("Meter\u00b3 [VOLUME]"),
                                   "Meters [DISTANCE]",
                                   "Meters/hour [SPEED]",
                                   "Meters/min [SPEED]",
                                   "Meters/sec [SPEED]",
                                   QString::fromUtf8("Meters\u00b2 [AREA]"),
+                                  QString::fromUtf8("Meters\u00b3 [VOLUME]"),
                                   "Miles [DISTANCE]",
                                   "Miles/hour [SPEED]",
                                   "Miles/min [SPEED]",
@@ -583,13 +585,11 @@ void TestUnitDialogs::find_unit_completes_names() {
                                   "Millimeters [DISTANCE]",
                                   QString::fromUtf8("Millimeters\u00b2 [AREA]"),
                                   "Ounces [MASS]",
-                                  "Ounces [VOLUME]",
-                                  "Ounces(Troy) [MASS]",
-                                  "Ounces(UK) [VOLUME]",
+                                  "Ounces (Troy) [MASS]",
                                   QString::fromUtf8("Perches\u00b2 [AREA]"),
                                   "Pints [VOLUME]",
                                   "Pounds [MASS]",
-                                  "Pounds(Troy) [MASS]",
+                                  "Pounds (Troy) [MASS]",
                                   "Quarts [VOLUME]",
                                   "Rankine [TEMPERATURE]",
                                   "Reaumur [TEMPERATURE]",
@@ -601,12 +601,12 @@ void TestUnitDialogs::find_unit_completes_names() {
                                   "Tablespoons [VOLUME]",
                                   "Teaspoons [VOLUME]",
                                   "Tons [MASS]",
-                                  "Tons(Metric) [MASS]",
-                                  "Tons(UK) [MASS]",
+                                  "Tons (Metric) [MASS]",
+                                  "Tons (UK) [MASS]",
                                   "Townships (US) [AREA]",
-                                  QString::fromUtf8("Yard\u00b3 [VOLUME]"),
                                   "Yards [DISTANCE]",
-                                  QString::fromUtf8("Yards\u00b2 [AREA]")};
+                                  QString::fromUtf8("Yards\u00b2 [AREA]"),
+                                  QString::fromUtf8("Yards\u00b3 [VOLUME]")};
     QCOMPARE(items(dialog.units_box), expected);
 
     dialog.activateWindow();
@@ -640,8 +640,8 @@ void TestUnitDialogs::find_unit_completes_names() {
     QApplication::sendEvent(&dialog, &press);
     QTest::keyClicks(dialog.units_box, "oun");
     QCOMPARE(offered(),
-             QStringList({"Ounces [MASS]", "Ounces [VOLUME]", "Ounces(Troy) [MASS]",
-                          "Ounces(UK) [VOLUME]", "Pounds [MASS]", "Pounds(Troy) [MASS]"}));
+             QStringList({"Fluid ounces [VOLUME]", "Fluid ounces (UK) [VOLUME]", "Ounces [MASS]",
+                          "Ounces (Troy) [MASS]", "Pounds [MASS]", "Pounds (Troy) [MASS]"}));
     // By symbol too; the entry chosen still reads as the name.
     QApplication::sendEvent(&dialog, &press);
     QTest::keyClicks(dialog.units_box, "mph");

@@ -906,644 +906,320 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
         <translation>Zentimeter</translation>
     </message>
     <message>
-        <source>Centimeters [DISTANCE]</source>
-        <translation>Zentimeter [LÄNGE]</translation>
-    </message>
-    <message>
         <source>Decimeters</source>
         <translation>Dezimeter</translation>
-    </message>
-    <message>
-        <source>Decimeters [DISTANCE]</source>
-        <translation>Dezimeter [LÄNGE]</translation>
     </message>
     <message>
         <source>Feet</source>
         <translation>Fuß</translation>
     </message>
     <message>
-        <source>Feet [DISTANCE]</source>
-        <translation>Fuß [LÄNGE]</translation>
-    </message>
-    <message>
         <source>Furlongs</source>
         <translation>Furlongs</translation>
-    </message>
-    <message>
-        <source>Furlongs [DISTANCE]</source>
-        <translation>Furlongs [LÄNGE]</translation>
     </message>
     <message>
         <source>Inches</source>
         <translation>Zoll</translation>
     </message>
     <message>
-        <source>Inches [DISTANCE]</source>
-        <translation>Zoll [LÄNGE]</translation>
-    </message>
-    <message>
         <source>Kilometers</source>
         <translation>Kilometer</translation>
-    </message>
-    <message>
-        <source>Kilometers [DISTANCE]</source>
-        <translation>Kilometer [LÄNGE]</translation>
     </message>
     <message>
         <source>Meters</source>
         <translation>Meter</translation>
     </message>
     <message>
-        <source>Meters [DISTANCE]</source>
-        <translation>Meter [LÄNGE]</translation>
-    </message>
-    <message>
         <source>Miles</source>
         <translation>Meilen</translation>
-    </message>
-    <message>
-        <source>Miles [DISTANCE]</source>
-        <translation>Meilen [LÄNGE]</translation>
     </message>
     <message>
         <source>Millimeters</source>
         <translation>Millimeter</translation>
     </message>
     <message>
-        <source>Millimeters [DISTANCE]</source>
-        <translation>Millimeter [LÄNGE]</translation>
-    </message>
-    <message>
         <source>Yards</source>
         <translation>Yards</translation>
-    </message>
-    <message>
-        <source>Yards [DISTANCE]</source>
-        <translation>Yards [LÄNGE]</translation>
     </message>
     <message>
         <source>Acres</source>
         <translation>Acres</translation>
     </message>
     <message>
-        <source>Acres [AREA]</source>
-        <translation>Acres [FLÄCHE]</translation>
-    </message>
-    <message>
         <source>Centimeters²</source>
         <translation>Zentimeter²</translation>
-    </message>
-    <message>
-        <source>Centimeters² [AREA]</source>
-        <translation>Zentimeter² [FLÄCHE]</translation>
     </message>
     <message>
         <source>Feet²</source>
         <translation>Fuß²</translation>
     </message>
     <message>
-        <source>Feet² [AREA]</source>
-        <translation>Fuß² [FLÄCHE]</translation>
-    </message>
-    <message>
         <source>Hectares</source>
         <translation>Hektar</translation>
-    </message>
-    <message>
-        <source>Hectares [AREA]</source>
-        <translation>Hektar [FLÄCHE]</translation>
     </message>
     <message>
         <source>Inches²</source>
         <translation>Zoll²</translation>
     </message>
     <message>
-        <source>Inches² [AREA]</source>
-        <translation>Zoll² [FLÄCHE]</translation>
-    </message>
-    <message>
         <source>Kilometers²</source>
         <translation>Kilometer²</translation>
-    </message>
-    <message>
-        <source>Kilometers² [AREA]</source>
-        <translation>Kilometer² [FLÄCHE]</translation>
     </message>
     <message>
         <source>Meters²</source>
         <translation>Meter²</translation>
     </message>
     <message>
-        <source>Meters² [AREA]</source>
-        <translation>Meter² [FLÄCHE]</translation>
-    </message>
-    <message>
         <source>Miles²</source>
         <translation>Meilen²</translation>
-    </message>
-    <message>
-        <source>Miles² [AREA]</source>
-        <translation>Meilen² [FLÄCHE]</translation>
     </message>
     <message>
         <source>Millimeters²</source>
         <translation>Millimeter²</translation>
     </message>
     <message>
-        <source>Millimeters² [AREA]</source>
-        <translation>Millimeter² [FLÄCHE]</translation>
-    </message>
-    <message>
         <source>Perches²</source>
         <translation>Perches²</translation>
-    </message>
-    <message>
-        <source>Perches² [AREA]</source>
-        <translation>Perches² [FLÄCHE]</translation>
     </message>
     <message>
         <source>Rods²</source>
         <translation>Ruten²</translation>
     </message>
     <message>
-        <source>Rods² [AREA]</source>
-        <translation>Ruten² [FLÄCHE]</translation>
-    </message>
-    <message>
         <source>Roods</source>
         <translation>Roods</translation>
-    </message>
-    <message>
-        <source>Roods [AREA]</source>
-        <translation>Roods [FLÄCHE]</translation>
     </message>
     <message>
         <source>Sections</source>
         <translation>Sections</translation>
     </message>
     <message>
-        <source>Sections [AREA]</source>
-        <translation>Sections [FLÄCHE]</translation>
-    </message>
-    <message>
         <source>Townships (US)</source>
         <translation>Townships (US)</translation>
-    </message>
-    <message>
-        <source>Townships (US) [AREA]</source>
-        <translation>Townships (US) [FLÄCHE]</translation>
     </message>
     <message>
         <source>Yards²</source>
         <translation>Yards²</translation>
     </message>
     <message>
-        <source>Yards² [AREA]</source>
-        <translation>Yards² [FLÄCHE]</translation>
-    </message>
-    <message>
         <source>Carats</source>
         <translation>Karat</translation>
-    </message>
-    <message>
-        <source>Carats [MASS]</source>
-        <translation>Karat [GEWICHT]</translation>
     </message>
     <message>
         <source>Grains</source>
         <translation>Gran</translation>
     </message>
     <message>
-        <source>Grains [MASS]</source>
-        <translation>Gran [GEWICHT]</translation>
-    </message>
-    <message>
         <source>Grams</source>
         <translation>Gramm</translation>
-    </message>
-    <message>
-        <source>Grams [MASS]</source>
-        <translation>Gramm [GEWICHT]</translation>
     </message>
     <message>
         <source>Kilograms</source>
         <translation>Kilogramm</translation>
     </message>
     <message>
-        <source>Kilograms [MASS]</source>
-        <translation>Kilogramm [GEWICHT]</translation>
-    </message>
-    <message>
         <source>Milligrams</source>
         <translation>Milligramm</translation>
-    </message>
-    <message>
-        <source>Milligrams [MASS]</source>
-        <translation>Milligramm [GEWICHT]</translation>
     </message>
     <message>
         <source>Ounces</source>
         <translation>Unzen</translation>
     </message>
     <message>
-        <source>Ounces [MASS]</source>
-        <translation>Unzen [GEWICHT]</translation>
-    </message>
-    <message>
         <source>Ounces(Troy)</source>
         <translation>Feinunzen</translation>
-    </message>
-    <message>
-        <source>Ounces(Troy) [MASS]</source>
-        <translation>Feinunzen [GEWICHT]</translation>
     </message>
     <message>
         <source>Pounds</source>
         <translation>Pfund</translation>
     </message>
     <message>
-        <source>Pounds [MASS]</source>
-        <translation>Pfund [GEWICHT]</translation>
-    </message>
-    <message>
         <source>Pounds(Troy)</source>
         <translation>Troy-Pfund</translation>
-    </message>
-    <message>
-        <source>Pounds(Troy) [MASS]</source>
-        <translation>Troy-Pfund [GEWICHT]</translation>
     </message>
     <message>
         <source>Stones</source>
         <translation>Stones</translation>
     </message>
     <message>
-        <source>Stones [MASS]</source>
-        <translation>Stones [GEWICHT]</translation>
-    </message>
-    <message>
         <source>Tons</source>
         <translation>US-Tonnen</translation>
-    </message>
-    <message>
-        <source>Tons [MASS]</source>
-        <translation>US-Tonnen [GEWICHT]</translation>
     </message>
     <message>
         <source>Tons(Metric)</source>
         <translation>Tonnen</translation>
     </message>
     <message>
-        <source>Tons(Metric) [MASS]</source>
-        <translation>Tonnen [GEWICHT]</translation>
-    </message>
-    <message>
         <source>Tons(UK)</source>
         <translation>UK-Tonnen</translation>
-    </message>
-    <message>
-        <source>Tons(UK) [MASS]</source>
-        <translation>UK-Tonnen [GEWICHT]</translation>
     </message>
     <message>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <source>Celsius [TEMPERATURE]</source>
-        <translation>Celsius [TEMPERATUR]</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
-    </message>
-    <message>
-        <source>Fahrenheit [TEMPERATURE]</source>
-        <translation>Fahrenheit [TEMPERATUR]</translation>
     </message>
     <message>
         <source>Kelvin</source>
         <translation>Kelvin</translation>
     </message>
     <message>
-        <source>Kelvin [TEMPERATURE]</source>
-        <translation>Kelvin [TEMPERATUR]</translation>
-    </message>
-    <message>
         <source>Rankine</source>
         <translation>Rankine</translation>
-    </message>
-    <message>
-        <source>Rankine [TEMPERATURE]</source>
-        <translation>Rankine [TEMPERATUR]</translation>
     </message>
     <message>
         <source>Reaumur</source>
         <translation>Réaumur</translation>
     </message>
     <message>
-        <source>Reaumur [TEMPERATURE]</source>
-        <translation>Réaumur [TEMPERATUR]</translation>
-    </message>
-    <message>
         <source>C</source>
         <translation>Lichtgeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>C [SPEED]</source>
-        <translation>Lichtgeschwindigkeit [GESCHWINDIGKEIT]</translation>
     </message>
     <message>
         <source>Centimeters/hour</source>
         <translation>Zentimeter/Stunde</translation>
     </message>
     <message>
-        <source>Centimeters/hour [SPEED]</source>
-        <translation>Zentimeter/Stunde [GESCHWINDIGKEIT]</translation>
-    </message>
-    <message>
         <source>Centimeters/min</source>
         <translation>Zentimeter/Min.</translation>
-    </message>
-    <message>
-        <source>Centimeters/min[SPEED]</source>
-        <translation>Zentimeter/Min. [GESCHWINDIGKEIT]</translation>
     </message>
     <message>
         <source>Centimeters/sec</source>
         <translation>Zentimeter/Sek.</translation>
     </message>
     <message>
-        <source>Centimeters/sec[SPEED]</source>
-        <translation>Zentimeter/Sek. [GESCHWINDIGKEIT]</translation>
-    </message>
-    <message>
         <source>Feet/hour</source>
         <translation>Fuß/Stunde</translation>
-    </message>
-    <message>
-        <source>Feet/hour[SPEED]</source>
-        <translation>Fuß/Stunde [GESCHWINDIGKEIT]</translation>
     </message>
     <message>
         <source>Feet/min</source>
         <translation>Fuß/Min.</translation>
     </message>
     <message>
-        <source>Feet/min[SPEED]</source>
-        <translation>Fuß/Min. [GESCHWINDIGKEIT]</translation>
-    </message>
-    <message>
         <source>Feet/sec</source>
         <translation>Fuß/Sek.</translation>
-    </message>
-    <message>
-        <source>Feet/sec[SPEED]</source>
-        <translation>Fuß/Sek. [GESCHWINDIGKEIT]</translation>
     </message>
     <message>
         <source>Kilometers/hour</source>
         <translation>Kilometer/Stunde</translation>
     </message>
     <message>
-        <source>Kilometers/hour[SPEED]</source>
-        <translation>Kilometer/Stunde [GESCHWINDIGKEIT]</translation>
-    </message>
-    <message>
         <source>Kilometers/min</source>
         <translation>Kilometer/Min.</translation>
-    </message>
-    <message>
-        <source>Kilometers/min[SPEED]</source>
-        <translation>Kilometer/Min. [GESCHWINDIGKEIT]</translation>
     </message>
     <message>
         <source>Kilometers/sec</source>
         <translation>Kilometer/Sek.</translation>
     </message>
     <message>
-        <source>Kilometers/sec[SPEED]</source>
-        <translation>Kilometer/Sek. [GESCHWINDIGKEIT]</translation>
-    </message>
-    <message>
         <source>Knots</source>
         <translation>Knoten</translation>
-    </message>
-    <message>
-        <source>Knots[SPEED]</source>
-        <translation>Knoten [GESCHWINDIGKEIT]</translation>
     </message>
     <message>
         <source>Mach</source>
         <translation>Mach</translation>
     </message>
     <message>
-        <source>Mach[SPEED]</source>
-        <translation>Mach [GESCHWINDIGKEIT]</translation>
-    </message>
-    <message>
         <source>Meters/hour</source>
         <translation>Meter/Stunde</translation>
-    </message>
-    <message>
-        <source>Meters/hour[SPEED]</source>
-        <translation>Meter/Stunde [GESCHWINDIGKEIT]</translation>
     </message>
     <message>
         <source>Meters/min</source>
         <translation>Meter/Min.</translation>
     </message>
     <message>
-        <source>Meters/min[SPEED]</source>
-        <translation>Meter/Min. [GESCHWINDIGKEIT]</translation>
-    </message>
-    <message>
         <source>Meters/sec</source>
         <translation>Meter/Sek.</translation>
-    </message>
-    <message>
-        <source>Meters/sec[SPEED]</source>
-        <translation>Meter/Sek. [GESCHWINDIGKEIT]</translation>
     </message>
     <message>
         <source>Miles/hour</source>
         <translation>Meilen/Stunde</translation>
     </message>
     <message>
-        <source>Miles/hour[SPEED]</source>
-        <translation>Meilen/Stunde [GESCHWINDIGKEIT]</translation>
-    </message>
-    <message>
         <source>Miles/min</source>
         <translation>Meilen/Min.</translation>
-    </message>
-    <message>
-        <source>Miles/min[SPEED]</source>
-        <translation>Meilen/Min. [GESCHWINDIGKEIT]</translation>
     </message>
     <message>
         <source>Miles/sec</source>
         <translation>Meilen/Sek.</translation>
     </message>
     <message>
-        <source>Miles/sec[SPEED]</source>
-        <translation>Meilen/Sek. [GESCHWINDIGKEIT]</translation>
-    </message>
-    <message>
         <source>Barrels</source>
         <translation>Barrel</translation>
-    </message>
-    <message>
-        <source>Barrels [VOLUME]</source>
-        <translation>Barrel [VOLUMEN]</translation>
     </message>
     <message>
         <source>Barrels(oil)</source>
         <translation>Barrel (Öl)</translation>
     </message>
     <message>
-        <source>Barrels(oil) [VOLUME]  </source>
-        <translation>Barrel (Öl) [VOLUMEN]</translation>
-    </message>
-    <message>
         <source>Barrels(UK)</source>
         <translation>Barrel (UK)</translation>
-    </message>
-    <message>
-        <source>Barrels(UK) [VOLUME] </source>
-        <translation>Barrel (UK) [VOLUMEN]</translation>
     </message>
     <message>
         <source>Centimeters³</source>
         <translation>Zentimeter³</translation>
     </message>
     <message>
-        <source>Centimeters³ [VOLUME]</source>
-        <translation>Zentimeter³ [VOLUMEN]</translation>
-    </message>
-    <message>
         <source>Cups</source>
         <translation>Tassen</translation>
-    </message>
-    <message>
-        <source>Cups [VOLUME]</source>
-        <translation>Tassen [VOLUMEN]</translation>
     </message>
     <message>
         <source>Feet³</source>
         <translation>Fuß³</translation>
     </message>
     <message>
-        <source>Feet³ [VOLUME]</source>
-        <translation>Fuß³ [VOLUMEN]</translation>
-    </message>
-    <message>
         <source>Gallons</source>
         <translation>Gallonen</translation>
-    </message>
-    <message>
-        <source>Gallons [VOLUME]</source>
-        <translation>Gallonen [VOLUMEN]</translation>
     </message>
     <message>
         <source>Gallons(UK)</source>
         <translation>Gallonen (UK)</translation>
     </message>
     <message>
-        <source>Gallons(UK) [VOLUME]</source>
-        <translation>Gallonen (UK) [VOLUMEN]</translation>
-    </message>
-    <message>
         <source>Inches³</source>
         <translation>Zoll³</translation>
-    </message>
-    <message>
-        <source>Inches³ [VOLUME]</source>
-        <translation>Zoll³ [VOLUMEN]</translation>
     </message>
     <message>
         <source>Liters</source>
         <translation>Liter</translation>
     </message>
     <message>
-        <source>Liters [VOLUME]</source>
-        <translation>Liter [VOLUMEN]</translation>
-    </message>
-    <message>
         <source>Meter³</source>
         <translation>Meter³</translation>
-    </message>
-    <message>
-        <source>Meter³ [VOLUME]</source>
-        <translation>Meter³ [VOLUMEN]</translation>
     </message>
     <message>
         <source>Milliliters</source>
         <translation>Milliliter</translation>
     </message>
     <message>
-        <source>Milliliters [VOLUME]</source>
-        <translation>Milliliter [VOLUMEN]</translation>
-    </message>
-    <message>
-        <source>Ounces [VOLUME]</source>
-        <translation>Flüssigunzen [VOLUMEN]</translation>
-    </message>
-    <message>
         <source>Ounces(UK)</source>
         <translation>Unzen (UK)</translation>
-    </message>
-    <message>
-        <source>Ounces(UK) [VOLUME]</source>
-        <translation>Flüssigunzen (UK) [VOLUMEN]</translation>
     </message>
     <message>
         <source>Pints</source>
         <translation>Pints</translation>
     </message>
     <message>
-        <source>Pints [VOLUME]</source>
-        <translation>Pints [VOLUMEN]</translation>
-    </message>
-    <message>
         <source>Quarts</source>
         <translation>Quarts</translation>
-    </message>
-    <message>
-        <source>Quarts [VOLUME]</source>
-        <translation>Quarts [VOLUMEN]</translation>
     </message>
     <message>
         <source>Steres</source>
         <translation>Ster</translation>
     </message>
     <message>
-        <source>Steres [VOLUME]</source>
-        <translation>Ster [VOLUMEN]</translation>
-    </message>
-    <message>
         <source>Tablespoons</source>
         <translation>Esslöffel</translation>
-    </message>
-    <message>
-        <source>Tablespoons [VOLUME]</source>
-        <translation>Esslöffel [VOLUMEN]</translation>
     </message>
     <message>
         <source>Teaspoons</source>
         <translation>Teelöffel</translation>
     </message>
     <message>
-        <source>Teaspoons [VOLUME]</source>
-        <translation>Teelöffel [VOLUMEN]</translation>
-    </message>
-    <message>
         <source>Yard³</source>
         <translation>Yards³</translation>
-    </message>
-    <message>
-        <source>Yard³ [VOLUME]</source>
-        <translation>Yards³ [VOLUMEN]</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -1582,6 +1258,30 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
         <source>Ounces(UK)</source>
         <comment>fluid ounces (volume)</comment>
         <translation>Flüssigunzen (UK)</translation>
+    </message>
+    <message>
+        <source>DISTANCE</source>
+        <translation>LÄNGE</translation>
+    </message>
+    <message>
+        <source>AREA</source>
+        <translation>FLÄCHE</translation>
+    </message>
+    <message>
+        <source>MASS</source>
+        <translation>GEWICHT</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE</source>
+        <translation>TEMPERATUR</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>GESCHWINDIGKEIT</translation>
+    </message>
+    <message>
+        <source>VOLUME</source>
+        <translation>VOLUMEN</translation>
     </message>
 </context>
 <context>

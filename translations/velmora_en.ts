@@ -2,6 +2,304 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>all_units_model</name>
+    <message>
+        <source>The unit the value was typed in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, typed in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>all_units_window</name>
+    <message>
+        <source>All units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value in every unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>custom_units</name>
+    <message>
+        <source>Custom Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 new unit =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the unit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The units you added here; choose one to delete it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature scales differ by more than a factor, so a new temperature unit cannot be described here. Nothing was added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please type a name for the new unit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A unit name cannot contain the digit 9. Please choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please type how many of the chosen unit make one new unit, as a number greater than 0 (for example %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose the unit that the new unit is measured in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is already a unit called &quot;%1&quot; in this panel. Please choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be added: the settings cannot be kept.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was added to the %2 lists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no custom unit called &quot;%1&quot; in this panel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted: the settings cannot be kept.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted from the %2 lists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>data_folder</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be entered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not an ordinary file (a link, a folder or a pipe), so Velmora leaves it alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>display_log</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open %1 for reading:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than the display keeps, so only its newest part is shown. The whole file will be kept as %2 before the display is saved over it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 kept before is replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another Velmora is saving it and has not finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display holds more than Velmora keeps from one run to the next. Its newest part is saved in %1, and the older lines in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write to file %1:
+%2
+
+The file keeps its earlier contents.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>find_unit</name>
+    <message>
+        <source>Find Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the name of the unit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this unit in its panel of the main window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No unit matches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Velmora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora keeps its files in the current folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save contents of display on exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feet+Inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inches as:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>settings_store</name>
+    <message>
+        <source>%1 is being changed by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read, so Velmora leaves it as it is:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is a file, not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the file is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It holds a zero byte, so it is no text file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>unit lines</name>
     <message numerus="yes">
         <source>Centimeters</source>
@@ -223,8 +521,8 @@
     <message numerus="yes">
         <source>Ounces(Troy)</source>
         <translation>
-            <numerusform>Ounce(Troy)</numerusform>
-            <numerusform>Ounces(Troy)</numerusform>
+            <numerusform>Ounce (Troy)</numerusform>
+            <numerusform>Ounces (Troy)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -237,8 +535,8 @@
     <message numerus="yes">
         <source>Pounds(Troy)</source>
         <translation>
-            <numerusform>Pound(Troy)</numerusform>
-            <numerusform>Pounds(Troy)</numerusform>
+            <numerusform>Pound (Troy)</numerusform>
+            <numerusform>Pounds (Troy)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -258,15 +556,15 @@
     <message numerus="yes">
         <source>Tons(Metric)</source>
         <translation>
-            <numerusform>Ton(Metric)</numerusform>
-            <numerusform>Tons(Metric)</numerusform>
+            <numerusform>Ton (Metric)</numerusform>
+            <numerusform>Tons (Metric)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Tons(UK)</source>
         <translation>
-            <numerusform>Ton(UK)</numerusform>
-            <numerusform>Tons(UK)</numerusform>
+            <numerusform>Ton (UK)</numerusform>
+            <numerusform>Tons (UK)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -440,15 +738,15 @@
     <message numerus="yes">
         <source>Barrels(oil)</source>
         <translation>
-            <numerusform>Barrel(oil)</numerusform>
-            <numerusform>Barrels(oil)</numerusform>
+            <numerusform>Barrel (oil)</numerusform>
+            <numerusform>Barrels (oil)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Barrels(UK)</source>
         <translation>
-            <numerusform>Barrel(UK)</numerusform>
-            <numerusform>Barrels(UK)</numerusform>
+            <numerusform>Barrel (UK)</numerusform>
+            <numerusform>Barrels (UK)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -482,8 +780,8 @@
     <message numerus="yes">
         <source>Gallons(UK)</source>
         <translation>
-            <numerusform>Gallon(UK)</numerusform>
-            <numerusform>Gallons(UK)</numerusform>
+            <numerusform>Gallon (UK)</numerusform>
+            <numerusform>Gallons (UK)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -504,7 +802,7 @@
         <source>Meter³</source>
         <translation>
             <numerusform>Meter³</numerusform>
-            <numerusform>Meter³</numerusform>
+            <numerusform>Meters³</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -517,8 +815,8 @@
     <message numerus="yes">
         <source>Ounces(UK)</source>
         <translation>
-            <numerusform>Ounce(UK)</numerusform>
-            <numerusform>Ounces(UK)</numerusform>
+            <numerusform>Ounce (UK)</numerusform>
+            <numerusform>Ounces (UK)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -560,7 +858,7 @@
         <source>Yard³</source>
         <translation>
             <numerusform>Yard³</numerusform>
-            <numerusform>Yard³</numerusform>
+            <numerusform>Yards³</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -574,17 +872,674 @@
         <source>Ounces</source>
         <comment>fluid ounces (volume)</comment>
         <translation>
-            <numerusform>Ounce</numerusform>
-            <numerusform>Ounces</numerusform>
+            <numerusform>Fluid ounce</numerusform>
+            <numerusform>Fluid ounces</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Ounces(UK)</source>
         <comment>fluid ounces (volume)</comment>
         <translation>
-            <numerusform>Ounce(UK)</numerusform>
-            <numerusform>Ounces(UK)</numerusform>
+            <numerusform>Fluid ounce (UK)</numerusform>
+            <numerusform>Fluid ounces (UK)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>unit_lists</name>
+    <message>
+        <source>no unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>units</name>
+    <message>
+        <source>Centimeters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimeters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Furlongs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centimeters²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feet²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hectares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inches²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilometers²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meters²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miles²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Millimeters²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perches²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rods²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Townships (US)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yards²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Milligrams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ounces(Troy)</source>
+        <translation>Ounces (Troy)</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pounds(Troy)</source>
+        <translation>Pounds (Troy)</translation>
+    </message>
+    <message>
+        <source>Stones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tons(Metric)</source>
+        <translation>Tons (Metric)</translation>
+    </message>
+    <message>
+        <source>Tons(UK)</source>
+        <translation>Tons (UK)</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rankine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reaumur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centimeters/hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centimeters/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centimeters/sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feet/hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feet/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feet/sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilometers/hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilometers/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilometers/sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Knots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meters/hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meters/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meters/sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miles/hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miles/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miles/sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barrels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barrels(oil)</source>
+        <translation>Barrels (oil)</translation>
+    </message>
+    <message>
+        <source>Barrels(UK)</source>
+        <translation>Barrels (UK)</translation>
+    </message>
+    <message>
+        <source>Centimeters³</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feet³</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gallons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gallons(UK)</source>
+        <translation>Gallons (UK)</translation>
+    </message>
+    <message>
+        <source>Inches³</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meter³</source>
+        <translation>Meters³</translation>
+    </message>
+    <message>
+        <source>Milliliters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ounces(UK)</source>
+        <translation>Ounces (UK)</translation>
+    </message>
+    <message>
+        <source>Pints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quarts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tablespoons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teaspoons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yard³</source>
+        <translation>Yards³</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DISTANCE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AREA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MASS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEMPERATURE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VOLUME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angstroms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <comment>fluid ounces (volume)</comment>
+        <translation>Fluid ounces</translation>
+    </message>
+    <message>
+        <source>Ounces(UK)</source>
+        <comment>fluid ounces (volume)</comment>
+        <translation>Fluid ounces (UK)</translation>
+    </message>
+</context>
+<context>
+    <name>update_prompt</name>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora cannot write %1, so it cannot check for a new version now:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version of the program is currently available.
+Do you want to download it?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora cannot write %1, so the new version was not downloaded:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new version could not be downloaded. Nothing was installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The signature of the new version could not be downloaded, so it was not started. Nothing was installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by its maker and was not started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The signed description is for another file, so the download was not started; it was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded file does not match its signed description; it was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded setup program is not newer than this version of the program (%1) and was not started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup program %1 could not be started. Nothing was installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora cannot keep its settings:
+%1
+
+The options you choose now are lost when Velmora closes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It looks like this is the first time you are starting this program. You are strongly encouraged to view a short tutorial. Do you want to do it now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is hidden in the unit lists. Show it again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: type a value to see it in every unit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 in every unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 in every unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Velmora %4&lt;/h2&gt;&lt;p&gt;Copyright &amp;copy; %1&lt;/p&gt;&lt;p&gt;Velmora is a unit converter designed specially for non-technical users.  For more free programs like this visit %2&lt;p&gt;If you want to report any bugs or suggest
+improvements, please contact me at %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write %1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This text is too long: Velmora reads up to %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora reads numbers, fractions like 3/4, mixed numbers like 1 1/2, feet and inches like 5&apos;6&quot; and sums like 2+3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a value: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is hidden in the unit lists. Settings, Visible Units shows it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display information about the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;All units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the value last typed in every unit of its panel (Ctrl+L).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the options, the visible units and find a unit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type in a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the value beside this button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the display (Ctrl+Z brings it back).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, English value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, metric value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, English unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, metric unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the %1 English value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the %1 metric value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the name of the unit here or choose it from the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>visible_units</name>
+    <message>
+        <source>Visible Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable two way conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p align=&quot;left&quot;&gt;(Use this feature if you, for example, want to convert from miles to feet, or from kilometers to meters.)&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

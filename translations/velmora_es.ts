@@ -906,644 +906,320 @@ El archivo conserva su contenido anterior.</translation>
         <translation>Centímetros</translation>
     </message>
     <message>
-        <source>Centimeters [DISTANCE]</source>
-        <translation>Centímetros [DISTANCIA]</translation>
-    </message>
-    <message>
         <source>Decimeters</source>
         <translation>Decímetros</translation>
-    </message>
-    <message>
-        <source>Decimeters [DISTANCE]</source>
-        <translation>Decímetros [DISTANCIA]</translation>
     </message>
     <message>
         <source>Feet</source>
         <translation>Pies</translation>
     </message>
     <message>
-        <source>Feet [DISTANCE]</source>
-        <translation>Pies [DISTANCIA]</translation>
-    </message>
-    <message>
         <source>Furlongs</source>
         <translation>Furlongs</translation>
-    </message>
-    <message>
-        <source>Furlongs [DISTANCE]</source>
-        <translation>Furlongs [DISTANCIA]</translation>
     </message>
     <message>
         <source>Inches</source>
         <translation>Pulgadas</translation>
     </message>
     <message>
-        <source>Inches [DISTANCE]</source>
-        <translation>Pulgadas [DISTANCIA]</translation>
-    </message>
-    <message>
         <source>Kilometers</source>
         <translation>Kilómetros</translation>
-    </message>
-    <message>
-        <source>Kilometers [DISTANCE]</source>
-        <translation>Kilómetros [DISTANCIA]</translation>
     </message>
     <message>
         <source>Meters</source>
         <translation>Metros</translation>
     </message>
     <message>
-        <source>Meters [DISTANCE]</source>
-        <translation>Metros [DISTANCIA]</translation>
-    </message>
-    <message>
         <source>Miles</source>
         <translation>Millas</translation>
-    </message>
-    <message>
-        <source>Miles [DISTANCE]</source>
-        <translation>Millas [DISTANCIA]</translation>
     </message>
     <message>
         <source>Millimeters</source>
         <translation>Milímetros</translation>
     </message>
     <message>
-        <source>Millimeters [DISTANCE]</source>
-        <translation>Milímetros [DISTANCIA]</translation>
-    </message>
-    <message>
         <source>Yards</source>
         <translation>Yardas</translation>
-    </message>
-    <message>
-        <source>Yards [DISTANCE]</source>
-        <translation>Yardas [DISTANCIA]</translation>
     </message>
     <message>
         <source>Acres</source>
         <translation>Acres</translation>
     </message>
     <message>
-        <source>Acres [AREA]</source>
-        <translation>Acres [SUPERFICIE]</translation>
-    </message>
-    <message>
         <source>Centimeters²</source>
         <translation>Centímetros²</translation>
-    </message>
-    <message>
-        <source>Centimeters² [AREA]</source>
-        <translation>Centímetros² [SUPERFICIE]</translation>
     </message>
     <message>
         <source>Feet²</source>
         <translation>Pies²</translation>
     </message>
     <message>
-        <source>Feet² [AREA]</source>
-        <translation>Pies² [SUPERFICIE]</translation>
-    </message>
-    <message>
         <source>Hectares</source>
         <translation>Hectáreas</translation>
-    </message>
-    <message>
-        <source>Hectares [AREA]</source>
-        <translation>Hectáreas [SUPERFICIE]</translation>
     </message>
     <message>
         <source>Inches²</source>
         <translation>Pulgadas²</translation>
     </message>
     <message>
-        <source>Inches² [AREA]</source>
-        <translation>Pulgadas² [SUPERFICIE]</translation>
-    </message>
-    <message>
         <source>Kilometers²</source>
         <translation>Kilómetros²</translation>
-    </message>
-    <message>
-        <source>Kilometers² [AREA]</source>
-        <translation>Kilómetros² [SUPERFICIE]</translation>
     </message>
     <message>
         <source>Meters²</source>
         <translation>Metros²</translation>
     </message>
     <message>
-        <source>Meters² [AREA]</source>
-        <translation>Metros² [SUPERFICIE]</translation>
-    </message>
-    <message>
         <source>Miles²</source>
         <translation>Millas²</translation>
-    </message>
-    <message>
-        <source>Miles² [AREA]</source>
-        <translation>Millas² [SUPERFICIE]</translation>
     </message>
     <message>
         <source>Millimeters²</source>
         <translation>Milímetros²</translation>
     </message>
     <message>
-        <source>Millimeters² [AREA]</source>
-        <translation>Milímetros² [SUPERFICIE]</translation>
-    </message>
-    <message>
         <source>Perches²</source>
         <translation>Perches²</translation>
-    </message>
-    <message>
-        <source>Perches² [AREA]</source>
-        <translation>Perches² [SUPERFICIE]</translation>
     </message>
     <message>
         <source>Rods²</source>
         <translation>Rods²</translation>
     </message>
     <message>
-        <source>Rods² [AREA]</source>
-        <translation>Rods² [SUPERFICIE]</translation>
-    </message>
-    <message>
         <source>Roods</source>
         <translation>Roods</translation>
-    </message>
-    <message>
-        <source>Roods [AREA]</source>
-        <translation>Roods [SUPERFICIE]</translation>
     </message>
     <message>
         <source>Sections</source>
         <translation>Sections</translation>
     </message>
     <message>
-        <source>Sections [AREA]</source>
-        <translation>Sections [SUPERFICIE]</translation>
-    </message>
-    <message>
         <source>Townships (US)</source>
         <translation>Townships (EE. UU.)</translation>
-    </message>
-    <message>
-        <source>Townships (US) [AREA]</source>
-        <translation>Townships (EE. UU.) [SUPERFICIE]</translation>
     </message>
     <message>
         <source>Yards²</source>
         <translation>Yardas²</translation>
     </message>
     <message>
-        <source>Yards² [AREA]</source>
-        <translation>Yardas² [SUPERFICIE]</translation>
-    </message>
-    <message>
         <source>Carats</source>
         <translation>Quilates</translation>
-    </message>
-    <message>
-        <source>Carats [MASS]</source>
-        <translation>Quilates [PESO]</translation>
     </message>
     <message>
         <source>Grains</source>
         <translation>Granos</translation>
     </message>
     <message>
-        <source>Grains [MASS]</source>
-        <translation>Granos [PESO]</translation>
-    </message>
-    <message>
         <source>Grams</source>
         <translation>Gramos</translation>
-    </message>
-    <message>
-        <source>Grams [MASS]</source>
-        <translation>Gramos [PESO]</translation>
     </message>
     <message>
         <source>Kilograms</source>
         <translation>Kilogramos</translation>
     </message>
     <message>
-        <source>Kilograms [MASS]</source>
-        <translation>Kilogramos [PESO]</translation>
-    </message>
-    <message>
         <source>Milligrams</source>
         <translation>Miligramos</translation>
-    </message>
-    <message>
-        <source>Milligrams [MASS]</source>
-        <translation>Miligramos [PESO]</translation>
     </message>
     <message>
         <source>Ounces</source>
         <translation>Onzas</translation>
     </message>
     <message>
-        <source>Ounces [MASS]</source>
-        <translation>Onzas [PESO]</translation>
-    </message>
-    <message>
         <source>Ounces(Troy)</source>
         <translation>Onzas (troy)</translation>
-    </message>
-    <message>
-        <source>Ounces(Troy) [MASS]</source>
-        <translation>Onzas (troy) [PESO]</translation>
     </message>
     <message>
         <source>Pounds</source>
         <translation>Libras</translation>
     </message>
     <message>
-        <source>Pounds [MASS]</source>
-        <translation>Libras [PESO]</translation>
-    </message>
-    <message>
         <source>Pounds(Troy)</source>
         <translation>Libras (troy)</translation>
-    </message>
-    <message>
-        <source>Pounds(Troy) [MASS]</source>
-        <translation>Libras (troy) [PESO]</translation>
     </message>
     <message>
         <source>Stones</source>
         <translation>Stones</translation>
     </message>
     <message>
-        <source>Stones [MASS]</source>
-        <translation>Stones [PESO]</translation>
-    </message>
-    <message>
         <source>Tons</source>
         <translation>Toneladas (EE. UU.)</translation>
-    </message>
-    <message>
-        <source>Tons [MASS]</source>
-        <translation>Toneladas (EE. UU.) [PESO]</translation>
     </message>
     <message>
         <source>Tons(Metric)</source>
         <translation>Toneladas</translation>
     </message>
     <message>
-        <source>Tons(Metric) [MASS]</source>
-        <translation>Toneladas [PESO]</translation>
-    </message>
-    <message>
         <source>Tons(UK)</source>
         <translation>Toneladas (RU)</translation>
-    </message>
-    <message>
-        <source>Tons(UK) [MASS]</source>
-        <translation>Toneladas (RU) [PESO]</translation>
     </message>
     <message>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <source>Celsius [TEMPERATURE]</source>
-        <translation>Celsius [TEMPERATURA]</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
-    </message>
-    <message>
-        <source>Fahrenheit [TEMPERATURE]</source>
-        <translation>Fahrenheit [TEMPERATURA]</translation>
     </message>
     <message>
         <source>Kelvin</source>
         <translation>Kelvin</translation>
     </message>
     <message>
-        <source>Kelvin [TEMPERATURE]</source>
-        <translation>Kelvin [TEMPERATURA]</translation>
-    </message>
-    <message>
         <source>Rankine</source>
         <translation>Rankine</translation>
-    </message>
-    <message>
-        <source>Rankine [TEMPERATURE]</source>
-        <translation>Rankine [TEMPERATURA]</translation>
     </message>
     <message>
         <source>Reaumur</source>
         <translation>Réaumur</translation>
     </message>
     <message>
-        <source>Reaumur [TEMPERATURE]</source>
-        <translation>Réaumur [TEMPERATURA]</translation>
-    </message>
-    <message>
         <source>C</source>
         <translation>c (luz)</translation>
-    </message>
-    <message>
-        <source>C [SPEED]</source>
-        <translation>c (luz) [VELOCIDAD]</translation>
     </message>
     <message>
         <source>Centimeters/hour</source>
         <translation>Centímetros/hora</translation>
     </message>
     <message>
-        <source>Centimeters/hour [SPEED]</source>
-        <translation>Centímetros/hora [VELOCIDAD]</translation>
-    </message>
-    <message>
         <source>Centimeters/min</source>
         <translation>Centímetros/min</translation>
-    </message>
-    <message>
-        <source>Centimeters/min[SPEED]</source>
-        <translation>Centímetros/min [VELOCIDAD]</translation>
     </message>
     <message>
         <source>Centimeters/sec</source>
         <translation>Centímetros/s</translation>
     </message>
     <message>
-        <source>Centimeters/sec[SPEED]</source>
-        <translation>Centímetros/s [VELOCIDAD]</translation>
-    </message>
-    <message>
         <source>Feet/hour</source>
         <translation>Pies/hora</translation>
-    </message>
-    <message>
-        <source>Feet/hour[SPEED]</source>
-        <translation>Pies/hora [VELOCIDAD]</translation>
     </message>
     <message>
         <source>Feet/min</source>
         <translation>Pies/min</translation>
     </message>
     <message>
-        <source>Feet/min[SPEED]</source>
-        <translation>Pies/min [VELOCIDAD]</translation>
-    </message>
-    <message>
         <source>Feet/sec</source>
         <translation>Pies/s</translation>
-    </message>
-    <message>
-        <source>Feet/sec[SPEED]</source>
-        <translation>Pies/s [VELOCIDAD]</translation>
     </message>
     <message>
         <source>Kilometers/hour</source>
         <translation>Kilómetros/hora</translation>
     </message>
     <message>
-        <source>Kilometers/hour[SPEED]</source>
-        <translation>Kilómetros/hora [VELOCIDAD]</translation>
-    </message>
-    <message>
         <source>Kilometers/min</source>
         <translation>Kilómetros/min</translation>
-    </message>
-    <message>
-        <source>Kilometers/min[SPEED]</source>
-        <translation>Kilómetros/min [VELOCIDAD]</translation>
     </message>
     <message>
         <source>Kilometers/sec</source>
         <translation>Kilómetros/s</translation>
     </message>
     <message>
-        <source>Kilometers/sec[SPEED]</source>
-        <translation>Kilómetros/s [VELOCIDAD]</translation>
-    </message>
-    <message>
         <source>Knots</source>
         <translation>Nudos</translation>
-    </message>
-    <message>
-        <source>Knots[SPEED]</source>
-        <translation>Nudos [VELOCIDAD]</translation>
     </message>
     <message>
         <source>Mach</source>
         <translation>Mach</translation>
     </message>
     <message>
-        <source>Mach[SPEED]</source>
-        <translation>Mach [VELOCIDAD]</translation>
-    </message>
-    <message>
         <source>Meters/hour</source>
         <translation>Metros/hora</translation>
-    </message>
-    <message>
-        <source>Meters/hour[SPEED]</source>
-        <translation>Metros/hora [VELOCIDAD]</translation>
     </message>
     <message>
         <source>Meters/min</source>
         <translation>Metros/min</translation>
     </message>
     <message>
-        <source>Meters/min[SPEED]</source>
-        <translation>Metros/min [VELOCIDAD]</translation>
-    </message>
-    <message>
         <source>Meters/sec</source>
         <translation>Metros/s</translation>
-    </message>
-    <message>
-        <source>Meters/sec[SPEED]</source>
-        <translation>Metros/s [VELOCIDAD]</translation>
     </message>
     <message>
         <source>Miles/hour</source>
         <translation>Millas/hora</translation>
     </message>
     <message>
-        <source>Miles/hour[SPEED]</source>
-        <translation>Millas/hora [VELOCIDAD]</translation>
-    </message>
-    <message>
         <source>Miles/min</source>
         <translation>Millas/min</translation>
-    </message>
-    <message>
-        <source>Miles/min[SPEED]</source>
-        <translation>Millas/min [VELOCIDAD]</translation>
     </message>
     <message>
         <source>Miles/sec</source>
         <translation>Millas/s</translation>
     </message>
     <message>
-        <source>Miles/sec[SPEED]</source>
-        <translation>Millas/s [VELOCIDAD]</translation>
-    </message>
-    <message>
         <source>Barrels</source>
         <translation>Barriles</translation>
-    </message>
-    <message>
-        <source>Barrels [VOLUME]</source>
-        <translation>Barriles [VOLUMEN]</translation>
     </message>
     <message>
         <source>Barrels(oil)</source>
         <translation>Barriles (petróleo)</translation>
     </message>
     <message>
-        <source>Barrels(oil) [VOLUME]  </source>
-        <translation>Barriles (petróleo) [VOLUMEN]</translation>
-    </message>
-    <message>
         <source>Barrels(UK)</source>
         <translation>Barriles (RU)</translation>
-    </message>
-    <message>
-        <source>Barrels(UK) [VOLUME] </source>
-        <translation>Barriles (RU) [VOLUMEN]</translation>
     </message>
     <message>
         <source>Centimeters³</source>
         <translation>Centímetros³</translation>
     </message>
     <message>
-        <source>Centimeters³ [VOLUME]</source>
-        <translation>Centímetros³ [VOLUMEN]</translation>
-    </message>
-    <message>
         <source>Cups</source>
         <translation>Tazas</translation>
-    </message>
-    <message>
-        <source>Cups [VOLUME]</source>
-        <translation>Tazas [VOLUMEN]</translation>
     </message>
     <message>
         <source>Feet³</source>
         <translation>Pies³</translation>
     </message>
     <message>
-        <source>Feet³ [VOLUME]</source>
-        <translation>Pies³ [VOLUMEN]</translation>
-    </message>
-    <message>
         <source>Gallons</source>
         <translation>Galones</translation>
-    </message>
-    <message>
-        <source>Gallons [VOLUME]</source>
-        <translation>Galones [VOLUMEN]</translation>
     </message>
     <message>
         <source>Gallons(UK)</source>
         <translation>Galones (RU)</translation>
     </message>
     <message>
-        <source>Gallons(UK) [VOLUME]</source>
-        <translation>Galones (RU) [VOLUMEN]</translation>
-    </message>
-    <message>
         <source>Inches³</source>
         <translation>Pulgadas³</translation>
-    </message>
-    <message>
-        <source>Inches³ [VOLUME]</source>
-        <translation>Pulgadas³ [VOLUMEN]</translation>
     </message>
     <message>
         <source>Liters</source>
         <translation>Litros</translation>
     </message>
     <message>
-        <source>Liters [VOLUME]</source>
-        <translation>Litros [VOLUMEN]</translation>
-    </message>
-    <message>
         <source>Meter³</source>
         <translation>Metros³</translation>
-    </message>
-    <message>
-        <source>Meter³ [VOLUME]</source>
-        <translation>Metros³ [VOLUMEN]</translation>
     </message>
     <message>
         <source>Milliliters</source>
         <translation>Mililitros</translation>
     </message>
     <message>
-        <source>Milliliters [VOLUME]</source>
-        <translation>Mililitros [VOLUMEN]</translation>
-    </message>
-    <message>
-        <source>Ounces [VOLUME]</source>
-        <translation>Onzas líquidas [VOLUMEN]</translation>
-    </message>
-    <message>
         <source>Ounces(UK)</source>
         <translation>Onzas (RU)</translation>
-    </message>
-    <message>
-        <source>Ounces(UK) [VOLUME]</source>
-        <translation>Onzas líquidas (RU) [VOLUMEN]</translation>
     </message>
     <message>
         <source>Pints</source>
         <translation>Pintas</translation>
     </message>
     <message>
-        <source>Pints [VOLUME]</source>
-        <translation>Pintas [VOLUMEN]</translation>
-    </message>
-    <message>
         <source>Quarts</source>
         <translation>Cuartos de galón</translation>
-    </message>
-    <message>
-        <source>Quarts [VOLUME]</source>
-        <translation>Cuartos de galón [VOLUMEN]</translation>
     </message>
     <message>
         <source>Steres</source>
         <translation>Estéreos</translation>
     </message>
     <message>
-        <source>Steres [VOLUME]</source>
-        <translation>Estéreos [VOLUMEN]</translation>
-    </message>
-    <message>
         <source>Tablespoons</source>
         <translation>Cucharadas</translation>
-    </message>
-    <message>
-        <source>Tablespoons [VOLUME]</source>
-        <translation>Cucharadas [VOLUMEN]</translation>
     </message>
     <message>
         <source>Teaspoons</source>
         <translation>Cucharaditas</translation>
     </message>
     <message>
-        <source>Teaspoons [VOLUME]</source>
-        <translation>Cucharaditas [VOLUMEN]</translation>
-    </message>
-    <message>
         <source>Yard³</source>
         <translation>Yardas³</translation>
-    </message>
-    <message>
-        <source>Yard³ [VOLUME]</source>
-        <translation>Yardas³ [VOLUMEN]</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -1582,6 +1258,30 @@ El archivo conserva su contenido anterior.</translation>
         <source>Ounces(UK)</source>
         <comment>fluid ounces (volume)</comment>
         <translation>Onzas líquidas (RU)</translation>
+    </message>
+    <message>
+        <source>DISTANCE</source>
+        <translation>DISTANCIA</translation>
+    </message>
+    <message>
+        <source>AREA</source>
+        <translation>SUPERFICIE</translation>
+    </message>
+    <message>
+        <source>MASS</source>
+        <translation>PESO</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE</source>
+        <translation>TEMPERATURA</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCIDAD</translation>
+    </message>
+    <message>
+        <source>VOLUME</source>
+        <translation>VOLUMEN</translation>
     </message>
 </context>
 <context>

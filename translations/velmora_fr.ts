@@ -906,644 +906,320 @@ Le fichier garde son contenu précédent.</translation>
         <translation>Centimètres</translation>
     </message>
     <message>
-        <source>Centimeters [DISTANCE]</source>
-        <translation>Centimètres [DISTANCE]</translation>
-    </message>
-    <message>
         <source>Decimeters</source>
         <translation>Décimètres</translation>
-    </message>
-    <message>
-        <source>Decimeters [DISTANCE]</source>
-        <translation>Décimètres [DISTANCE]</translation>
     </message>
     <message>
         <source>Feet</source>
         <translation>Pieds</translation>
     </message>
     <message>
-        <source>Feet [DISTANCE]</source>
-        <translation>Pieds [DISTANCE]</translation>
-    </message>
-    <message>
         <source>Furlongs</source>
         <translation>Furlongs</translation>
-    </message>
-    <message>
-        <source>Furlongs [DISTANCE]</source>
-        <translation>Furlongs [DISTANCE]</translation>
     </message>
     <message>
         <source>Inches</source>
         <translation>Pouces</translation>
     </message>
     <message>
-        <source>Inches [DISTANCE]</source>
-        <translation>Pouces [DISTANCE]</translation>
-    </message>
-    <message>
         <source>Kilometers</source>
         <translation>Kilomètres</translation>
-    </message>
-    <message>
-        <source>Kilometers [DISTANCE]</source>
-        <translation>Kilomètres [DISTANCE]</translation>
     </message>
     <message>
         <source>Meters</source>
         <translation>Mètres</translation>
     </message>
     <message>
-        <source>Meters [DISTANCE]</source>
-        <translation>Mètres [DISTANCE]</translation>
-    </message>
-    <message>
         <source>Miles</source>
         <translation>Milles</translation>
-    </message>
-    <message>
-        <source>Miles [DISTANCE]</source>
-        <translation>Milles [DISTANCE]</translation>
     </message>
     <message>
         <source>Millimeters</source>
         <translation>Millimètres</translation>
     </message>
     <message>
-        <source>Millimeters [DISTANCE]</source>
-        <translation>Millimètres [DISTANCE]</translation>
-    </message>
-    <message>
         <source>Yards</source>
         <translation>Yards</translation>
-    </message>
-    <message>
-        <source>Yards [DISTANCE]</source>
-        <translation>Yards [DISTANCE]</translation>
     </message>
     <message>
         <source>Acres</source>
         <translation>Acres</translation>
     </message>
     <message>
-        <source>Acres [AREA]</source>
-        <translation>Acres [SURFACE]</translation>
-    </message>
-    <message>
         <source>Centimeters²</source>
         <translation>Centimètres²</translation>
-    </message>
-    <message>
-        <source>Centimeters² [AREA]</source>
-        <translation>Centimètres² [SURFACE]</translation>
     </message>
     <message>
         <source>Feet²</source>
         <translation>Pieds²</translation>
     </message>
     <message>
-        <source>Feet² [AREA]</source>
-        <translation>Pieds² [SURFACE]</translation>
-    </message>
-    <message>
         <source>Hectares</source>
         <translation>Hectares</translation>
-    </message>
-    <message>
-        <source>Hectares [AREA]</source>
-        <translation>Hectares [SURFACE]</translation>
     </message>
     <message>
         <source>Inches²</source>
         <translation>Pouces²</translation>
     </message>
     <message>
-        <source>Inches² [AREA]</source>
-        <translation>Pouces² [SURFACE]</translation>
-    </message>
-    <message>
         <source>Kilometers²</source>
         <translation>Kilomètres²</translation>
-    </message>
-    <message>
-        <source>Kilometers² [AREA]</source>
-        <translation>Kilomètres² [SURFACE]</translation>
     </message>
     <message>
         <source>Meters²</source>
         <translation>Mètres²</translation>
     </message>
     <message>
-        <source>Meters² [AREA]</source>
-        <translation>Mètres² [SURFACE]</translation>
-    </message>
-    <message>
         <source>Miles²</source>
         <translation>Milles²</translation>
-    </message>
-    <message>
-        <source>Miles² [AREA]</source>
-        <translation>Milles² [SURFACE]</translation>
     </message>
     <message>
         <source>Millimeters²</source>
         <translation>Millimètres²</translation>
     </message>
     <message>
-        <source>Millimeters² [AREA]</source>
-        <translation>Millimètres² [SURFACE]</translation>
-    </message>
-    <message>
         <source>Perches²</source>
         <translation>Perches²</translation>
-    </message>
-    <message>
-        <source>Perches² [AREA]</source>
-        <translation>Perches² [SURFACE]</translation>
     </message>
     <message>
         <source>Rods²</source>
         <translation>Rods²</translation>
     </message>
     <message>
-        <source>Rods² [AREA]</source>
-        <translation>Rods² [SURFACE]</translation>
-    </message>
-    <message>
         <source>Roods</source>
         <translation>Roods</translation>
-    </message>
-    <message>
-        <source>Roods [AREA]</source>
-        <translation>Roods [SURFACE]</translation>
     </message>
     <message>
         <source>Sections</source>
         <translation>Sections</translation>
     </message>
     <message>
-        <source>Sections [AREA]</source>
-        <translation>Sections [SURFACE]</translation>
-    </message>
-    <message>
         <source>Townships (US)</source>
         <translation>Townships (US)</translation>
-    </message>
-    <message>
-        <source>Townships (US) [AREA]</source>
-        <translation>Townships (US) [SURFACE]</translation>
     </message>
     <message>
         <source>Yards²</source>
         <translation>Yards²</translation>
     </message>
     <message>
-        <source>Yards² [AREA]</source>
-        <translation>Yards² [SURFACE]</translation>
-    </message>
-    <message>
         <source>Carats</source>
         <translation>Carats</translation>
-    </message>
-    <message>
-        <source>Carats [MASS]</source>
-        <translation>Carats [POIDS]</translation>
     </message>
     <message>
         <source>Grains</source>
         <translation>Grains</translation>
     </message>
     <message>
-        <source>Grains [MASS]</source>
-        <translation>Grains [POIDS]</translation>
-    </message>
-    <message>
         <source>Grams</source>
         <translation>Grammes</translation>
-    </message>
-    <message>
-        <source>Grams [MASS]</source>
-        <translation>Grammes [POIDS]</translation>
     </message>
     <message>
         <source>Kilograms</source>
         <translation>Kilogrammes</translation>
     </message>
     <message>
-        <source>Kilograms [MASS]</source>
-        <translation>Kilogrammes [POIDS]</translation>
-    </message>
-    <message>
         <source>Milligrams</source>
         <translation>Milligrammes</translation>
-    </message>
-    <message>
-        <source>Milligrams [MASS]</source>
-        <translation>Milligrammes [POIDS]</translation>
     </message>
     <message>
         <source>Ounces</source>
         <translation>Onces</translation>
     </message>
     <message>
-        <source>Ounces [MASS]</source>
-        <translation>Onces [POIDS]</translation>
-    </message>
-    <message>
         <source>Ounces(Troy)</source>
         <translation>Onces (troy)</translation>
-    </message>
-    <message>
-        <source>Ounces(Troy) [MASS]</source>
-        <translation>Onces (troy) [POIDS]</translation>
     </message>
     <message>
         <source>Pounds</source>
         <translation>Livres</translation>
     </message>
     <message>
-        <source>Pounds [MASS]</source>
-        <translation>Livres [POIDS]</translation>
-    </message>
-    <message>
         <source>Pounds(Troy)</source>
         <translation>Livres (troy)</translation>
-    </message>
-    <message>
-        <source>Pounds(Troy) [MASS]</source>
-        <translation>Livres (troy) [POIDS]</translation>
     </message>
     <message>
         <source>Stones</source>
         <translation>Stones</translation>
     </message>
     <message>
-        <source>Stones [MASS]</source>
-        <translation>Stones [POIDS]</translation>
-    </message>
-    <message>
         <source>Tons</source>
         <translation>Tonnes (US)</translation>
-    </message>
-    <message>
-        <source>Tons [MASS]</source>
-        <translation>Tonnes (US) [POIDS]</translation>
     </message>
     <message>
         <source>Tons(Metric)</source>
         <translation>Tonnes</translation>
     </message>
     <message>
-        <source>Tons(Metric) [MASS]</source>
-        <translation>Tonnes [POIDS]</translation>
-    </message>
-    <message>
         <source>Tons(UK)</source>
         <translation>Tonnes (UK)</translation>
-    </message>
-    <message>
-        <source>Tons(UK) [MASS]</source>
-        <translation>Tonnes (UK) [POIDS]</translation>
     </message>
     <message>
         <source>Celsius</source>
         <translation>Celsius</translation>
     </message>
     <message>
-        <source>Celsius [TEMPERATURE]</source>
-        <translation>Celsius [TEMPÉRATURE]</translation>
-    </message>
-    <message>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
-    </message>
-    <message>
-        <source>Fahrenheit [TEMPERATURE]</source>
-        <translation>Fahrenheit [TEMPÉRATURE]</translation>
     </message>
     <message>
         <source>Kelvin</source>
         <translation>Kelvin</translation>
     </message>
     <message>
-        <source>Kelvin [TEMPERATURE]</source>
-        <translation>Kelvin [TEMPÉRATURE]</translation>
-    </message>
-    <message>
         <source>Rankine</source>
         <translation>Rankine</translation>
-    </message>
-    <message>
-        <source>Rankine [TEMPERATURE]</source>
-        <translation>Rankine [TEMPÉRATURE]</translation>
     </message>
     <message>
         <source>Reaumur</source>
         <translation>Réaumur</translation>
     </message>
     <message>
-        <source>Reaumur [TEMPERATURE]</source>
-        <translation>Réaumur [TEMPÉRATURE]</translation>
-    </message>
-    <message>
         <source>C</source>
         <translation>c (lumière)</translation>
-    </message>
-    <message>
-        <source>C [SPEED]</source>
-        <translation>c (lumière) [VITESSE]</translation>
     </message>
     <message>
         <source>Centimeters/hour</source>
         <translation>Centimètres/heure</translation>
     </message>
     <message>
-        <source>Centimeters/hour [SPEED]</source>
-        <translation>Centimètres/heure [VITESSE]</translation>
-    </message>
-    <message>
         <source>Centimeters/min</source>
         <translation>Centimètres/min</translation>
-    </message>
-    <message>
-        <source>Centimeters/min[SPEED]</source>
-        <translation>Centimètres/min [VITESSE]</translation>
     </message>
     <message>
         <source>Centimeters/sec</source>
         <translation>Centimètres/s</translation>
     </message>
     <message>
-        <source>Centimeters/sec[SPEED]</source>
-        <translation>Centimètres/s [VITESSE]</translation>
-    </message>
-    <message>
         <source>Feet/hour</source>
         <translation>Pieds/heure</translation>
-    </message>
-    <message>
-        <source>Feet/hour[SPEED]</source>
-        <translation>Pieds/heure [VITESSE]</translation>
     </message>
     <message>
         <source>Feet/min</source>
         <translation>Pieds/min</translation>
     </message>
     <message>
-        <source>Feet/min[SPEED]</source>
-        <translation>Pieds/min [VITESSE]</translation>
-    </message>
-    <message>
         <source>Feet/sec</source>
         <translation>Pieds/s</translation>
-    </message>
-    <message>
-        <source>Feet/sec[SPEED]</source>
-        <translation>Pieds/s [VITESSE]</translation>
     </message>
     <message>
         <source>Kilometers/hour</source>
         <translation>Kilomètres/heure</translation>
     </message>
     <message>
-        <source>Kilometers/hour[SPEED]</source>
-        <translation>Kilomètres/heure [VITESSE]</translation>
-    </message>
-    <message>
         <source>Kilometers/min</source>
         <translation>Kilomètres/min</translation>
-    </message>
-    <message>
-        <source>Kilometers/min[SPEED]</source>
-        <translation>Kilomètres/min [VITESSE]</translation>
     </message>
     <message>
         <source>Kilometers/sec</source>
         <translation>Kilomètres/s</translation>
     </message>
     <message>
-        <source>Kilometers/sec[SPEED]</source>
-        <translation>Kilomètres/s [VITESSE]</translation>
-    </message>
-    <message>
         <source>Knots</source>
         <translation>Nœuds</translation>
-    </message>
-    <message>
-        <source>Knots[SPEED]</source>
-        <translation>Nœuds [VITESSE]</translation>
     </message>
     <message>
         <source>Mach</source>
         <translation>Mach</translation>
     </message>
     <message>
-        <source>Mach[SPEED]</source>
-        <translation>Mach [VITESSE]</translation>
-    </message>
-    <message>
         <source>Meters/hour</source>
         <translation>Mètres/heure</translation>
-    </message>
-    <message>
-        <source>Meters/hour[SPEED]</source>
-        <translation>Mètres/heure [VITESSE]</translation>
     </message>
     <message>
         <source>Meters/min</source>
         <translation>Mètres/min</translation>
     </message>
     <message>
-        <source>Meters/min[SPEED]</source>
-        <translation>Mètres/min [VITESSE]</translation>
-    </message>
-    <message>
         <source>Meters/sec</source>
         <translation>Mètres/s</translation>
-    </message>
-    <message>
-        <source>Meters/sec[SPEED]</source>
-        <translation>Mètres/s [VITESSE]</translation>
     </message>
     <message>
         <source>Miles/hour</source>
         <translation>Milles/heure</translation>
     </message>
     <message>
-        <source>Miles/hour[SPEED]</source>
-        <translation>Milles/heure [VITESSE]</translation>
-    </message>
-    <message>
         <source>Miles/min</source>
         <translation>Milles/min</translation>
-    </message>
-    <message>
-        <source>Miles/min[SPEED]</source>
-        <translation>Milles/min [VITESSE]</translation>
     </message>
     <message>
         <source>Miles/sec</source>
         <translation>Milles/s</translation>
     </message>
     <message>
-        <source>Miles/sec[SPEED]</source>
-        <translation>Milles/s [VITESSE]</translation>
-    </message>
-    <message>
         <source>Barrels</source>
         <translation>Barils</translation>
-    </message>
-    <message>
-        <source>Barrels [VOLUME]</source>
-        <translation>Barils [VOLUME]</translation>
     </message>
     <message>
         <source>Barrels(oil)</source>
         <translation>Barils (pétrole)</translation>
     </message>
     <message>
-        <source>Barrels(oil) [VOLUME]  </source>
-        <translation>Barils (pétrole) [VOLUME]</translation>
-    </message>
-    <message>
         <source>Barrels(UK)</source>
         <translation>Barils (UK)</translation>
-    </message>
-    <message>
-        <source>Barrels(UK) [VOLUME] </source>
-        <translation>Barils (UK) [VOLUME]</translation>
     </message>
     <message>
         <source>Centimeters³</source>
         <translation>Centimètres³</translation>
     </message>
     <message>
-        <source>Centimeters³ [VOLUME]</source>
-        <translation>Centimètres³ [VOLUME]</translation>
-    </message>
-    <message>
         <source>Cups</source>
         <translation>Tasses</translation>
-    </message>
-    <message>
-        <source>Cups [VOLUME]</source>
-        <translation>Tasses [VOLUME]</translation>
     </message>
     <message>
         <source>Feet³</source>
         <translation>Pieds³</translation>
     </message>
     <message>
-        <source>Feet³ [VOLUME]</source>
-        <translation>Pieds³ [VOLUME]</translation>
-    </message>
-    <message>
         <source>Gallons</source>
         <translation>Gallons</translation>
-    </message>
-    <message>
-        <source>Gallons [VOLUME]</source>
-        <translation>Gallons [VOLUME]</translation>
     </message>
     <message>
         <source>Gallons(UK)</source>
         <translation>Gallons (UK)</translation>
     </message>
     <message>
-        <source>Gallons(UK) [VOLUME]</source>
-        <translation>Gallons (UK) [VOLUME]</translation>
-    </message>
-    <message>
         <source>Inches³</source>
         <translation>Pouces³</translation>
-    </message>
-    <message>
-        <source>Inches³ [VOLUME]</source>
-        <translation>Pouces³ [VOLUME]</translation>
     </message>
     <message>
         <source>Liters</source>
         <translation>Litres</translation>
     </message>
     <message>
-        <source>Liters [VOLUME]</source>
-        <translation>Litres [VOLUME]</translation>
-    </message>
-    <message>
         <source>Meter³</source>
         <translation>Mètres³</translation>
-    </message>
-    <message>
-        <source>Meter³ [VOLUME]</source>
-        <translation>Mètres³ [VOLUME]</translation>
     </message>
     <message>
         <source>Milliliters</source>
         <translation>Millilitres</translation>
     </message>
     <message>
-        <source>Milliliters [VOLUME]</source>
-        <translation>Millilitres [VOLUME]</translation>
-    </message>
-    <message>
-        <source>Ounces [VOLUME]</source>
-        <translation>Onces liquides [VOLUME]</translation>
-    </message>
-    <message>
         <source>Ounces(UK)</source>
         <translation>Onces (UK)</translation>
-    </message>
-    <message>
-        <source>Ounces(UK) [VOLUME]</source>
-        <translation>Onces liquides (UK) [VOLUME]</translation>
     </message>
     <message>
         <source>Pints</source>
         <translation>Pintes</translation>
     </message>
     <message>
-        <source>Pints [VOLUME]</source>
-        <translation>Pintes [VOLUME]</translation>
-    </message>
-    <message>
         <source>Quarts</source>
         <translation>Quarts</translation>
-    </message>
-    <message>
-        <source>Quarts [VOLUME]</source>
-        <translation>Quarts [VOLUME]</translation>
     </message>
     <message>
         <source>Steres</source>
         <translation>Stères</translation>
     </message>
     <message>
-        <source>Steres [VOLUME]</source>
-        <translation>Stères [VOLUME]</translation>
-    </message>
-    <message>
         <source>Tablespoons</source>
         <translation>Cuillères à soupe</translation>
-    </message>
-    <message>
-        <source>Tablespoons [VOLUME]</source>
-        <translation>Cuillères à soupe [VOLUME]</translation>
     </message>
     <message>
         <source>Teaspoons</source>
         <translation>Cuillères à café</translation>
     </message>
     <message>
-        <source>Teaspoons [VOLUME]</source>
-        <translation>Cuillères à café [VOLUME]</translation>
-    </message>
-    <message>
         <source>Yard³</source>
         <translation>Yards³</translation>
-    </message>
-    <message>
-        <source>Yard³ [VOLUME]</source>
-        <translation>Yards³ [VOLUME]</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -1582,6 +1258,30 @@ Le fichier garde son contenu précédent.</translation>
         <source>Ounces(UK)</source>
         <comment>fluid ounces (volume)</comment>
         <translation>Onces liquides (UK)</translation>
+    </message>
+    <message>
+        <source>DISTANCE</source>
+        <translation>DISTANCE</translation>
+    </message>
+    <message>
+        <source>AREA</source>
+        <translation>SURFACE</translation>
+    </message>
+    <message>
+        <source>MASS</source>
+        <translation>POIDS</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE</source>
+        <translation>TEMPÉRATURE</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VITESSE</translation>
+    </message>
+    <message>
+        <source>VOLUME</source>
+        <translation>VOLUME</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,10 @@
 
 #include "custom_unit_records.h"
 
+#include <QSet>
+
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -135,11 +138,92 @@ void options::set_unit(units::Category category, units::Side side, const QString
 }
 
 std::optional<bool> options::unit_shown(const units::UnitRow &row) const {
-    return store_.stored_bool(QString::fromLatin1(row.key));
+    return store_.stored_bool(visibility_key(row));
 }
 
 void options::set_unit_shown(const units::UnitRow &row, bool shown) {
-    store_.write_bool(QString::fromLatin1(row.key), shown);
+    store_.write_bool(visibility_key(row), shown);
+}
+
+QString options::visibility_key(const units::UnitRow &row) {
+    const QString name = QString::fromUtf8(row.name);
+    // Two keys were named otherwise: the volume ounce's apart from the mass ounce's, and the
+    // cubic metre's in the plural.
+    if (row.category == units::Category::Volume && name == QLatin1String("Ounces"))
+        return QStringLiteral("fluid_ounces_check");
+    if (name == QString::fromUtf8("Meter\u00b3"))
+        return QStringLiteral("meters_three_check");
+    QString key = name.toLower();
+    key.replace(QChar(0x00b2), QLatin1String("_two"));
+    key.replace(QChar(0x00b3), QLatin1String("_three"));
+    key.replace(QLatin1String(" ("), QLatin1String("_"));
+    key.replace(QLatin1Char('('), QLatin1Char('_'));
+    key.replace(QLatin1Char('/'), QLatin1Char('_'));
+    key.remove(QLatin1Char(')'));
+    key.replace(QLatin1Char(' '), QLatin1Char('_'));
+    return key + QLatin1String("_check");
+}
+
+bool options::shown_at_first_run(const units::UnitRow &row) {
+    static const QSet<QString> hidden = {"furlongs_check",
+                                         "perches_two_check",
+                                         "rods_two_check",
+                                         "roods_check",
+                                         "sections_check",
+                                         "townships_us_check",
+                                         "carats_check",
+                                         "grains_check",
+                                         "ounces_troy_check",
+                                         "pounds_troy_check",
+                                         "stones_check",
+                                         "tons_uk_check",
+                                         "kelvin_check",
+                                         "rankine_check",
+                                         "reaumur_check",
+                                         "c_check",
+                                         "centimeters_hour_check",
+                                         "centimeters_min_check",
+                                         "centimeters_sec_check",
+                                         "feet_hour_check",
+                                         "feet_min_check",
+                                         "kilometers_min_check",
+                                         "kilometers_sec_check",
+                                         "knots_check",
+                                         "mach_check",
+                                         "meters_hour_check",
+                                         "meters_min_check",
+                                         "miles_min_check",
+                                         "miles_sec_check",
+                                         "barrels_check",
+                                         "barrels_oil_check",
+                                         "barrels_uk_check",
+                                         "feet_three_check",
+                                         "gallons_uk_check",
+                                         "ounces_uk_check",
+                                         "steres_check",
+                                         "yard_three_check"};
+    return !hidden.contains(visibility_key(row));
+}
+
+std::vector<const units::UnitRow *> options::units_in_key_order() {
+    using units::Category;
+    static constexpr Category pass[] = {Category::Volume, Category::Area,        Category::Distance,
+                                        Category::Mass,   Category::Temperature, Category::Speed};
+    const auto rank = [](const units::UnitRow *row) {
+        if (visibility_key(*row) == QLatin1String("fluid_ounces_check"))
+            return int(std::size(pass));
+        return int(std::find(std::begin(pass), std::end(pass), row->category) - std::begin(pass));
+    };
+    std::vector<const units::UnitRow *> rows;
+    for (const units::UnitRow &row : units::unit_table())
+        rows.push_back(&row);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](const units::UnitRow *a, const units::UnitRow *b) {
+                         if (rank(a) != rank(b))
+                             return rank(a) < rank(b);
+                         return visibility_key(*a) < visibility_key(*b);
+                     });
+    return rows;
 }
 
 QString options::custom_unit_records() const {

@@ -69,9 +69,18 @@ class options {
     QString unit(units::Category category, units::Side side, const QString &fallback) const;
     void set_unit(units::Category category, units::Side side, const QString &unit);
 
-    // Whether a catalogue unit is offered in the lists (its row's key); nothing when missing.
+    // Whether a catalogue unit is offered in the lists; nothing when missing.
     std::optional<bool> unit_shown(const units::UnitRow &row) const;
     void set_unit_shown(const units::UnitRow &row, bool shown);
+    // The key of a unit's visibility, made from its name as the file has always had it:
+    // "Kilometers/hour" is kilometers_hour_check, "Centimeters²" centimeters_two_check.
+    static QString visibility_key(const units::UnitRow &row);
+    // Whether a unit is in the lists on a first run: the rarer units are not.
+    static bool shown_at_first_run(const units::UnitRow &row);
+    // All units in the order a start visits their visibility keys: the volume panel first,
+    // then area, distance, mass, temperature and speed, each alphabetically by key, and the
+    // volume "Ounces", whose key came last, last.
+    static std::vector<const units::UnitRow *> units_in_key_order();
 
     // The custom-unit records (new_units), and their locked read-modify-write.
     QString custom_unit_records() const;

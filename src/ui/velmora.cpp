@@ -325,12 +325,12 @@ bool velmora::apply_first_run(options &stored, bool ask) {
         keep_own_systems_only();
     if (!two_way)
         stored.set_two_way(false);
-    for (const units::UnitRow *row : units::units_in_key_order()) {
+    for (const units::UnitRow *row : options::units_in_key_order()) {
         if (stored.unit_shown(*row))
             continue;
-        if (!row->shown_at_first_run)
+        if (!options::shown_at_first_run(*row))
             lists_->take_out(row->category, units::unit_name(*row));
-        stored.set_unit_shown(*row, row->shown_at_first_run);
+        stored.set_unit_shown(*row, options::shown_at_first_run(*row));
     }
     // Last: a first start interrupted before this point starts over with the question.
     stored.set_first_start_done();
@@ -347,8 +347,8 @@ void velmora::apply_later_run(options &stored, const QString *carried_display) {
     if (!stored.two_way().value_or(true))
         keep_own_systems_only();
     // A key the store lacks (an administrator's preset, say) counts as its first-run default.
-    for (const units::UnitRow *row : units::units_in_key_order()) {
-        if (!stored.unit_shown(*row).value_or(row->shown_at_first_run))
+    for (const units::UnitRow *row : options::units_in_key_order()) {
+        if (!stored.unit_shown(*row).value_or(options::shown_at_first_run(*row)))
             lists_->take_out(row->category, units::unit_name(*row));
     }
 }
@@ -606,7 +606,7 @@ void velmora::value_changed(Category category, Side side) {
     finish_other_entries(category);
     show_answer(category,
                 model_of(category).text_changed(side, panel(category).value_field(side)->text(),
-                                             panel_options(category)));
+                                                panel_options(category)));
     show_in_every_unit();
 }
 

@@ -34,23 +34,19 @@ struct UnitRow {
     Category category;
     const char *name;  // in both boxes of the panel (UTF-8)
     const char *label; // in display lines; translated with plural forms (context "unit lines")
-    const char *key;   // visibility setting
-    Home home;
-    bool shown_at_first_run;
-    int check_box_width; // in the visible-units dialog
     // The unit's size in the category's reference unit (metre, square metre, kilogram, metre per
     // second, cubic metre), from its published definition; temperatures convert by formulas.
     double size;
+    Home home;
     // Usual symbols and other spellings, '|' between them (UTF-8); the same in every language.
     const char *symbols;
-    const char *find_label; // entry in the find-unit list (spacing as it has always been)
 };
 
 struct CategoryRow {
     Category category;
     const char *word;  // lower-case word used in widget names and custom-unit records
     const char *title; // "Distance"
-    const char *tag;   // "DISTANCE"
+    const char *tag;   // "DISTANCE", after a unit's name where units of all categories are listed
     bool linear;       // false: temperature, which converts by formulas
 };
 
@@ -69,15 +65,11 @@ struct UnitPair {
 };
 UnitPair first_run_units(Category category);
 
-// All units in the order the start-up pass visits their visibility keys.
-std::vector<const UnitRow *> units_in_key_order();
-
-// The find-unit entries, in the alphabetical order of the language in use (QCollator).
-QStringList find_labels();
-
 // Units of one category as the lists show them: by their shown names, in the alphabetical order
 // of the language in use.
 std::vector<const UnitRow *> units_in_shown_order(Category category);
+// Every unit of every category, likewise.
+std::vector<const UnitRow *> all_units_in_shown_order();
 
 // The text as matching ignores them: without accents or case ("Mètres" and "metres" alike).
 QString folded(const QString &text);
@@ -113,10 +105,10 @@ std::optional<UnitFactors> lookup(Category category, Side side, Role role, const
 
 QString unit_name(const UnitRow &row);
 
-// In the language of the installed translation: a unit's name, a category's title, a find entry.
+// In the language of the installed translation: a unit's name, a category's title and its tag.
 QString shown_name(const UnitRow &row);
 QString shown_title(const CategoryRow &row);
-QString shown_find_label(const QString &find_label);
+QString shown_tag(const CategoryRow &row);
 // A unit name of the category as a person reads it; names the catalogue does not know (custom
 // units) are the user's own and stay as they are.
 QString shown_name(Category category, const QString &name);

@@ -1,6 +1,7 @@
 #include "store_support.h"
 
 #include "catalogue.h"
+#include "options.h"
 #include "text_settings_format.h"
 
 #include <QDir>
@@ -92,14 +93,14 @@ void store_after_first_run() {
     write_setting(QStringLiteral("first_time"), false);
     write_setting(QStringLiteral("two_way_check"), false);
     for (const units::UnitRow &row : units::unit_table())
-        write_setting(QString::fromLatin1(row.key), row.shown_at_first_run);
+        write_setting(options::visibility_key(row), options::shown_at_first_run(row));
 }
 
 void store_everything_visible() {
     write_setting(QStringLiteral("first_time"), false);
     write_setting(QStringLiteral("two_way_check"), true);
     for (const units::UnitRow &row : units::unit_table())
-        write_setting(QString::fromLatin1(row.key), true);
+        write_setting(options::visibility_key(row), true);
 }
 
 FileSizeLimit::FileSizeLimit(long long bytes) {

@@ -98,15 +98,14 @@ void find_unit::use_unit() {
         if (matches != 1)
             index = -1;
     }
-    const QString label = index > 0 ? units_box->itemData(index).toString() : QString();
-    for (const units::UnitRow &row : units::unit_table()) {
-        if (!label.isEmpty() && label == QString::fromUtf8(row.find_label)) {
-            emit unit_chosen(row.category, units::unit_name(row));
-            accept();
-            return;
-        }
+    const int row_index = index > 0 ? units_box->itemData(index).toInt() : -1;
+    if (row_index < 0) {
+        no_match_label->setVisible(true);
+        return;
     }
-    no_match_label->setVisible(true);
+    const units::UnitRow &row = units::unit_table()[std::size_t(row_index)];
+    emit unit_chosen(row.category, units::unit_name(row));
+    accept();
 }
 
 void find_unit::languageChange() {
@@ -118,16 +117,17 @@ void find_unit::languageChange() {
     no_match_label->setText(tr("No unit matches."));
     units_box->clear();
     units_box->addItem(QString());
+    units_box->setItemData(0, -1);
     units_box->setItemData(0, QString(), searched_role);
-    for (const QString &label : units::find_labels()) {
-        const QString shown = units::shown_find_label(label);
-        units_box->addItem(shown, label);
+    const units::UnitRow *first = units::unit_table().data();
+    for (const units::UnitRow *row : units::all_units_in_shown_order()) {
+        // Its name and, as units of every category stand in one list, its category's tag.
+        const QString shown = QStringLiteral("%1 [%2]").arg(
+            units::shown_name(*row), units::shown_tag(units::category_row(row->category)));
+        units_box->addItem(shown, int(row - first));
         // Its shown name, its English name and its symbols.
-        QStringList searched{shown};
-        for (const units::UnitRow &row : units::unit_table()) {
-            if (label == QString::fromUtf8(row.find_label))
-                searched << units::unit_name(row) << units::unit_symbols(row);
-        }
+        QStringList searched{shown, units::unit_name(*row)};
+        searched << units::unit_symbols(*row);
         units_box->setItemData(units_box->count() - 1,
                                units::folded(searched.join(QLatin1Char(' '))), searched_role);
     }

@@ -47,9 +47,9 @@ visible_units::visible_units(QWidget *parent, const char *name, bool modal, Qt::
         int position = 0;
         for (const units::UnitRow *row : units::units_in_shown_order(page_order[page_id])) {
             auto *check = new QCheckBox(page);
-            check->setObjectName(QString::fromLatin1(row->key));
-            check->setGeometry(10 + 110 * (position / 7), 10 + 30 * (position % 7),
-                               row->check_box_width, 20);
+            check->setObjectName(options::visibility_key(*row));
+            check->setGeometry(10 + 110 * (position / 7), 10 + 30 * (position % 7), 79,
+                               20); // widened to its name once named
             unit_checks.push_back(check);
             ++position;
         }
@@ -144,7 +144,7 @@ void visible_units::languageChange() {
     // Each box is named by its unit's visibility key.
     for (QCheckBox *check : unit_checks) {
         for (const units::UnitRow &row : units::unit_table()) {
-            if (check->objectName() == QLatin1String(row.key))
+            if (check->objectName() == options::visibility_key(row))
                 check->setText(units::shown_name(row));
         }
     }
@@ -155,8 +155,9 @@ void visible_units::load() {
     // Missing keys read as the main window reads them, so that OK keeps what it shows.
     for (QCheckBox *check : unit_checks) {
         for (const units::UnitRow &row : units::unit_table()) {
-            if (check->objectName() == QLatin1String(row.key))
-                check->setChecked(stored.unit_shown(row).value_or(row.shown_at_first_run));
+            if (check->objectName() == options::visibility_key(row))
+                check->setChecked(
+                    stored.unit_shown(row).value_or(options::shown_at_first_run(row)));
         }
     }
     two_way_check->setChecked(stored.two_way().value_or(true));
@@ -187,7 +188,7 @@ void visible_units::accept() {
         options stored;
         for (QCheckBox *check : unit_checks) {
             for (const units::UnitRow &row : units::unit_table()) {
-                if (check->objectName() == QLatin1String(row.key))
+                if (check->objectName() == options::visibility_key(row))
                     stored.set_unit_shown(row, check->isChecked());
             }
         }
