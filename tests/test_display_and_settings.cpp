@@ -87,6 +87,7 @@ class TestDisplayAndSettings : public QObject {
     void two_windows_both_keep_their_lines();
     void large_file_restores_its_newest_part();
     void large_file_is_kept_whole_when_lines_are_added();
+    void a_file_ending_in_a_line_break_gets_no_empty_line();
     void unchanged_display_leaves_the_file_alone();
     void saving_off_never_touches_the_file();
     void unreadable_file_is_reported_and_start_up_goes_on();
@@ -652,6 +653,19 @@ void TestDisplayAndSettings::large_file_is_kept_whole_when_lines_are_added() {
         QVERIFY(newest.startsWith("line "));
         QVERIFY(lines.endsWith(newest.left(newest.size() - added.size() - 1)));
     }
+}
+
+void TestDisplayAndSettings::a_file_ending_in_a_line_break_gets_no_empty_line() {
+    Isolation isolation;
+    saving_on();
+    write_file("data.txt", "earlier line\n");
+    velmora window;
+    window.show();
+    window.panel(units::Category::Distance).metric_box->setEditText("Kilometers");
+    window.panel(units::Category::Distance).english_box->setEditText("Miles");
+    type_text(window.panel(units::Category::Distance).metric_value, "5");
+    QVERIFY(window.close());
+    QCOMPARE(file_bytes("data.txt"), "earlier line\n5 Kilometers = 3.11 Miles");
 }
 
 void TestDisplayAndSettings::unchanged_display_leaves_the_file_alone() {

@@ -94,7 +94,8 @@ void display_log::append_line(const QString &line) {
     QTextDocument *document = view_->document();
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
-    if (!document->isEmpty())
+    // A text ending with a line break (restored so, or typed) has its empty last line filled.
+    if (!document->lastBlock().text().isEmpty())
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     cursor.insertText(line, QTextCharFormat());
     // Qt keeps every undo step for ever; the history restarts with each line the program adds.
