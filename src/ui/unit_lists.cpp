@@ -1,12 +1,13 @@
 #include "unit_lists.h"
 
+#include "unit_list_model.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QSet>
 #include <QSignalBlocker>
-#include <QStandardItemModel>
 #include <QStyle>
 
 #include <algorithm>
@@ -142,7 +143,7 @@ void unit_lists::add_custom_units() {
     // Linear in the number of units: each list's names are looked up in a set, and each list's
     // new rows go in at once (one insertion, not one per unit, for the box and its view to
     // follow). The lists are measured when they open (unit_box).
-    std::map<QComboBox *, std::pair<QSet<QString>, QList<QStandardItem *>>> listed;
+    std::map<QComboBox *, std::pair<QSet<QString>, QList<std::pair<QString, QString>>>> listed;
     for (const units::CustomUnit &unit : custom_units_) {
         for (QComboBox *box : boxes_[std::size_t(unit.category)]) {
             auto found = listed.find(box);
@@ -150,35 +151,31 @@ void unit_lists::add_custom_units() {
                 QSet<QString> present;
                 for (int i = 0; i < box->count(); ++i)
                     present.insert(box->itemData(i).toString());
-                found =
-                    listed
-                        .emplace(box, std::make_pair(std::move(present), QList<QStandardItem *>()))
-                        .first;
+                found = listed
+                            .emplace(box, std::make_pair(std::move(present),
+                                                         QList<std::pair<QString, QString>>()))
+                            .first;
             }
-            auto &[names, items] = found->second;
+            auto &[names, rows] = found->second;
             if (names.contains(unit.name))
                 continue;
             names.insert(unit.name);
-            auto *item = new QStandardItem(unit.name);
-            item->setData(unit.name, Qt::UserRole);
-            items.append(item);
+            // The user's own name, shown and stored alike.
+            rows.append({unit.name, unit.name});
         }
     }
     for (auto &[box, added] : listed) {
-        auto &items = added.second;
-        if (items.isEmpty())
+        const auto &rows = added.second;
+        if (rows.isEmpty())
             continue;
-        auto *model = qobject_cast<QStandardItemModel *>(box->model());
-        if (!model) {
-            for (QStandardItem *item : items) {
-                box->addItem(item->text(), item->data(Qt::UserRole));
-                delete item;
-            }
-            continue;
-        }
         const QSignalBlocker quiet(box);
         const QString text = box->currentText();
-        model->invisibleRootItem()->insertRows(model->rowCount(), items);
+        if (auto *model = qobject_cast<unit_list_model *>(box->model())) {
+            model->append(rows);
+        } else {
+            for (const auto &[shown, stored] : rows)
+                box->addItem(shown, stored);
+        }
         box->setEditText(text);
     }
 }
@@ -225,6 +222,7 @@ QAccessibleInterface *unit_box_interface(const QString &class_name, QObject *obj
 } // namespace
 
 unit_box::unit_box(QWidget *parent) : QComboBox(parent) {
+    setModel(new unit_list_model(this));
     static const bool installed = [] {
         QAccessible::installFactory(unit_box_interface);
         return true;

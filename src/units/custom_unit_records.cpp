@@ -70,8 +70,8 @@ QStringList custom_base_choices(Category category) {
     return spelled_by_the_dialog.value(int(category), unit_names(category));
 }
 
-std::optional<double> custom_factor(const QString &text) {
-    const QString trimmed = text.trimmed();
+std::optional<double> custom_factor(QStringView text) {
+    const QStringView trimmed = text.trimmed();
     if (trimmed.size() > max_factor_length)
         return std::nullopt;
     bool ok = false;
@@ -98,7 +98,8 @@ std::optional<QString> typed_factor(const QString &text) {
 
 CustomRecords read_custom_records(const QString &stored) {
     CustomRecords result;
-    std::array<QStringList, category_count> longest_first;
+    // Each category's base choices, longest first, with the catalogue name each stands for.
+    std::array<std::vector<std::pair<QString, QString>>, category_count> longest_first;
     if (stored == QLatin1String(no_custom_units))
         return result;
     qsizetype position = 0;
@@ -118,12 +119,13 @@ CustomRecords read_custom_records(const QString &stored) {
         std::optional<CustomRecord> before_garbage;
         // Longest first, so that "Barrels(oil) " is not read as "Barrels"; made once per
         // category, not once per record.
-        QStringList &choices = longest_first[std::size_t(*category)];
-        if (choices.isEmpty()) {
-            choices = custom_base_choices(*category);
-            std::stable_sort(
-                choices.begin(), choices.end(),
-                [](const QString &a, const QString &b) { return a.size() > b.size(); });
+        auto &choices = longest_first[std::size_t(*category)];
+        if (choices.empty()) {
+            for (const QString &choice : custom_base_choices(*category))
+                choices.emplace_back(choice, catalogue_name(choice));
+            std::stable_sort(choices.begin(), choices.end(), [](const auto &a, const auto &b) {
+                return a.first.size() > b.first.size();
+            });
         }
         // A factor is never longer than the dialog allows: only the nines within reach count.
         const qsizetype last_nine = first_nine + 1 + max_factor_length;
@@ -131,15 +133,15 @@ CustomRecords read_custom_records(const QString &stored) {
              nine >= 0 && nine <= last_nine && !found;
              nine = stored.indexOf(QLatin1Char('9'), nine + 1)) {
             const std::optional<double> factor =
-                custom_factor(stored.mid(first_nine + 1, nine - first_nine - 1));
+                custom_factor(QStringView(stored).mid(first_nine + 1, nine - first_nine - 1));
             if (!factor)
                 continue;
-            for (const QString &choice : choices) {
+            for (const auto &[choice, base] : choices) {
                 if (!QStringView(stored).mid(nine + 1).startsWith(choice))
                     continue;
                 const qsizetype end = nine + 1 + choice.size();
                 const CustomRecord record{
-                    {*category, name, *factor, catalogue_name(choice)}, position, end - position};
+                    {*category, name, *factor, base}, position, end - position};
                 if (record_boundary(stored, end)) {
                     found = record;
                     break;

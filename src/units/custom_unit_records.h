@@ -50,7 +50,7 @@ inline constexpr int max_factor_length = 32;
 
 // The factor as typed, when it is a positive finite number ("2", "0.5", "1e9") of at most
 // max_factor_length characters.
-std::optional<double> custom_factor(const QString &text);
+std::optional<double> custom_factor(QStringView text);
 
 // The factor a person typed, read as the value fields read (the language's decimal mark,
 // fractions; also "1e9"), written as a record keeps it ("0,75" becomes "0.75"). Nothing when it
