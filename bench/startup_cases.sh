@@ -2,10 +2,13 @@
 # Start-up with a large display file and with many custom units, each paired with the bare window
 # in one run (bench/startup_pairs): a data.txt of 15 kB, 1 MiB and 50 MiB restored at start
 # (any box before the window answered by the probe), and 0, 1 000 and 10 000 custom units.
-# Usage: bench/startup_cases.sh <build directory> [pairs]
+# With --instructions, each case also gives the instructions callgrind counts for one start of
+# each program (these repeat exactly, where paired times swing by a third on a busy machine).
+# Usage: bench/startup_cases.sh <build directory> [pairs] [--instructions]
 set -eu
 build=$(cd "$1" && pwd)
 pairs=${2:-10}
+count_instructions=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/config/Peltrova" "$work/run" "$work/runtime"
@@ -34,10 +37,20 @@ display() {
         for (i = 0; i < n; i++) print line }' >"$work/run/data.txt"
 }
 
+instructions() {
+    (cd "$work/run" && valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1) |
+        sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+}
+
 run() {
     printf '%s: ' "$1"
     (cd "$work/run" && "$build/bench/startup_pairs" "$pairs" "$build/bench/startup_velmora" \
         "$build/bench/startup_bare_window")
+    if [ "$count_instructions" = --instructions ]; then
+        printf '  instructions: velmora %s, bare window %s\n' \
+            "$(instructions "$build/bench/startup_velmora")" \
+            "$(instructions "$build/bench/startup_bare_window")"
+    fi
 }
 
 store 0

@@ -40,6 +40,7 @@ class TestCustomUnits : public QObject {
     void records_read_back_data();
     void records_read_back();
     void garbled_value_keeps_what_came_before();
+    void factors_read_as_the_c_locale_reads_them();
     void area_add_writes_the_record();
     void added_only_once_the_store_has_it();
     void other_pages_store_and_say_so();
@@ -47,6 +48,7 @@ class TestCustomUnits : public QObject {
     void bad_input_is_refused();
     void delete_removes_every_record_of_the_name();
     void custom_unit_converts_both_ways_after_rebuild();
+    void own_units_are_listed_once_and_follow_a_reload();
     void opened_from_settings();
     void enter_in_a_field_adds_the_unit();
     void main_window_follows_at_once();
@@ -82,6 +84,20 @@ void TestCustomUnits::records_read_back() {
         QCOMPARE(read[i].name, names[i]);
         QCOMPARE(read[i].factor, factors[i]);
         QCOMPARE(read[i].base, bases[i]);
+    }
+}
+
+// Plain digits take a shortcut; every text must read as the C locale reads it, or not at all.
+void TestCustomUnits::factors_read_as_the_c_locale_reads_them() {
+    for (const char *text : {"2", "0.5", ".5", "5.", "007", "12345678901234567890", "1.5.", "", ".",
+                             "0", "0.0", "1e3", "+2", "-2", "1,000", " 3 ", "2 5", "1..2"}) {
+        bool ok = false;
+        const double expected = QLocale::c().toDouble(QString::fromLatin1(text).trimmed(), &ok);
+        const std::optional<double> read = units::custom_factor(QString::fromLatin1(text));
+        if (ok && expected > 0)
+            QCOMPARE(read, std::optional<double>(expected));
+        else
+            QVERIFY2(!read, text);
     }
 }
 
@@ -279,6 +295,36 @@ void TestCustomUnits::delete_removes_every_record_of_the_name() {
     dialog.new_area_name->setText("Step");
     dialog.delete_area->click();
     QCOMPARE(units::read_custom_units(stored_units()).size(), std::size_t(0));
+}
+
+// The user's own units follow the catalogue's in both boxes of their panel, each name once, and
+// not again where the box lists a unit of that name already; a reload replaces them and leaves
+// what the boxes show.
+void TestCustomUnits::own_units_are_listed_once_and_follow_a_reload() {
+    Isolation isolation;
+    store_after_first_run(); // two-way off: Miles only in the English box
+    write_setting("new_units", "distancePace90.759Meters"
+                               "distancePace919Feet"
+                               "distanceMiles929Kilometers");
+    velmora window;
+    const PanelWidgets distance = window.panel(units::Category::Distance);
+    QCOMPARE(items(distance.english_box),
+             QStringList({"", "Feet", "Inches", "Miles", "Yards", "Pace"}));
+    QCOMPARE(items(distance.metric_box).mid(items(distance.metric_box).size() - 3),
+             QStringList({"Millimeters", "Pace", "Miles"}));
+    QCOMPARE(distance.metric_box->itemData(distance.metric_box->count() - 1).toString(),
+             QStringLiteral("Miles"));
+    distance.english_box->setCurrentIndex(distance.english_box->count() - 1);
+    distance.metric_box->setCurrentIndex(distance.metric_box->findData("Kilometers"));
+
+    write_setting("new_units", "distanceStride919Meters");
+    window.reload_custom_units();
+    QCOMPARE(items(distance.english_box),
+             QStringList({"", "Feet", "Inches", "Miles", "Yards", "Stride"}));
+    QCOMPARE(items(distance.metric_box).last(), QStringLiteral("Stride"));
+    QVERIFY(!items(distance.metric_box).contains("Pace"));
+    QCOMPARE(distance.english_box->currentText(), QStringLiteral("Pace"));
+    QCOMPARE(distance.metric_box->currentText(), QStringLiteral("Kilometers"));
 }
 
 void TestCustomUnits::custom_unit_converts_both_ways_after_rebuild() {

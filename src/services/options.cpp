@@ -145,7 +145,9 @@ void options::set_unit_shown(const units::UnitRow &row, bool shown) {
     store_.write_bool(visibility_key(row), shown);
 }
 
-QString options::visibility_key(const units::UnitRow &row) {
+namespace {
+
+QString key_made_from_name(const units::UnitRow &row) {
     const QString name = QString::fromUtf8(row.name);
     // Two keys were named otherwise: the volume ounce's apart from the mass ounce's, and the
     // cubic metre's in the plural.
@@ -162,6 +164,19 @@ QString options::visibility_key(const units::UnitRow &row) {
     key.remove(QLatin1Char(')'));
     key.replace(QLatin1Char(' '), QLatin1Char('_'));
     return key + QLatin1String("_check");
+}
+
+} // namespace
+
+QString options::visibility_key(const units::UnitRow &row) {
+    // Made once for every row: a start reads and writes each key.
+    static const QStringList keys = [] {
+        QStringList made;
+        for (const units::UnitRow &each : units::unit_table())
+            made << key_made_from_name(each);
+        return made;
+    }();
+    return keys[qsizetype(&row - units::unit_table().data())];
 }
 
 bool options::shown_at_first_run(const units::UnitRow &row) {
@@ -206,24 +221,29 @@ bool options::shown_at_first_run(const units::UnitRow &row) {
 }
 
 std::vector<const units::UnitRow *> options::units_in_key_order() {
-    using units::Category;
-    static constexpr Category pass[] = {Category::Volume, Category::Area,        Category::Distance,
-                                        Category::Mass,   Category::Temperature, Category::Speed};
-    const auto rank = [](const units::UnitRow *row) {
-        if (visibility_key(*row) == QLatin1String("fluid_ounces_check"))
-            return int(std::size(pass));
-        return int(std::find(std::begin(pass), std::end(pass), row->category) - std::begin(pass));
-    };
-    std::vector<const units::UnitRow *> rows;
-    for (const units::UnitRow &row : units::unit_table())
-        rows.push_back(&row);
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&](const units::UnitRow *a, const units::UnitRow *b) {
-                         if (rank(a) != rank(b))
-                             return rank(a) < rank(b);
-                         return visibility_key(*a) < visibility_key(*b);
-                     });
-    return rows;
+    static const std::vector<const units::UnitRow *> order = [] {
+        using units::Category;
+        static constexpr Category pass[] = {Category::Volume,      Category::Area,
+                                            Category::Distance,    Category::Mass,
+                                            Category::Temperature, Category::Speed};
+        const auto rank = [](const units::UnitRow *row) {
+            if (visibility_key(*row) == QLatin1String("fluid_ounces_check"))
+                return int(std::size(pass));
+            return int(std::find(std::begin(pass), std::end(pass), row->category) -
+                       std::begin(pass));
+        };
+        std::vector<const units::UnitRow *> rows;
+        for (const units::UnitRow &row : units::unit_table())
+            rows.push_back(&row);
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](const units::UnitRow *a, const units::UnitRow *b) {
+                             if (rank(a) != rank(b))
+                                 return rank(a) < rank(b);
+                             return visibility_key(*a) < visibility_key(*b);
+                         });
+        return rows;
+    }();
+    return order;
 }
 
 QString options::custom_unit_records() const {

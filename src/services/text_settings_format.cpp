@@ -1,5 +1,7 @@
 #include "text_settings_format.h"
 
+#include <algorithm>
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFileDevice>
@@ -79,6 +81,21 @@ QString escaped_key(const QString &key) {
 // and "@@" for a leading "@". Commas are kept as text: the program stores no lists.
 QString unescaped_value(QStringView text) {
     QString value;
+    // Most values (a long list of custom units among them) hold nothing to unescape: taken
+    // whole, less the white space after them, instead of a character at a time.
+    const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c == QLatin1Char('"') || c == QLatin1Char(';') || c == QLatin1Char('\\');
+    });
+    if (plain) {
+        qsizetype end = text.size();
+        while (end > 0 && text[end - 1].isSpace())
+            --end;
+        value = text.left(end).toString();
+        if (value.startsWith(QLatin1String("@@")))
+            value.remove(0, 1);
+        return value;
+    }
+    value.reserve(text.size());
     bool quoted = false;
     qsizetype end_of_text = 0; // where the value's last character outside white space ends
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -3,21 +3,21 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QString>
-
-#include <utility>
+#include <QStringList>
 
 // The items of one unit box: each row's shown name, its stored (untranslated) name and what a
-// screen reader says for it. Thousands of the user's own units go in as one step, each row two
-// shared strings: a standard item per row cost a start with 10 000 custom units more than the
-// rest of the window.
+// screen reader says for it, then the user's own units by their names. Those are one list shared
+// with the other box of the panel and taken in as one step, with nothing made per unit: a
+// standard item per row cost a start with 10 000 custom units more than the rest of the window.
 class unit_list_model : public QAbstractListModel {
     Q_OBJECT
 
   public:
     using QAbstractListModel::QAbstractListModel;
 
-    // Rows at the end: (shown name, stored name).
-    void append(const QList<std::pair<QString, QString>> &rows);
+    // The user's own units after all other rows, in place of those there before.
+    void set_custom_names(const QStringList &names);
+    int custom_count() const { return int(custom_names_.size()); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -29,8 +29,12 @@ class unit_list_model : public QAbstractListModel {
   private:
     struct Row {
         QString shown;
-        QVariant stored;
+        QString stored;
         QString heard;
     };
+    // The user's own units as rows of their own, before a change among them.
+    void take_in_custom_names();
+
     QList<Row> rows_;
+    QStringList custom_names_;
 };

@@ -121,6 +121,12 @@ void unit_lists::show_custom_units(std::vector<units::CustomUnit> units) {
     // The user's own units stand after the catalogue's: taken off from the end, each list in
     // one pass.
     if (!custom_units_.empty()) {
+        for (const auto &pair : boxes_) {
+            for (QComboBox *box : pair) {
+                if (auto *model = qobject_cast<unit_list_model *>(box->model()))
+                    model->set_custom_names({});
+            }
+        }
         for (const units::CategoryRow &row : units::category_table()) {
             const QStringList catalogue = units::unit_names(row.category);
             for (QComboBox *box : boxes_[std::size_t(row.category)]) {
@@ -140,43 +146,42 @@ void unit_lists::show_custom_units(std::vector<units::CustomUnit> units) {
 }
 
 void unit_lists::add_custom_units() {
-    // Linear in the number of units: each list's names are looked up in a set, and each list's
-    // new rows go in at once (one insertion, not one per unit, for the box and its view to
-    // follow). The lists are measured when they open (unit_box).
-    std::map<QComboBox *, std::pair<QSet<QString>, QList<std::pair<QString, QString>>>> listed;
-    for (const units::CustomUnit &unit : custom_units_) {
-        for (QComboBox *box : boxes_[std::size_t(unit.category)]) {
-            auto found = listed.find(box);
-            if (found == listed.end()) {
-                QSet<QString> present;
-                for (int i = 0; i < box->count(); ++i)
-                    present.insert(box->itemData(i).toString());
-                found = listed
-                            .emplace(box, std::make_pair(std::move(present),
-                                                         QList<std::pair<QString, QString>>()))
-                            .first;
-            }
-            auto &[names, rows] = found->second;
-            if (names.contains(unit.name))
+    // Linear in the number of units, each name looked up once: a panel's names are one list,
+    // shared by both of its boxes and taken in by each at once. The lists are measured when they
+    // open (unit_box).
+    for (const units::CategoryRow &category : units::category_table()) {
+        QStringList names;
+        QSet<QString> seen;
+        for (const units::CustomUnit &unit : custom_units_) {
+            if (unit.category != category.category)
                 continue;
-            names.insert(unit.name);
-            // The user's own name, shown and stored alike.
-            rows.append({unit.name, unit.name});
+            const qsizetype before = seen.size();
+            seen.insert(unit.name);
+            if (seen.size() != before)
+                names << unit.name;
         }
-    }
-    for (auto &[box, added] : listed) {
-        const auto &rows = added.second;
-        if (rows.isEmpty())
+        if (names.isEmpty())
             continue;
-        const QSignalBlocker quiet(box);
-        const QString text = box->currentText();
-        if (auto *model = qobject_cast<unit_list_model *>(box->model())) {
-            model->append(rows);
-        } else {
-            for (const auto &[shown, stored] : rows)
-                box->addItem(shown, stored);
+        for (QComboBox *box : boxes_[std::size_t(category.category)]) {
+            auto *model = qobject_cast<unit_list_model *>(box->model());
+            const int listed = box->count() - (model ? model->custom_count() : 0);
+            // A name the box lists already (a catalogue unit's) is not listed twice.
+            QStringList own = names;
+            for (int i = 0; i < listed; ++i) {
+                const QString name = box->itemData(i).toString();
+                if (seen.contains(name))
+                    own.removeAll(name);
+            }
+            const QSignalBlocker quiet(box);
+            const QString text = box->currentText();
+            if (model) {
+                model->set_custom_names(own);
+            } else {
+                for (const QString &name : std::as_const(own))
+                    box->addItem(name, name);
+            }
+            box->setEditText(text);
         }
-        box->setEditText(text);
     }
 }
 

@@ -58,13 +58,15 @@ velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const
     fill_unit_lists();
     window_form::fit_to_font(panels_, controls_);
     resize(QSize(600, 600).expandedTo(minimumSizeHint()));
-    load_custom_units();
     make_connections();
     window_form::show_pictures(this, controls_);
     // A setting written anywhere that could not be kept is told once it is written, after
     // whatever wrote it is done.
     settings_store::on_write_failure(&velmora::tell_settings_not_kept_later);
     initialise_from_settings(display);
+    // After the catalogue units are hidden or taken out, so that those go before the user's own
+    // are listed behind them.
+    load_custom_units();
     choose_remembered_units();
 }
 

@@ -41,7 +41,8 @@ QPushButton *copy_button(QWidget *parent, const char *name, int x, int y) {
 
 QComboBox *unit_list(QWidget *parent, const char *name, int x, int y) {
     auto *box = placed<unit_box>(parent, name, x, y, 90, 22);
-    box->setEditable(true);
+    // Made editable by its own field: setEditable() first would make and drop a field and a
+    // completer of its own for each of the twelve boxes.
     box->setLineEdit(new unit_name_edit(box));
     box->setInsertPolicy(QComboBox::NoInsert);
     // Qt 6 completes an editable combo box's text inline against its items by default.

@@ -757,15 +757,18 @@ std::vector<const UnitRow *> units_in_shown_order(Category category) {
         std::optional<QCollator> collator;
         if (!english)
             collator = shown_collator();
-        const auto before = [&](const UnitRow *a, const UnitRow *b) {
-            const QString first = find_sort_key(shown_name(*a));
-            const QString second = find_sort_key(shown_name(*b));
-            return (collator ? collator->compare(first, second)
-                             : first.compare(second, Qt::CaseInsensitive)) < 0;
-        };
         for (const CategoryRow &row : categories) {
-            std::vector<const UnitRow *> rows = units_of(row.category);
-            std::stable_sort(rows.begin(), rows.end(), before);
+            // Each name translated and keyed once, not once per comparison.
+            std::vector<std::pair<QString, const UnitRow *>> keyed;
+            for (const UnitRow *unit : units_of(row.category))
+                keyed.emplace_back(find_sort_key(shown_name(*unit)), unit);
+            std::stable_sort(keyed.begin(), keyed.end(), [&](const auto &a, const auto &b) {
+                return (collator ? collator->compare(a.first, b.first)
+                                 : a.first.compare(b.first, Qt::CaseInsensitive)) < 0;
+            });
+            std::vector<const UnitRow *> rows;
+            for (const auto &entry : keyed)
+                rows.push_back(entry.second);
             sorted.rows[std::size_t(row.category)] = std::move(rows);
         }
         sorted.language = language;

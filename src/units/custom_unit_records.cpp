@@ -30,9 +30,13 @@ QString catalogue_name(const QString &choice) {
 
 std::optional<Category> category_at(const QString &stored, qsizetype position,
                                     qsizetype &word_length) {
+    if (position >= stored.size())
+        return std::nullopt;
     for (const CategoryRow &row : category_table()) {
         const QLatin1String word(row.word);
-        if (QStringView(stored).mid(position).startsWith(word)) {
+        // The first letter rules out all but one word.
+        if (stored[position] == QLatin1Char(word.front()) &&
+            QStringView(stored).mid(position).startsWith(word)) {
             word_length = word.size();
             return row.category;
         }
@@ -75,7 +79,25 @@ std::optional<double> custom_factor(QStringView text) {
     if (trimmed.size() > max_factor_length)
         return std::nullopt;
     bool ok = false;
-    const double factor = QLocale::c().toDouble(trimmed, &ok);
+    double factor = 0;
+    // Digits with at most one point (nearly every stored factor) read directly; anything else
+    // (signs, exponents) as the C locale reads it.
+    const bool plain = !trimmed.isEmpty() &&
+                       std::all_of(trimmed.begin(), trimmed.end(),
+                                   [](QChar c) {
+                                       return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                                              c == QLatin1Char('.');
+                                   }) &&
+                       trimmed.count(QLatin1Char('.')) <= 1 && trimmed != QLatin1String(".");
+    if (plain) {
+        char digits[max_factor_length + 1];
+        for (qsizetype i = 0; i < trimmed.size(); ++i)
+            digits[i] = char(trimmed[i].unicode());
+        const auto read = std::from_chars(digits, digits + trimmed.size(), factor);
+        ok = read.ec == std::errc() && read.ptr == digits + trimmed.size();
+    } else {
+        factor = QLocale::c().toDouble(trimmed, &ok);
+    }
     if (!ok || !std::isfinite(factor) || factor <= 0)
         return std::nullopt;
     return factor;
@@ -136,8 +158,10 @@ CustomRecords read_custom_records(const QString &stored) {
                 custom_factor(QStringView(stored).mid(first_nine + 1, nine - first_nine - 1));
             if (!factor)
                 continue;
+            const QStringView rest = QStringView(stored).mid(nine + 1);
             for (const auto &[choice, base] : choices) {
-                if (!QStringView(stored).mid(nine + 1).startsWith(choice))
+                // The first letter alone rules out nearly every choice.
+                if (rest.isEmpty() || rest.front() != choice.front() || !rest.startsWith(choice))
                     continue;
                 const qsizetype end = nine + 1 + choice.size();
                 const CustomRecord record{
