@@ -152,6 +152,7 @@ void unit_lists::add_custom_units() {
     for (const units::CategoryRow &category : units::category_table()) {
         QStringList names;
         QSet<QString> seen;
+        seen.reserve(qsizetype(custom_units_.size()));
         for (const units::CustomUnit &unit : custom_units_) {
             if (unit.category != category.category)
                 continue;

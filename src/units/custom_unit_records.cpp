@@ -35,8 +35,12 @@ std::optional<Category> category_at(const QString &stored, qsizetype position,
     for (const CategoryRow &row : category_table()) {
         const QLatin1String word(row.word);
         // The first letter rules out all but one word.
-        if (stored[position] == QLatin1Char(word.front()) &&
-            QStringView(stored).mid(position).startsWith(word)) {
+        if (stored[position] != QLatin1Char(word.front()) || stored.size() - position < word.size())
+            continue;
+        qsizetype matched = 1;
+        while (matched < word.size() && stored[position + matched] == QLatin1Char(word[matched]))
+            ++matched;
+        if (matched == word.size()) {
             word_length = word.size();
             return row.category;
         }
