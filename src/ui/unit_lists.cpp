@@ -146,21 +146,23 @@ void unit_lists::show_custom_units(std::vector<units::CustomUnit> units) {
 }
 
 void unit_lists::add_custom_units() {
-    // Linear in the number of units, each name looked up once: a panel's names are one list,
-    // shared by both of its boxes and taken in by each at once. The lists are measured when they
-    // open (unit_box).
+    // Linear in the number of units, each name looked up once: one pass sorts the names into
+    // their panels, and a panel's names are one list, shared by both of its boxes and taken in
+    // by each at once. The lists are measured when they open (unit_box).
+    std::array<QStringList, units::category_count> panel_names;
+    std::array<QSet<QString>, units::category_count> panel_seen;
+    for (const units::CustomUnit &unit : custom_units_) {
+        QSet<QString> &seen = panel_seen[std::size_t(unit.category)];
+        if (seen.isEmpty())
+            seen.reserve(qsizetype(custom_units_.size()));
+        const qsizetype before = seen.size();
+        seen.insert(unit.name);
+        if (seen.size() != before)
+            panel_names[std::size_t(unit.category)] << unit.name;
+    }
     for (const units::CategoryRow &category : units::category_table()) {
-        QStringList names;
-        QSet<QString> seen;
-        seen.reserve(qsizetype(custom_units_.size()));
-        for (const units::CustomUnit &unit : custom_units_) {
-            if (unit.category != category.category)
-                continue;
-            const qsizetype before = seen.size();
-            seen.insert(unit.name);
-            if (seen.size() != before)
-                names << unit.name;
-        }
+        const QStringList &names = panel_names[std::size_t(category.category)];
+        const QSet<QString> &seen = panel_seen[std::size_t(category.category)];
         if (names.isEmpty())
             continue;
         for (QComboBox *box : boxes_[std::size_t(category.category)]) {

@@ -48,11 +48,6 @@ std::optional<Category> category_at(const QString &stored, qsizetype position,
     return std::nullopt;
 }
 
-bool record_boundary(const QString &stored, qsizetype position) {
-    qsizetype length = 0;
-    return position == stored.size() || category_at(stored, position, length).has_value();
-}
-
 } // namespace
 
 QString custom_base_label(const QString &choice) {
@@ -128,21 +123,41 @@ CustomRecords read_custom_records(const QString &stored) {
     std::array<std::vector<std::pair<QString, QString>>, category_count> longest_first;
     if (stored == QLatin1String(no_custom_units))
         return result;
+    // The category word found last: a record's end is checked for the next record's word, which
+    // is then read there again.
+    struct Word {
+        qsizetype position = -1;
+        std::optional<Category> category;
+        qsizetype length = 0;
+    } last_word;
+    const auto word_at = [&](qsizetype at) -> const Word & {
+        if (last_word.position != at) {
+            last_word.position = at;
+            last_word.category = category_at(stored, at, last_word.length);
+        }
+        return last_word;
+    };
     qsizetype position = 0;
     while (position < stored.size()) {
-        qsizetype word_length = 0;
-        const std::optional<Category> category = category_at(stored, position, word_length);
+        const Word word = word_at(position);
+        const std::optional<Category> category = word.category;
+        const qsizetype word_length = word.length;
         const qsizetype name_start = position + word_length;
         const qsizetype first_nine = stored.indexOf(QLatin1Char('9'), name_start);
         if (!category || first_nine < 0)
             break;
-        const QString name = stored.mid(name_start, first_nine - name_start);
+        const qsizetype name_length = first_nine - name_start;
 
         // The factor may hold nines itself: its end is the nine that a unit of the category
         // follows, and then the end or the next record. Failing that, the first unit that
         // follows any nine: the record is read and what comes after it is not.
-        std::optional<CustomRecord> found;
-        std::optional<CustomRecord> before_garbage;
+        struct Reading {
+            qsizetype end = -1;
+            double factor = 0;
+            const QString *base = nullptr;
+        };
+        Reading found;
+        Reading before_garbage;
         // Longest first, so that "Barrels(oil) " is not read as "Barrels"; made once per
         // category, not once per record.
         auto &choices = longest_first[std::size_t(*category)];
@@ -156,7 +171,7 @@ CustomRecords read_custom_records(const QString &stored) {
         // A factor is never longer than the dialog allows: only the nines within reach count.
         const qsizetype last_nine = first_nine + 1 + max_factor_length;
         for (qsizetype nine = stored.indexOf(QLatin1Char('9'), first_nine + 1);
-             nine >= 0 && nine <= last_nine && !found;
+             nine >= 0 && nine <= last_nine && found.end < 0;
              nine = stored.indexOf(QLatin1Char('9'), nine + 1)) {
             const std::optional<double> factor =
                 custom_factor(QStringView(stored).mid(first_nine + 1, nine - first_nine - 1));
@@ -167,23 +182,24 @@ CustomRecords read_custom_records(const QString &stored) {
                 // The first letter alone rules out nearly every choice.
                 if (rest.isEmpty() || rest.front() != choice.front() || !rest.startsWith(choice))
                     continue;
-                const qsizetype end = nine + 1 + choice.size();
-                const CustomRecord record{
-                    {*category, name, *factor, base}, position, end - position};
-                if (record_boundary(stored, end)) {
-                    found = record;
+                const Reading reading{nine + 1 + choice.size(), *factor, &base};
+                if (reading.end == stored.size() || word_at(reading.end).category) {
+                    found = reading;
                     break;
                 }
-                if (!before_garbage)
-                    before_garbage = record;
+                if (before_garbage.end < 0)
+                    before_garbage = reading;
             }
         }
-        if (!found)
+        if (found.end < 0)
             found = before_garbage;
-        if (!found || name.isEmpty())
+        if (found.end < 0 || name_length == 0)
             break;
-        result.records.push_back(*found);
-        position += found->length;
+        result.records.push_back(
+            {{*category, stored.mid(name_start, name_length), found.factor, *found.base},
+             position,
+             found.end - position});
+        position = found.end;
     }
     result.unreadable_rest = stored.mid(position);
     return result;
@@ -191,10 +207,12 @@ CustomRecords read_custom_records(const QString &stored) {
 
 std::vector<CustomUnit> read_custom_units(const QString &stored) {
     std::vector<CustomUnit> units;
-    for (const CustomRecord &record : read_custom_records(stored).records) {
+    CustomRecords read = read_custom_records(stored);
+    units.reserve(read.records.size());
+    for (CustomRecord &record : read.records) {
         if (std::find(std::begin(storable), std::end(storable), record.unit.category) !=
             std::end(storable))
-            units.push_back(record.unit);
+            units.push_back(std::move(record.unit));
     }
     return units;
 }
