@@ -81,17 +81,16 @@ std::optional<double> custom_factor(QStringView text) {
     double factor = 0;
     // Digits with at most one point (nearly every stored factor) read directly; anything else
     // (signs, exponents) as the C locale reads it.
-    const bool plain = !trimmed.isEmpty() &&
-                       std::all_of(trimmed.begin(), trimmed.end(),
-                                   [](QChar c) {
-                                       return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-                                              c == QLatin1Char('.');
-                                   }) &&
-                       trimmed.count(QLatin1Char('.')) <= 1 && trimmed != QLatin1String(".");
-    if (plain) {
-        char digits[max_factor_length + 1];
-        for (qsizetype i = 0; i < trimmed.size(); ++i)
-            digits[i] = char(trimmed[i].unicode());
+    char digits[max_factor_length + 1];
+    int points = 0;
+    bool plain = !trimmed.isEmpty();
+    for (qsizetype i = 0; plain && i < trimmed.size(); ++i) {
+        const char16_t c = trimmed[i].unicode();
+        points += c == u'.';
+        plain = ((c >= u'0' && c <= u'9') || c == u'.') && points <= 1;
+        digits[i] = char(c);
+    }
+    if (plain && trimmed.size() > points) {
         const auto read = std::from_chars(digits, digits + trimmed.size(), factor);
         ok = read.ec == std::errc() && read.ptr == digits + trimmed.size();
     } else {
@@ -171,8 +170,7 @@ CustomRecords read_custom_records(const QString &stored) {
         // A factor is never longer than the dialog allows: only the nines within reach count.
         const qsizetype last_nine = first_nine + 1 + max_factor_length;
         for (qsizetype nine = stored.indexOf(QLatin1Char('9'), first_nine + 1);
-             nine >= 0 && nine <= last_nine && found.end < 0;
-             nine = stored.indexOf(QLatin1Char('9'), nine + 1)) {
+             nine >= 0 && nine <= last_nine; nine = stored.indexOf(QLatin1Char('9'), nine + 1)) {
             const std::optional<double> factor =
                 custom_factor(QStringView(stored).mid(first_nine + 1, nine - first_nine - 1));
             if (!factor)
@@ -190,6 +188,8 @@ CustomRecords read_custom_records(const QString &stored) {
                 if (before_garbage.end < 0)
                     before_garbage = reading;
             }
+            if (found.end >= 0)
+                break;
         }
         if (found.end < 0)
             found = before_garbage;
