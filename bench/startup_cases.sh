@@ -43,7 +43,7 @@ instructions() {
 }
 
 run() {
-    printf '%s: ' "$1"
+    printf '%s:\n' "$1"
     (cd "$work/run" && "$build/bench/startup_pairs" "$pairs" "$build/bench/startup_velmora" \
         "$build/bench/startup_bare_window")
     if [ "$count_instructions" = --instructions ]; then
