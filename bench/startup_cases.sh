@@ -1,7 +1,8 @@
 #!/bin/sh
 # Start-up with a large display file and with many custom units, each paired with the bare window
 # in one run (bench/startup_pairs): a data.txt of 15 kB, 1 MiB and 50 MiB restored at start
-# (any box before the window answered by the probe), and 0, 1 000 and 10 000 custom units.
+# (any box before the window answered by the probe), and 0, 1 000 and 10 000 custom units; last,
+# 10 000 custom units paired against none.
 # With --instructions, each case also gives the instructions callgrind counts for one start of
 # each program (these repeat exactly, where paired times swing by a third on a busy machine).
 # Usage: bench/startup_cases.sh <build directory> [pairs] [--instructions]
@@ -63,3 +64,16 @@ for count in 0 1000 10000; do
     store "$count"
     run "$count custom units"
 done
+
+# The same program with 10 000 custom units against none, each start with its own store.
+for count in 0 10000; do
+    store "$count"
+    mkdir -p "$work/config$count"
+    cp -r "$work/config/Peltrova" "$work/config$count/"
+    printf '#!/bin/sh\nXDG_CONFIG_HOME=%s exec %s\n' "$work/config$count" \
+        "$build/bench/startup_velmora" >"$work/velmora_with_$count"
+    chmod +x "$work/velmora_with_$count"
+done
+printf '10000 custom units against none:\n'
+(cd "$work/run" && "$build/bench/startup_pairs" "$pairs" "$work/velmora_with_10000" \
+    "$work/velmora_with_0")
