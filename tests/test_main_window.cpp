@@ -46,6 +46,7 @@ class TestMainWindow : public QObject {
     void window_is_fixed_with_its_texts();
     void precision_box_steps_but_ignores_typing();
     void clear_all_empties_fields_and_keeps_units();
+    void unit_boxes_complete_what_is_typed();
     void units_and_precision_are_remembered();
     void copy_buttons_copy_whole_value_at_first_click();
     void help_is_shown_inside_the_program();
@@ -351,6 +352,26 @@ void TestMainWindow::clear_all_empties_fields_and_keeps_units() {
     QCOMPARE(window.controls().display->toPlainText(), with_area);
     QCOMPARE(window.panel(units::Category::Distance).english_box->currentText(),
              QStringLiteral("Miles"));
+}
+
+// A unit box completes a name from its own list as it is typed, in any letter case.
+void TestMainWindow::unit_boxes_complete_what_is_typed() {
+    Isolation isolation;
+    store_after_first_run();
+    velmora window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QComboBox *english = window.panel(units::Category::Distance).english_box;
+    english->setFocus();
+    english->lineEdit()->selectAll();
+    QTest::keyClicks(english->lineEdit(), "ya");
+    QCOMPARE(english->currentText().toLower(), QStringLiteral("yards"));
+    QCOMPARE(english->lineEdit()->selectedText(), QStringLiteral("rds"));
+    QComboBox *metric = window.panel(units::Category::Speed).metric_box;
+    metric->setFocus();
+    metric->lineEdit()->selectAll();
+    QTest::keyClicks(metric->lineEdit(), "KILOMETERS/H");
+    QCOMPARE(metric->currentText().toLower(), QStringLiteral("kilometers/hour"));
 }
 
 void TestMainWindow::units_and_precision_are_remembered() {

@@ -1,6 +1,8 @@
 #include "unit_name_edit.h"
 
 #include <QComboBox>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -12,6 +14,38 @@ constexpr int text_margin = 2;
 
 unit_name_edit::unit_name_edit(QWidget *parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &unit_name_edit::update_tool_tip);
+}
+
+QCompleter *unit_name_edit::stand_in_completer() {
+    // One for all fields, completing nothing, owned by the application.
+    static QCompleter *const stand_in = new QCompleter(QCoreApplication::instance());
+    return stand_in;
+}
+
+void unit_name_edit::complete_from_the_box() {
+    auto *box = qobject_cast<QComboBox *>(parentWidget());
+    if (!box || completer() != stand_in_completer())
+        return;
+    auto *from_the_box = new QCompleter(box->model(), this);
+    from_the_box->setCaseSensitivity(Qt::CaseInsensitive);
+    from_the_box->setCompletionMode(QCompleter::InlineCompletion);
+    from_the_box->setCompletionColumn(box->modelColumn());
+    box->setCompleter(from_the_box);
+}
+
+void unit_name_edit::focusInEvent(QFocusEvent *event) {
+    complete_from_the_box();
+    QLineEdit::focusInEvent(event);
+}
+
+void unit_name_edit::keyPressEvent(QKeyEvent *event) {
+    complete_from_the_box();
+    QLineEdit::keyPressEvent(event);
+}
+
+void unit_name_edit::inputMethodEvent(QInputMethodEvent *event) {
+    complete_from_the_box();
+    QLineEdit::inputMethodEvent(event);
 }
 
 QRect unit_name_edit::text_area() const {

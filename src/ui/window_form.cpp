@@ -42,10 +42,12 @@ QPushButton *copy_button(QWidget *parent, const char *name, int x, int y) {
 QComboBox *unit_list(QWidget *parent, const char *name, int x, int y) {
     auto *box = placed<unit_box>(parent, name, x, y, 90, 22);
     // Made editable by its own field: setEditable() first would make and drop a field and a
-    // completer of its own for each of the twelve boxes.
-    box->setLineEdit(new unit_name_edit(box));
+    // completer of its own for each of the twelve boxes. The field completes inline against the
+    // box's items once it is first used (unit_name_edit).
+    auto *field = new unit_name_edit(box);
+    field->setCompleter(unit_name_edit::stand_in_completer());
+    box->setLineEdit(field);
     box->setInsertPolicy(QComboBox::NoInsert);
-    // Qt 6 completes an editable combo box's text inline against its items by default.
     return box;
 }
 
