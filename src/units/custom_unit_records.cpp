@@ -28,21 +28,39 @@ QString catalogue_name(const QString &choice) {
     return name;
 }
 
+// Where the next '9' stands from `from` on, or -1: the few characters of a name or a factor
+// scanned directly.
+qsizetype next_nine(const QString &stored, qsizetype from) {
+    const char16_t *const text = reinterpret_cast<const char16_t *>(stored.constData());
+    for (qsizetype i = std::max<qsizetype>(from, 0); i < stored.size(); ++i) {
+        if (text[i] == u'9')
+            return i;
+    }
+    return -1;
+}
+
 std::optional<Category> category_at(const QString &stored, qsizetype position,
                                     qsizetype &word_length) {
+    // The words and their lengths, measured once.
+    static const auto words = [] {
+        std::array<std::pair<QLatin1String, Category>, category_count> made{};
+        for (std::size_t i = 0; i < category_count; ++i)
+            made[i] = {QLatin1String(category_table()[i].word), category_table()[i].category};
+        return made;
+    }();
     if (position >= stored.size())
         return std::nullopt;
-    for (const CategoryRow &row : category_table()) {
-        const QLatin1String word(row.word);
+    const QChar first = stored[position];
+    for (const auto &[word, category] : words) {
         // The first letter rules out all but one word.
-        if (stored[position] != QLatin1Char(word.front()) || stored.size() - position < word.size())
+        if (first != QLatin1Char(word.front()) || stored.size() - position < word.size())
             continue;
         qsizetype matched = 1;
         while (matched < word.size() && stored[position + matched] == QLatin1Char(word[matched]))
             ++matched;
         if (matched == word.size()) {
             word_length = word.size();
-            return row.category;
+            return category;
         }
     }
     return std::nullopt;
@@ -74,7 +92,9 @@ QStringList custom_base_choices(Category category) {
 }
 
 std::optional<double> custom_factor(QStringView text) {
-    const QStringView trimmed = text.trimmed();
+    // Stored factors have no blanks around them: trimmed only where there are.
+    const bool blank_ends = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+    const QStringView trimmed = blank_ends ? text.trimmed() : text;
     if (trimmed.size() > max_factor_length)
         return std::nullopt;
     bool ok = false;
@@ -136,13 +156,15 @@ CustomRecords read_custom_records(const QString &stored) {
         }
         return last_word;
     };
+    // A record takes some twenty characters: room for them all, made once.
+    result.records.reserve(std::size_t(stored.size() / 16));
     qsizetype position = 0;
     while (position < stored.size()) {
         const Word word = word_at(position);
         const std::optional<Category> category = word.category;
         const qsizetype word_length = word.length;
         const qsizetype name_start = position + word_length;
-        const qsizetype first_nine = stored.indexOf(QLatin1Char('9'), name_start);
+        const qsizetype first_nine = next_nine(stored, name_start);
         if (!category || first_nine < 0)
             break;
         const qsizetype name_length = first_nine - name_start;
@@ -169,8 +191,8 @@ CustomRecords read_custom_records(const QString &stored) {
         }
         // A factor is never longer than the dialog allows: only the nines within reach count.
         const qsizetype last_nine = first_nine + 1 + max_factor_length;
-        for (qsizetype nine = stored.indexOf(QLatin1Char('9'), first_nine + 1);
-             nine >= 0 && nine <= last_nine; nine = stored.indexOf(QLatin1Char('9'), nine + 1)) {
+        for (qsizetype nine = next_nine(stored, first_nine + 1); nine >= 0 && nine <= last_nine;
+             nine = next_nine(stored, nine + 1)) {
             const std::optional<double> factor =
                 custom_factor(QStringView(stored).mid(first_nine + 1, nine - first_nine - 1));
             if (!factor)
@@ -195,10 +217,10 @@ CustomRecords read_custom_records(const QString &stored) {
             found = before_garbage;
         if (found.end < 0 || name_length == 0)
             break;
-        result.records.push_back(
-            {{*category, stored.mid(name_start, name_length), found.factor, *found.base},
-             position,
-             found.end - position});
+        result.records.push_back({{*category, QString(stored.constData() + name_start, name_length),
+                                   found.factor, *found.base},
+                                  position,
+                                  found.end - position});
         position = found.end;
     }
     result.unreadable_rest = stored.mid(position);
