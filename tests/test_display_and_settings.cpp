@@ -51,6 +51,14 @@ void write_file(const QString &name, const QByteArray &bytes) {
     file.write(bytes);
 }
 
+// Shows the window and types `typed` as kilometres into the distance panel, in miles.
+void type_kilometres(velmora &window, const QString &typed) {
+    window.show();
+    window.panel(units::Category::Distance).metric_box->setEditText("Kilometers");
+    window.panel(units::Category::Distance).english_box->setEditText("Miles");
+    type_text(window.panel(units::Category::Distance).metric_value, typed);
+}
+
 void saving_on() {
     store_after_first_run();
     write_setting("save_contents_check", true);
@@ -446,10 +454,7 @@ void TestDisplayAndSettings::saves_wait_for_another_save_and_keep_its_lines() {
     saving_on();
     write_file("data.txt", "earlier line");
     velmora window;
-    window.show();
-    window.panel(units::Category::Distance).metric_box->setEditText("Kilometers");
-    window.panel(units::Category::Distance).english_box->setEditText("Miles");
-    type_text(window.panel(units::Category::Distance).metric_value, "5");
+    type_kilometres(window, "5");
 
     // Another program holds the lock, and saves its line while this window waits.
     QLockFile other(display_file::lock_name());
@@ -629,12 +634,6 @@ void TestDisplayAndSettings::large_file_is_kept_whole_when_lines_are_added() {
     for (int i = 0; lines.size() < 40000; ++i)
         lines += "line " + QByteArray::number(i) + "\n";
     lines.chop(1);
-    const auto add_a_line = [](velmora &window) {
-        window.show();
-        window.panel(units::Category::Distance).metric_box->setEditText("Kilometers");
-        window.panel(units::Category::Distance).english_box->setEditText("Miles");
-        type_text(window.panel(units::Category::Distance).metric_value, "5");
-    };
     const QByteArray added = "5 Kilometers = 3.11 Miles";
     for (const bool restored_large : {true, false}) {
         QFile::remove("data.txt.old");
@@ -642,7 +641,7 @@ void TestDisplayAndSettings::large_file_is_kept_whole_when_lines_are_added() {
         ModalScript script;
         script.answer(QMessageBox::Ok);
         velmora window;
-        add_a_line(window);
+        type_kilometres(window, "5");
         if (!restored_large)
             write_file("data.txt", lines); // another program saves meanwhile
         QVERIFY(window.close());
@@ -660,10 +659,7 @@ void TestDisplayAndSettings::a_file_ending_in_a_line_break_gets_no_empty_line() 
     saving_on();
     write_file("data.txt", "earlier line\n");
     velmora window;
-    window.show();
-    window.panel(units::Category::Distance).metric_box->setEditText("Kilometers");
-    window.panel(units::Category::Distance).english_box->setEditText("Miles");
-    type_text(window.panel(units::Category::Distance).metric_value, "5");
+    type_kilometres(window, "5");
     QVERIFY(window.close());
     QCOMPARE(file_bytes("data.txt"), "earlier line\n5 Kilometers = 3.11 Miles");
 }

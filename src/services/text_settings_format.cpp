@@ -77,6 +77,8 @@ QString escaped_key(const QString &key) {
     return text;
 }
 
+QString unescaped_characters(QStringView text);
+
 // A value as Qt's INI writer escapes it: quoted parts, backslash escapes (\n, \xHHHH, octal),
 // and "@@" for a leading "@". Commas are kept as text: the program stores no lists.
 QString unescaped_value(QStringView text) {
@@ -91,10 +93,17 @@ QString unescaped_value(QStringView text) {
         while (end > 0 && text[end - 1].isSpace())
             --end;
         value = text.left(end).toString();
-        if (value.startsWith(QLatin1String("@@")))
-            value.remove(0, 1);
-        return value;
+    } else {
+        value = unescaped_characters(text);
     }
+    if (value.startsWith(QLatin1String("@@")))
+        value.remove(0, 1);
+    return value;
+}
+
+// A value with quotes, comments or escapes, read a character at a time.
+QString unescaped_characters(QStringView text) {
+    QString value;
     value.reserve(text.size());
     bool quoted = false;
     qsizetype end_of_text = 0; // where the value's last character outside white space ends
@@ -162,8 +171,6 @@ QString unescaped_value(QStringView text) {
         }
     }
     value.truncate(end_of_text);
-    if (value.startsWith(QLatin1String("@@")))
-        value.remove(0, 1);
     return value;
 }
 

@@ -741,6 +741,33 @@ UnitPair first_run_units(Category category) {
     return {"", ""};
 }
 
+namespace {
+
+// The rows in the order of their shown names in the language in use; rows that read alike (mass
+// and volume "Ounces" in English) keep their order. English names are plain letters: compared
+// without collation data, which a start in English then never loads.
+std::vector<const UnitRow *> by_shown_name(std::vector<const UnitRow *> rows) {
+    const bool english =
+        QLocale().language() == QLocale::English || QLocale().language() == QLocale::C;
+    std::optional<QCollator> collator;
+    if (!english)
+        collator = shown_collator();
+    // Each name translated and keyed once, not once per comparison.
+    std::vector<std::pair<QString, const UnitRow *>> keyed;
+    keyed.reserve(rows.size());
+    for (const UnitRow *unit : rows)
+        keyed.emplace_back(find_sort_key(shown_name(*unit)), unit);
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const auto &a, const auto &b) {
+        return (collator ? collator->compare(a.first, b.first)
+                         : a.first.compare(b.first, Qt::CaseInsensitive)) < 0;
+    });
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = keyed[i].second;
+    return rows;
+}
+
+} // namespace
+
 std::vector<const UnitRow *> units_in_shown_order(Category category) {
     // Sorting anew at every call would be the work of every list built: kept per language.
     struct Sorted {
@@ -750,27 +777,8 @@ std::vector<const UnitRow *> units_in_shown_order(Category category) {
     static Sorted sorted;
     const QString language = QLocale().name() + QLatin1Char('|') + shown_name(units_table.front());
     if (sorted.language != language) {
-        // English names are plain letters: compared without collation data, which a start in
-        // English then never loads.
-        const bool english =
-            QLocale().language() == QLocale::English || QLocale().language() == QLocale::C;
-        std::optional<QCollator> collator;
-        if (!english)
-            collator = shown_collator();
-        for (const CategoryRow &row : categories) {
-            // Each name translated and keyed once, not once per comparison.
-            std::vector<std::pair<QString, const UnitRow *>> keyed;
-            for (const UnitRow *unit : units_of(row.category))
-                keyed.emplace_back(find_sort_key(shown_name(*unit)), unit);
-            std::stable_sort(keyed.begin(), keyed.end(), [&](const auto &a, const auto &b) {
-                return (collator ? collator->compare(a.first, b.first)
-                                 : a.first.compare(b.first, Qt::CaseInsensitive)) < 0;
-            });
-            std::vector<const UnitRow *> rows;
-            for (const auto &entry : keyed)
-                rows.push_back(entry.second);
-            sorted.rows[std::size_t(row.category)] = std::move(rows);
-        }
+        for (const CategoryRow &row : categories)
+            sorted.rows[std::size_t(row.category)] = by_shown_name(units_of(row.category));
         sorted.language = language;
     }
     return sorted.rows[std::size_t(category)];
@@ -780,12 +788,7 @@ std::vector<const UnitRow *> all_units_in_shown_order() {
     std::vector<const UnitRow *> rows;
     for (const UnitRow &row : units_table)
         rows.push_back(&row);
-    // Names two categories share (mass and volume "Ounces" in English) keep catalogue order.
-    const QCollator collator = shown_collator();
-    std::stable_sort(rows.begin(), rows.end(), [&collator](const UnitRow *a, const UnitRow *b) {
-        return collator.compare(find_sort_key(shown_name(*a)), find_sort_key(shown_name(*b))) < 0;
-    });
-    return rows;
+    return by_shown_name(std::move(rows));
 }
 
 QString folded(const QString &text) {
