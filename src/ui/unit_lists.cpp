@@ -11,7 +11,6 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <map>
 
 using units::Category;
 using units::Side;
