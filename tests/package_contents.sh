@@ -1,9 +1,10 @@
 #!/bin/sh
 # Builds the Debian package the Debian way (dpkg-buildpackage on a copy of the source) and checks
-# what it holds: the program (its help pages are compiled in), a valid desktop entry and AppStream
-# file, the icon, the manual page and Depends worked out from the libraries the program links;
-# that lintian finds no error or warning; and that the package, the program and the AppStream
-# release all carry the project's version.
+# what it holds: the program (its help pages are compiled in) and its network module, found where
+# it is installed; a valid desktop entry and AppStream file, the icon, the manual page, and Depends
+# worked out from the libraries the program links plus the two it loads when first needed; that
+# lintian finds no error or warning; and that the package, the program and the AppStream release
+# all carry the project's version.
 set -eu
 source=$1
 version=$2
@@ -30,7 +31,8 @@ ls "$work"/velmora-dbgsym_"${version}"_*.deb >/dev/null || { echo "no dbgsym pac
 echo "package: $(basename "$package"), $(wc -c <"$package") bytes"
 
 dpkg-deb -c "$package" | awk '{print $6}' | sort >"$work/contents"
-for file in ./usr/bin/velmora \
+module=./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/velmora/velmora_network.so
+for file in ./usr/bin/velmora "$module" \
     ./usr/share/applications/velmora.desktop \
     ./usr/share/icons/hicolor/256x256/apps/velmora.png \
     ./usr/share/man/man1/velmora.1.gz \
@@ -39,7 +41,7 @@ for file in ./usr/bin/velmora \
     grep -qx "$file" "$work/contents" || { echo "missing from the package: $file"; exit 1; }
 done
 # Nothing a user does not need (tests, benchmarks, build tools).
-if grep -v -e '/$' "$work/contents" | grep -v -x -e ./usr/bin/velmora -e './usr/share/.*' ; then
+if grep -v -e '/$' "$work/contents" | grep -v -x -e ./usr/bin/velmora -e "$module" -e './usr/share/.*' ; then
     echo "unexpected files in the package (above)"; exit 1
 fi
 
@@ -68,4 +70,22 @@ appstreamcli validate --no-net "$metainfo"
 grep -q "<release version=\"$version\"" "$metainfo" || { echo "AppStream release is not $version"; exit 1; }
 said=$("$work/root/usr/bin/velmora" --version)
 [ "$said" = "velmora $version" ] || { echo "velmora --version said \"$said\""; exit 1; }
+# The installed program finds its network module: a later run whose update check is due loads it
+# (through a proxy on 127.0.0.1 that nothing listens on, so no host is looked up).
+mkdir -p "$work/home/config/Peltrova" "$work/home/run"
+printf '[velmora]\nfirst_time=false\ntwo_way_check=false\ninstallation_date=Mon Jan 1 2024\n' \
+    >"$work/home/config/Peltrova/velmora.conf"
+(cd "$work/home/run" && XDG_CONFIG_HOME="$work/home/config" XDG_CONFIG_DIRS="$work/home/none" \
+    http_proxy=http://127.0.0.1:9 no_proxy= QT_QPA_PLATFORM=offscreen \
+    exec "$work/root/usr/bin/velmora" >"$work/run.log" 2>&1) &
+program=$!
+tries=600
+until grep -q velmora_network.so "/proc/$program/maps" 2>/dev/null || [ "$tries" -eq 0 ]; do
+    sleep 0.05
+    tries=$((tries - 1))
+done
+found=$(grep -c velmora_network.so "/proc/$program/maps" 2>/dev/null || true)
+kill "$program" 2>/dev/null
+wait "$program" 2>/dev/null || true
+[ "${found:-0}" -gt 0 ] || { echo "the installed program did not load its network module:"; cat "$work/run.log"; exit 1; }
 echo "package checked"

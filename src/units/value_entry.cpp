@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include <muParser.h>
+#include "sum_evaluator.h"
 
 #include <algorithm>
 
@@ -357,26 +357,7 @@ std::optional<double> Reader::expression_value(QStringView text) {
     }
     if (!flush(text.size()))
         return std::nullopt;
-    try {
-        thread_local double carried = 0;
-        thread_local mu::Parser parser = [] {
-            mu::Parser p;
-            // Numbers and + - * / ^ ( ) only: no functions, constants or comparisons get this far.
-            p.ClearFun();
-            p.ClearConst();
-            p.SetDecSep('.');
-            p.SetArgSep(';');
-            p.DefineVar("_", &carried);
-            return p;
-        }();
-        for (const std::string &block : blocks) {
-            parser.SetExpr(block);
-            carried = parser.Eval();
-        }
-        return carried;
-    } catch (const mu::Parser::exception_type &) {
-        return std::nullopt;
-    }
+    return evaluate_sum_blocks(blocks);
 }
 
 // A fraction, mixed number or plain number: no operator but one slash (and exponent signs).

@@ -1,60 +1,82 @@
 #include "update/http_transfer.h"
 
+#include "build_config.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QIODevice>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QPluginLoader>
 #include <QTimer>
-#include <QUrl>
+
+#include <unistd.h>
 
 #include <algorithm>
 
 namespace {
 // What the reply may hold before it is read: memory stays small whatever the server sends.
 constexpr qint64 read_buffer_bytes = 256 * 1024;
+
+// Code is loaded only from a file and folder that no one but their owner (this user or root) can
+// change.
+bool safe_to_load(const QFileInfo &file) {
+    for (const QFileInfo &part : {file, QFileInfo(file.absolutePath())}) {
+        const uint owner = part.ownerId();
+        if ((owner != 0 && owner != uint(geteuid())) ||
+            part.permissions() & (QFile::WriteGroup | QFile::WriteOther))
+            return false;
+    }
+    return true;
+}
+
+// Beside the program (a build tree, the tests), else where the package puts it.
+http_backend *network_module() {
+    static http_backend *const module = []() -> http_backend * {
+        const QString program_folder = QCoreApplication::applicationDirPath();
+        QStringList tried;
+        for (const QString &folder :
+             {program_folder, program_folder + QStringLiteral("/" VELMORA_MODULE_FOLDER)}) {
+            const QFileInfo file(folder + QStringLiteral("/" VELMORA_NETWORK_MODULE));
+            if (!file.isFile())
+                continue;
+            if (!safe_to_load(file)) {
+                tried << QStringLiteral("%1: may be changed by other users")
+                             .arg(file.absoluteFilePath());
+                continue;
+            }
+            // Kept for the rest of the run: the loader is never unloaded.
+            auto *loader = new QPluginLoader(file.absoluteFilePath(), qApp);
+            if (auto *backend = qobject_cast<http_backend *>(loader->instance()))
+                return backend;
+            tried << loader->errorString();
+        }
+        qWarning("velmora: no network module, so no update check: %s",
+                 qPrintable(tried.isEmpty() ? QStringLiteral("not found") : tried.join("; ")));
+        return nullptr;
+    }();
+    return module;
+}
 } // namespace
 
 http_transfer::http_transfer(QObject *parent) : QObject(parent) {}
 
-http_transfer::~http_transfer() {
-    if (reply_) {
-        reply_->disconnect(this);
-        reply_->abort();
-    }
-}
+http_transfer::~http_transfer() = default;
 
 void http_transfer::get(const QString &host, quint16 port, const QString &path,
                         QIODevice *destination, qint64 max_bytes) {
-    if (reply_) {
-        reply_->disconnect(this);
-        reply_->abort();
-        reply_->deleteLater();
-    }
+    fetch_.reset();
     destination_ = destination;
     max_bytes_ = max_bytes;
     bytes_received_ = 0;
     failed_ = false;
     limit_reached_ = false;
 
-    QUrl url;
-    url.setScheme(QStringLiteral("http"));
-    url.setHost(host);
-    url.setPort(port);
-    url.setPath(path);
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(stall_timeout_ms_);
-    // One request, then the connection is closed.
-    request.setRawHeader("Connection", "close");
-
-    // Made at the first transfer: most starts never check for an update.
-    if (!manager_)
-        manager_ = new QNetworkAccessManager(this);
-    reply_ = manager_->get(request);
-    reply_->setReadBufferSize(read_buffer_bytes);
-    connect(reply_, &QNetworkReply::readyRead, this, &http_transfer::read_available);
-    connect(reply_, &QNetworkReply::finished, this, &http_transfer::finish);
+    http_backend *backend = network_module();
+    if (!backend) {
+        report(true);
+        return;
+    }
+    fetch_ = backend->get(host, port, path, stall_timeout_ms_, read_buffer_bytes,
+                          {[this] { read_available(); }, [this] { finish(); }});
 
     if (!deadline_) {
         deadline_ = new QTimer(this);
@@ -65,54 +87,57 @@ void http_transfer::get(const QString &host, quint16 port, const QString &path,
 }
 
 void http_transfer::abort() {
-    if (!reply_)
+    if (!fetch_)
         return;
     failed_ = true;
-    reply_->abort();
+    fetch_->abort();
 }
 
 void http_transfer::read_available() {
-    if (!reply_ || limit_reached_ || failed_)
+    if (!fetch_ || limit_reached_ || failed_)
         return;
     // An error page is not the file asked for: none of it is written.
-    const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const int status = fetch_->status();
     if (status < 200 || status > 299) {
         failed_ = true;
-        reply_->abort();
+        fetch_->abort();
         return;
     }
     // No more than is there: read(n) would set aside n bytes whatever arrived.
-    const qint64 wanted = std::min(reply_->bytesAvailable(), max_bytes_ - bytes_received_);
-    const QByteArray chunk = reply_->read(wanted);
+    const qint64 wanted = std::min(fetch_->bytes_available(), max_bytes_ - bytes_received_);
+    const QByteArray chunk = fetch_->read(wanted);
     bytes_received_ += chunk.size();
     if (destination_ && destination_->isOpen() && destination_->write(chunk) != chunk.size())
         failed_ = true;
-    if (bytes_received_ >= max_bytes_ && reply_->bytesAvailable() + bytes_received_ > max_bytes_) {
+    if (bytes_received_ >= max_bytes_ && fetch_->bytes_available() + bytes_received_ > max_bytes_) {
         // Enough: a hostile server cannot make us store more than the limit.
         limit_reached_ = true;
-        reply_->abort();
+        fetch_->abort();
     }
 }
 
 void http_transfer::finish() {
-    if (!reply_)
+    if (!fetch_)
         return;
     if (deadline_)
         deadline_->stop();
-    QNetworkReply *reply = reply_;
     if (!failed_)
         read_available();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool stopped_by_us =
-        limit_reached_ && reply->error() == QNetworkReply::OperationCanceledError;
-    if ((reply->error() != QNetworkReply::NoError && !stopped_by_us) || status < 200 ||
-        status > 299)
+    // Reading may have stopped the transfer, and that may have ended it already.
+    if (!fetch_)
+        return;
+    const int status = fetch_->status();
+    const bool stopped_by_us = limit_reached_ && fetch_->aborted();
+    if ((fetch_->failed() && !stopped_by_us) || status < 200 || status > 299)
         failed_ = true;
-    reply_ = nullptr;
-    reply->deleteLater();
+    // Ended later: this runs inside the fetch's own event.
+    fetch_.reset();
+    report(failed_);
+}
+
+void http_transfer::report(bool failed) {
     // Reported from the event loop, not from inside the reply's own signals: the receiver may
     // open message boxes, and the window owning this transfer may be gone when they return.
-    const bool failed = failed_;
     QMetaObject::invokeMethod(
         this, [this, failed] { emit done(failed); }, Qt::QueuedConnection);
 }

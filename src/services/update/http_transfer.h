@@ -1,19 +1,23 @@
 #pragma once
 
+#include "update/http_backend.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class QIODevice;
 class QTimer;
-class QNetworkAccessManager;
-class QNetworkReply;
 
 // Fetches one path from an HTTP server into a device and reports once, through done(error).
 // Redirects are not followed. A transfer that receives nothing for the stall timeout, that is not
 // over by its deadline, or that gets a status other than 2xx, counts as failed; only a 2xx body
 // reaches the device. The body streams through a small read buffer. At its byte limit it stops
 // reading and keeps what it has; limit_reached() then tells the caller.
+// The transfers themselves are made by the network module, loaded at the first get(); a module
+// that cannot be loaded fails the transfer (and says why on the standard error).
 class http_transfer : public QObject {
     Q_OBJECT
 
@@ -27,7 +31,7 @@ class http_transfer : public QObject {
 
     qint64 bytes_received() const { return bytes_received_; }
     bool limit_reached() const { return limit_reached_; }
-    bool running() const { return !reply_.isNull(); }
+    bool running() const { return fetch_ != nullptr; }
     void set_stall_timeout(int milliseconds) { stall_timeout_ms_ = milliseconds; }
     // The whole transfer, from request to last byte.
     void set_deadline(int milliseconds) { deadline_ms_ = milliseconds; }
@@ -40,9 +44,9 @@ class http_transfer : public QObject {
   private:
     void read_available();
     void finish();
+    void report(bool failed);
 
-    QNetworkAccessManager *manager_ = nullptr;
-    QPointer<QNetworkReply> reply_;
+    std::unique_ptr<http_fetch> fetch_;
     QPointer<QIODevice> destination_;
     qint64 max_bytes_ = 0;
     qint64 bytes_received_ = 0;

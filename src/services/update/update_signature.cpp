@@ -1,6 +1,8 @@
 #include "update/update_signature.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QLibrary>
 #include <QVersionNumber>
 
 #include <sodium.h>
@@ -9,20 +11,52 @@ namespace update_signature {
 
 namespace {
 
-bool sodium_ready() {
-    static const bool ready = sodium_init() >= 0;
-    return ready;
+// libsodium is loaded when a signature is first checked or made, not at start: most runs never
+// check for an update.
+struct Sodium {
+    decltype(&crypto_sign_verify_detached) verify_detached = nullptr;
+    decltype(&crypto_sign_keypair) keypair = nullptr;
+    decltype(&crypto_sign_detached) sign_detached = nullptr;
+
+    bool ready() const { return verify_detached != nullptr; }
+};
+
+template <typename Function> bool resolve(QLibrary &library, const char *name, Function &function) {
+    function = reinterpret_cast<Function>(library.resolve(name));
+    return function != nullptr;
 }
+
+Sodium load_sodium() {
+    // By its soname, from the system's library path, as if linked.
+    QLibrary library(QStringLiteral(VELMORA_SODIUM_SONAME));
+    if (!library.load())
+        return {};
+    Sodium api;
+    decltype(&sodium_init) initialise = nullptr;
+    const bool complete = resolve(library, "sodium_init", initialise) &&
+                          resolve(library, "crypto_sign_verify_detached", api.verify_detached) &&
+                          resolve(library, "crypto_sign_keypair", api.keypair) &&
+                          resolve(library, "crypto_sign_detached", api.sign_detached);
+    // sodium_init() is 1 when already done, -1 on failure. The library stays loaded for the run.
+    return complete && initialise() >= 0 ? api : Sodium{};
+}
+
+const Sodium &sodium() {
+    static const Sodium api = load_sodium();
+    return api;
+}
+
+constexpr qsizetype sha256_bytes = 32;
 
 constexpr qsizetype largest_manifest = 4096;
 
 } // namespace
 
 bool verify(const QByteArray &message, const QByteArray &signature, const QByteArray &public_key) {
-    if (!sodium_ready() || signature.size() != signature_bytes ||
-        public_key.size() != public_key_bytes)
+    if (signature.size() != signature_bytes || public_key.size() != public_key_bytes ||
+        !sodium().ready())
         return false;
-    return crypto_sign_verify_detached(
+    return sodium().verify_detached(
                reinterpret_cast<const unsigned char *>(signature.constData()),
                reinterpret_cast<const unsigned char *>(message.constData()),
                static_cast<unsigned long long>(message.size()),
@@ -30,22 +64,22 @@ bool verify(const QByteArray &message, const QByteArray &signature, const QByteA
 }
 
 bool generate_key_pair(QByteArray &public_key, QByteArray &secret_key) {
-    if (!sodium_ready())
+    if (!sodium().ready())
         return false;
     public_key.resize(public_key_bytes);
     secret_key.resize(secret_key_bytes);
-    return crypto_sign_keypair(reinterpret_cast<unsigned char *>(public_key.data()),
-                               reinterpret_cast<unsigned char *>(secret_key.data())) == 0;
+    return sodium().keypair(reinterpret_cast<unsigned char *>(public_key.data()),
+                            reinterpret_cast<unsigned char *>(secret_key.data())) == 0;
 }
 
 QByteArray sign(const QByteArray &message, const QByteArray &secret_key) {
-    if (!sodium_ready() || secret_key.size() != secret_key_bytes)
+    if (secret_key.size() != secret_key_bytes || !sodium().ready())
         return {};
     QByteArray signature(signature_bytes, '\0');
-    crypto_sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
-                         reinterpret_cast<const unsigned char *>(message.constData()),
-                         static_cast<unsigned long long>(message.size()),
-                         reinterpret_cast<const unsigned char *>(secret_key.constData()));
+    sodium().sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
+                           reinterpret_cast<const unsigned char *>(message.constData()),
+                           static_cast<unsigned long long>(message.size()),
+                           reinterpret_cast<const unsigned char *>(secret_key.constData()));
     return signature;
 }
 
@@ -77,34 +111,22 @@ std::optional<Manifest> parse_manifest(const QByteArray &text) {
             manifest.sha256 = QByteArray::fromHex(value);
     }
     if (manifest.file.isEmpty() || manifest.version.isEmpty() || !size_ok || manifest.size < 0 ||
-        manifest.sha256.size() != crypto_hash_sha256_BYTES)
+        manifest.sha256.size() != sha256_bytes)
         return std::nullopt;
     return manifest;
 }
 
 std::optional<Manifest> describe_file(const QString &path) {
     QFile file(path);
-    if (!sodium_ready() || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    crypto_hash_sha256_state state;
-    crypto_hash_sha256_init(&state);
+    // Read in pieces: the whole program is never in memory at once.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file) || file.error() != QFileDevice::NoError)
+        return std::nullopt;
     Manifest manifest;
-    manifest.size = 0;
-    // In pieces: the whole program is never in memory at once.
-    QByteArray piece(64 * 1024, Qt::Uninitialized);
-    while (true) {
-        const qint64 read = file.read(piece.data(), piece.size());
-        if (read < 0)
-            return std::nullopt;
-        if (read == 0)
-            break;
-        crypto_hash_sha256_update(&state,
-                                  reinterpret_cast<const unsigned char *>(piece.constData()),
-                                  static_cast<unsigned long long>(read));
-        manifest.size += read;
-    }
-    manifest.sha256.resize(crypto_hash_sha256_BYTES);
-    crypto_hash_sha256_final(&state, reinterpret_cast<unsigned char *>(manifest.sha256.data()));
+    manifest.size = file.pos();
+    manifest.sha256 = hash.result();
     return manifest;
 }
 
