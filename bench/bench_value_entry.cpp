@@ -32,8 +32,20 @@ void custom_records_long_factor(benchmark::State &state) {
     state.SetComplexityN(state.range(0));
 }
 
+// A sum of n characters ("1+1+...+1"), up to the longest text the reader takes: the cost grows
+// with n, not n squared.
+void long_sum(benchmark::State &state) {
+    QString sum = QStringLiteral("1");
+    while (sum.size() < state.range(0) - 1)
+        sum += QStringLiteral("+1");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(units::read_value(sum));
+    state.SetComplexityN(sum.size());
+}
+
 } // namespace
 
+BENCHMARK(long_sum)->RangeMultiplier(10)->Range(10, units::longest_value_text)->Complexity();
 BENCHMARK(custom_records_long_factor)->Range(1000, 32000)->Complexity();
 BENCHMARK_CAPTURE(read, plain_number, u"5");
 BENCHMARK_CAPTURE(read, decimal_exponent, u"1.2345e3");

@@ -99,6 +99,9 @@ void TestCustomUnits::factors_read_as_the_c_locale_reads_them() {
         else
             QVERIFY2(!read, text);
     }
+    // The longest whole number summed digit by digit, and zero written long.
+    QCOMPARE(units::custom_factor(u"999999999999999"), std::optional<double>(999999999999999.0));
+    QVERIFY(!units::custom_factor(u"000"));
 }
 
 void TestCustomUnits::garbled_value_keeps_what_came_before() {

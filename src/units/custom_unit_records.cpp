@@ -110,7 +110,14 @@ std::optional<double> custom_factor(QStringView text) {
         plain = ((c >= u'0' && c <= u'9') || c == u'.') && points <= 1;
         digits[i] = char(c);
     }
-    if (plain && trimmed.size() > points) {
+    if (plain && points == 0 && trimmed.size() <= 15) {
+        // A whole number of up to fifteen digits is exact as a double: summed digit by digit.
+        qint64 whole = 0;
+        for (qsizetype i = 0; i < trimmed.size(); ++i)
+            whole = whole * 10 + (digits[i] - '0');
+        factor = double(whole);
+        ok = true;
+    } else if (plain && trimmed.size() > points) {
         const auto read = std::from_chars(digits, digits + trimmed.size(), factor);
         ok = read.ec == std::errc() && read.ptr == digits + trimmed.size();
     } else {
@@ -136,12 +143,15 @@ std::optional<QString> typed_factor(const QString &text) {
     return written;
 }
 
-CustomRecords read_custom_records(const QString &stored) {
-    CustomRecords result;
+namespace {
+
+// Reads the records from the start of `stored`, handing each to `take(unit, start, length)`, and
+// returns where the first record that cannot be read begins (the end when all can be).
+template <typename Take> qsizetype read_records(const QString &stored, Take take) {
     // Each category's base choices, longest first, with the catalogue name each stands for.
     std::array<std::vector<std::pair<QString, QString>>, category_count> longest_first;
     if (stored == QLatin1String(no_custom_units))
-        return result;
+        return stored.size();
     // The category word found last: a record's end is checked for the next record's word, which
     // is then read there again.
     struct Word {
@@ -156,8 +166,6 @@ CustomRecords read_custom_records(const QString &stored) {
         }
         return last_word;
     };
-    // A record takes some twenty characters: room for them all, made once.
-    result.records.reserve(std::size_t(stored.size() / 16));
     qsizetype position = 0;
     while (position < stored.size()) {
         const Word word = word_at(position);
@@ -200,7 +208,8 @@ CustomRecords read_custom_records(const QString &stored) {
             const QStringView rest = QStringView(stored).mid(nine + 1);
             for (const auto &[choice, base] : choices) {
                 // The first letter alone rules out nearly every choice.
-                if (rest.isEmpty() || rest.front() != choice.front() || !rest.startsWith(choice))
+                if (rest.size() < choice.size() || rest.front() != choice.front() ||
+                    !std::equal(choice.begin(), choice.end(), rest.begin()))
                     continue;
                 const Reading reading{nine + 1 + choice.size(), *factor, &base};
                 if (reading.end == stored.size() || word_at(reading.end).category) {
@@ -217,25 +226,41 @@ CustomRecords read_custom_records(const QString &stored) {
             found = before_garbage;
         if (found.end < 0 || name_length == 0)
             break;
-        result.records.push_back({{*category, QString(stored.constData() + name_start, name_length),
-                                   found.factor, *found.base},
-                                  position,
-                                  found.end - position});
+        take(CustomUnit{*category, QString(stored.constData() + name_start, name_length),
+                        found.factor, *found.base},
+             position, found.end - position);
         position = found.end;
     }
-    result.unreadable_rest = stored.mid(position);
+    return position;
+}
+
+// A record takes some twenty characters: room for them all, made once.
+std::size_t records_room(const QString &stored) {
+    return std::size_t(stored.size() / 16);
+}
+
+} // namespace
+
+CustomRecords read_custom_records(const QString &stored) {
+    CustomRecords result;
+    result.records.reserve(records_room(stored));
+    const qsizetype rest =
+        read_records(stored, [&](CustomUnit &&unit, qsizetype start, qsizetype length) {
+            result.records.push_back({std::move(unit), start, length});
+        });
+    result.unreadable_rest = stored.mid(rest);
     return result;
 }
 
 std::vector<CustomUnit> read_custom_units(const QString &stored) {
+    // Straight into the list: no record list in between.
     std::vector<CustomUnit> units;
-    CustomRecords read = read_custom_records(stored);
-    units.reserve(read.records.size());
-    for (CustomRecord &record : read.records) {
-        if (std::find(std::begin(storable), std::end(storable), record.unit.category) !=
+    units.reserve(records_room(stored));
+    read_records(stored, [&](CustomUnit &&unit, qsizetype, qsizetype) {
+        if (std::find(std::begin(storable), std::end(storable), unit.category) !=
             std::end(storable))
-            units.push_back(std::move(record.unit));
-    }
+            units.push_back(std::move(unit));
+    });
     return units;
 }
 
