@@ -1,6 +1,6 @@
 #include "sum_evaluator.h"
 
-#include <QLibrary>
+#include "late_library.h"
 
 #include <muParserDLL.h>
 
@@ -25,27 +25,18 @@ struct MuParser {
     bool loaded() const { return create != nullptr; }
 };
 
-template <typename Function> bool resolve(QLibrary &library, const char *name, Function &function) {
-    function = reinterpret_cast<Function>(library.resolve(name));
-    return function != nullptr;
-}
-
 MuParser load_muparser() {
-    // By its soname, from the system's library path, as if linked.
-    QLibrary library(QStringLiteral(VELMORA_MUPARSER_SONAME));
+    late_library library(VELMORA_MUPARSER_SONAME);
     MuParser api;
-    if (!library.load())
-        return {};
     const bool complete =
-        resolve(library, "mupCreate", api.create) && resolve(library, "mupRelease", api.release) &&
-        resolve(library, "mupClearFun", api.clear_functions) &&
-        resolve(library, "mupClearConst", api.clear_constants) &&
-        resolve(library, "mupSetDecSep", api.set_decimal_separator) &&
-        resolve(library, "mupSetArgSep", api.set_argument_separator) &&
-        resolve(library, "mupDefineVar", api.define_variable) &&
-        resolve(library, "mupSetExpr", api.set_expression) &&
-        resolve(library, "mupEval", api.evaluate) && resolve(library, "mupError", api.error);
-    // The library stays loaded for the rest of the run (QLibrary's destructor leaves it).
+        library.find("mupCreate", api.create) && library.find("mupRelease", api.release) &&
+        library.find("mupClearFun", api.clear_functions) &&
+        library.find("mupClearConst", api.clear_constants) &&
+        library.find("mupSetDecSep", api.set_decimal_separator) &&
+        library.find("mupSetArgSep", api.set_argument_separator) &&
+        library.find("mupDefineVar", api.define_variable) &&
+        library.find("mupSetExpr", api.set_expression) && library.find("mupEval", api.evaluate) &&
+        library.find("mupError", api.error);
     return complete ? api : MuParser{};
 }
 

@@ -1,8 +1,9 @@
 #include "update/update_signature.h"
 
+#include "late_library.h"
+
 #include <QCryptographicHash>
 #include <QFile>
-#include <QLibrary>
 #include <QVersionNumber>
 
 #include <sodium.h>
@@ -21,23 +22,15 @@ struct Sodium {
     bool ready() const { return verify_detached != nullptr; }
 };
 
-template <typename Function> bool resolve(QLibrary &library, const char *name, Function &function) {
-    function = reinterpret_cast<Function>(library.resolve(name));
-    return function != nullptr;
-}
-
 Sodium load_sodium() {
-    // By its soname, from the system's library path, as if linked.
-    QLibrary library(QStringLiteral(VELMORA_SODIUM_SONAME));
-    if (!library.load())
-        return {};
+    units::late_library library(VELMORA_SODIUM_SONAME);
     Sodium api;
     decltype(&sodium_init) initialise = nullptr;
-    const bool complete = resolve(library, "sodium_init", initialise) &&
-                          resolve(library, "crypto_sign_verify_detached", api.verify_detached) &&
-                          resolve(library, "crypto_sign_keypair", api.keypair) &&
-                          resolve(library, "crypto_sign_detached", api.sign_detached);
-    // sodium_init() is 1 when already done, -1 on failure. The library stays loaded for the run.
+    const bool complete = library.find("sodium_init", initialise) &&
+                          library.find("crypto_sign_verify_detached", api.verify_detached) &&
+                          library.find("crypto_sign_keypair", api.keypair) &&
+                          library.find("crypto_sign_detached", api.sign_detached);
+    // sodium_init() is 1 when already done, -1 on failure.
     return complete && initialise() >= 0 ? api : Sodium{};
 }
 
