@@ -1,8 +1,8 @@
 #include "value_entry.h"
 
-#include <QLocale>
-
 #include "sum_evaluator.h"
+
+#include <QLocale>
 
 #include <algorithm>
 

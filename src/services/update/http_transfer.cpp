@@ -1,6 +1,7 @@
 #include "update/http_transfer.h"
 
 #include "build_config.h"
+#include "update/http_backend.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

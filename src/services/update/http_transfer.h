@@ -1,7 +1,5 @@
 #pragma once
 
-#include "update/http_backend.h"
-
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,6 +8,7 @@
 
 class QIODevice;
 class QTimer;
+class http_fetch;
 
 // Fetches one path from an HTTP server into a device and reports once, through done(error).
 // Redirects are not followed. A transfer that receives nothing for the stall timeout, that is not
