@@ -227,6 +227,81 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     </message>
 </context>
 <context>
+    <name>phrase</name>
+    <message>
+        <source>distance</source>
+        <translation>die Länge</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>die Fläche</translation>
+    </message>
+    <message>
+        <source>mass</source>
+        <translation>die Masse</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>die Temperatur</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>die Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>das Volumen</translation>
+    </message>
+    <message>
+        <source>Velmora knows no unit &quot;%1&quot;.</source>
+        <translation>Velmora kennt keine Einheit „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>Velmora knows no unit &quot;%1&quot;; did you mean %2?</source>
+        <translation>Velmora kennt keine Einheit „%1“; meinten Sie %2?</translation>
+    </message>
+    <message>
+        <source>5 km in miles</source>
+        <translation>5 km in Meilen</translation>
+    </message>
+    <message>
+        <source>Name a unit after %1, as in %2.</source>
+        <translation>Nennen Sie nach %1 eine Einheit, wie in %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could be %2 or %3: write the one you mean.</source>
+        <translation>„%1“ könnte %2 oder %3 sein: Schreiben Sie, was Sie meinen.</translation>
+    </message>
+    <message>
+        <source>Put a value before the unit, as in %1.</source>
+        <translation>Schreiben Sie einen Wert vor die Einheit, wie in %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no value Velmora reads: a value is a number (2.5 or 1,000), a fraction (3/4), a mixed number (1 1/2), feet and inches (5&apos;6&quot;) or a sum (2+3).</source>
+        <translation>„%1“ ist kein Wert, den Velmora liest: Ein Wert ist eine Zahl (2,5 oder 1.000), ein Bruch (3/4), eine gemischte Zahl (1 1/2), Fuß und Zoll (5&apos;6&quot;) oder eine Summe (2+3).</translation>
+    </message>
+    <message>
+        <source>%1 measure %2 and %3 %4.</source>
+        <translation>%1 messen %2 und %3 %4.</translation>
+    </message>
+    <message>
+        <source>Velmora has no answer for %1 %2 in %3.</source>
+        <translation>Velmora hat keine Antwort für %1 %2 in %3.</translation>
+    </message>
+    <message>
+        <source>Ask for a conversion, as in %1.</source>
+        <translation>Fragen Sie nach einer Umrechnung, wie in %1.</translation>
+    </message>
+    <message>
+        <source>Velmora reads questions of up to %1 characters.</source>
+        <translation>Velmora liest Fragen mit bis zu %1 Zeichen.</translation>
+    </message>
+</context>
+<context>
     <name>settings</name>
     <message>
         <source>Settings</source>

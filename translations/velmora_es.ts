@@ -227,6 +227,81 @@ El archivo conserva su contenido anterior.</translation>
     </message>
 </context>
 <context>
+    <name>phrase</name>
+    <message>
+        <source>distance</source>
+        <translation>la distancia</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>la superficie</translation>
+    </message>
+    <message>
+        <source>mass</source>
+        <translation>la masa</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>la temperatura</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>la velocidad</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>el volumen</translation>
+    </message>
+    <message>
+        <source>Velmora knows no unit &quot;%1&quot;.</source>
+        <translation>Velmora no conoce la unidad «%1».</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>Velmora knows no unit &quot;%1&quot;; did you mean %2?</source>
+        <translation>Velmora no conoce la unidad «%1»; ¿quería decir %2?</translation>
+    </message>
+    <message>
+        <source>5 km in miles</source>
+        <translation>5 km a millas</translation>
+    </message>
+    <message>
+        <source>Name a unit after %1, as in %2.</source>
+        <translation>Indique una unidad después de %1, como en %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could be %2 or %3: write the one you mean.</source>
+        <translation>«%1» puede ser %2 o %3: escriba el que quiere decir.</translation>
+    </message>
+    <message>
+        <source>Put a value before the unit, as in %1.</source>
+        <translation>Escriba un valor antes de la unidad, como en %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no value Velmora reads: a value is a number (2.5 or 1,000), a fraction (3/4), a mixed number (1 1/2), feet and inches (5&apos;6&quot;) or a sum (2+3).</source>
+        <translation>«%1» no es un valor que Velmora lea: un valor es un número (2,5 o 1.000), una fracción (3/4), un número mixto (1 1/2), pies y pulgadas (5&apos;6&quot;) o una suma (2+3).</translation>
+    </message>
+    <message>
+        <source>%1 measure %2 and %3 %4.</source>
+        <translation>%1 miden %2 y %3 %4.</translation>
+    </message>
+    <message>
+        <source>Velmora has no answer for %1 %2 in %3.</source>
+        <translation>Velmora no tiene respuesta para %1 %2 en %3.</translation>
+    </message>
+    <message>
+        <source>Ask for a conversion, as in %1.</source>
+        <translation>Pida una conversión, como en %1.</translation>
+    </message>
+    <message>
+        <source>Velmora reads questions of up to %1 characters.</source>
+        <translation>Velmora lee preguntas de hasta %1 caracteres.</translation>
+    </message>
+</context>
+<context>
     <name>settings</name>
     <message>
         <source>Settings</source>

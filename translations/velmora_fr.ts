@@ -227,6 +227,81 @@ Le fichier garde son contenu précédent.</translation>
     </message>
 </context>
 <context>
+    <name>phrase</name>
+    <message>
+        <source>distance</source>
+        <translation>la distance</translation>
+    </message>
+    <message>
+        <source>area</source>
+        <translation>la surface</translation>
+    </message>
+    <message>
+        <source>mass</source>
+        <translation>la masse</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>la température</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>la vitesse</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>le volume</translation>
+    </message>
+    <message>
+        <source>Velmora knows no unit &quot;%1&quot;.</source>
+        <translation>Velmora ne connaît pas d’unité «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>Velmora knows no unit &quot;%1&quot;; did you mean %2?</source>
+        <translation>Velmora ne connaît pas d’unité «&#xa0;%1&#xa0;»&#xa0;; vouliez-vous dire %2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>5 km in miles</source>
+        <translation>5 km en miles</translation>
+    </message>
+    <message>
+        <source>Name a unit after %1, as in %2.</source>
+        <translation>Indiquez une unité après %1, comme dans %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could be %2 or %3: write the one you mean.</source>
+        <translation>«&#xa0;%1&#xa0;» peut se lire %2 ou %3&#xa0;: écrivez celui que vous voulez dire.</translation>
+    </message>
+    <message>
+        <source>Put a value before the unit, as in %1.</source>
+        <translation>Indiquez une valeur avant l’unité, comme dans %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no value Velmora reads: a value is a number (2.5 or 1,000), a fraction (3/4), a mixed number (1 1/2), feet and inches (5&apos;6&quot;) or a sum (2+3).</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une valeur que Velmora lit&#xa0;: une valeur est un nombre (2,5 ou 1 000), une fraction (3/4), un nombre fractionnaire (1 1/2), des pieds et des pouces (5&apos;6&quot;) ou une somme (2+3).</translation>
+    </message>
+    <message>
+        <source>%1 measure %2 and %3 %4.</source>
+        <translation>Les %1 mesurent %2 et les %3 %4.</translation>
+    </message>
+    <message>
+        <source>Velmora has no answer for %1 %2 in %3.</source>
+        <translation>Velmora n’a pas de réponse pour %1 %2 en %3.</translation>
+    </message>
+    <message>
+        <source>Ask for a conversion, as in %1.</source>
+        <translation>Demandez une conversion, comme dans %1.</translation>
+    </message>
+    <message>
+        <source>Velmora reads questions of up to %1 characters.</source>
+        <translation>Velmora lit des questions de %1 caractères au plus.</translation>
+    </message>
+</context>
+<context>
     <name>settings</name>
     <message>
         <source>Settings</source>

@@ -1,17 +1,58 @@
 #include "build_config.h"
 #include "data_folder.h"
 #include "language.h"
+#include "phrase_answers.h"
 #include "start.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include <cstdio>
 
+namespace {
+
+const char description[] =
+    "Converts between English and metric units.\n"
+    "\n"
+    "Without a phrase, opens the window. With one, prints the answer and exits; it needs no\n"
+    "display and writes no file. A phrase is a value, its unit, a joining word and the unit\n"
+    "asked for; without the last two, the value in every visible unit of its category:\n"
+    "  velmora 5 km in mi                        5 Kilometers = 3.11 Miles\n"
+    "  velmora '1 1/2 cups to ml'                1 1/2 Cups = 354.88 Milliliters\n"
+    "  velmora \"5'11\\\" in cm\"                    5'11\" = 180.34 Centimeters\n"
+    "  velmora 72F = C                           72 Fahrenheit = 22.22 Celsius\n"
+    "  velmora 5 km                              5 km in every visible distance unit\n"
+    "  velmora --language de 2,5 km nach Meilen  2,5 Kilometer = 1,55 Meilen\n"
+    "  velmora --language fr 72 °F en °C         72 Fahrenheit = 22,22 Celsius\n"
+    "  velmora --language es 3 millas a km       3 Millas = 4,83 Kilómetros\n"
+    "  echo '72 F to C' | velmora -              a phrase a line from standard input\n"
+    "Values are read as a panel reads them: grouping (1,000.5), fractions (3/4), mixed numbers\n"
+    "(1 1/2), feet and inches (5'6\"), sums (2+3). Units by name, singular or plural, or by\n"
+    "symbol, in any letter case. Joining words: in, to, = and -> in every language; nach and zu\n"
+    "in German; en and vers in French; a and en in Spanish. Options come before the phrase.\n"
+    "Exit status: 0 when every phrase was answered, 2 otherwise (the reason on standard error).";
+
+// A negative value ("-5 C in F") is no option: from the first one on, everything is the phrase.
+QStringList with_negative_values_as_phrase(const QStringList &arguments) {
+    static const QRegularExpression negative_value(QStringLiteral("^[-\u2212][0-9.,]"));
+    QStringList result;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (i > 0 && negative_value.match(arguments[i]).hasMatch() &&
+            !result.contains(QStringLiteral("--"))) {
+            result << QStringLiteral("--");
+        }
+        result << arguments[i];
+    }
+    return result;
+}
+
+} // namespace
+
 int main(int argc, char **argv) {
     QCommandLineParser options;
-    options.setApplicationDescription(QStringLiteral("Converts between English and metric units."));
+    options.setApplicationDescription(QString::fromUtf8(description));
     const QCommandLineOption help = options.addHelpOption();
     const QCommandLineOption version = options.addVersionOption();
     const QCommandLineOption in_data_folder(
@@ -25,11 +66,22 @@ int main(int argc, char **argv) {
             .arg(language::codes().join(QStringLiteral(", "))),
         QStringLiteral("code"));
     options.addOption(language_option);
+    const QCommandLineOption precision_option(
+        QStringLiteral("precision"),
+        QStringLiteral("Answer phrases with this many decimals, 0 to 8 (default: the precision "
+                       "saved in the window, else 2)."),
+        QStringLiteral("decimals"));
+    options.addOption(precision_option);
+    options.addPositionalArgument(
+        QStringLiteral("phrase"),
+        QStringLiteral("A question such as \"5 km in mi\", or - to read one a line from "
+                       "standard input."),
+        QStringLiteral("[phrase...]"));
     // Read before the application object exists, so that --help needs no display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (!options.parse(arguments)) {
+    if (!options.parse(with_negative_values_as_phrase(arguments))) {
         std::fprintf(stderr, "velmora: %s\n", qPrintable(options.errorText()));
         return 2;
     }
@@ -49,6 +101,38 @@ int main(int argc, char **argv) {
                                                          QStringLiteral("velmora"))),
                    stdout);
         return 0;
+    }
+
+    std::optional<int> precision;
+    if (options.isSet(precision_option)) {
+        bool number = false;
+        const int decimals = options.value(precision_option).toInt(&number);
+        if (!number || decimals < 0 || decimals > 8) {
+            std::fprintf(stderr, "velmora: --precision takes 0 to 8 decimals, not \"%s\".\n",
+                         qPrintable(options.value(precision_option)));
+            return 2;
+        }
+        precision = decimals;
+    }
+
+    const QStringList phrase = options.positionalArguments();
+    if (!phrase.isEmpty()) {
+        // An answer on the command line: no display, no window, no file written.
+        QCoreApplication application(argc, argv);
+        language::use(language_code);
+        const units::PhraseReader reader(phrase_answers::from_settings(precision));
+        const bool answered =
+            phrase == QStringList{QStringLiteral("-")}
+                ? phrase_answers::answer_lines(reader, stdin, stdout, stderr)
+                : phrase_answers::answer(reader, phrase.join(QLatin1Char(' ')), stdout, stderr,
+                                         QStringLiteral("velmora: "));
+        return answered && std::fflush(stdout) == 0 ? 0 : 2;
+    }
+    if (options.isSet(precision_option)) {
+        std::fputs("velmora: --precision is for answers to a phrase (velmora --precision 3 5 km "
+                   "in mi).\n",
+                   stderr);
+        return 2;
     }
 
     QApplication application(argc, argv);

@@ -54,6 +54,49 @@ bool is_one(QStringView text) {
     return text == QLatin1String("1");
 }
 
+std::optional<ConvertedAnswer>
+converted_answer(Category category, Side source_side, const QString &value_text,
+                 const ValueReading &reading, const QString &source_unit,
+                 const QString &target_unit, const PanelOptions &options) {
+    if (!reading.value)
+        return std::nullopt;
+    // Feet and inches are read in inches whatever the source box says.
+    const bool from_inches = category == Category::Distance && reading.feet_inches_read;
+    const QString &from_unit = from_inches ? inches : source_unit;
+    const bool to_feet_and_inches =
+        category == Category::Distance && options.feet_and_inches && target_unit == feet;
+    const std::vector<CustomUnit> &custom = custom_of(options);
+    const std::optional<double> value =
+        convert(category, source_side, from_unit, to_feet_and_inches ? inches : target_unit,
+                *reading.value, custom);
+    if (!value || !std::isfinite(*value))
+        return std::nullopt;
+    const std::optional<UnitFactors> source =
+        lookup(category, source_side, Role::Source, from_unit, custom);
+    const std::optional<UnitFactors> target =
+        lookup(category, other_side(source_side), Role::Target, target_unit, custom);
+    if (!source || !target)
+        return std::nullopt;
+
+    ConvertedAnswer answer;
+    const QString typed = value_text.trimmed();
+    answer.line = typed;
+    answer.line +=
+        from_inches ? QStringLiteral(" = ") : source_label(line_label(*source, is_one(typed)));
+    if (to_feet_and_inches) {
+        answer.text =
+            with_decimal_mark(feet_inches_text(*value, options.precision, options.inch_denominator),
+                              options.decimal_mark);
+        answer.with_unit = answer.text;
+    } else {
+        answer.text =
+            with_decimal_mark(answer_text(*value, options.precision), options.decimal_mark);
+        answer.with_unit = answer.text + target_label(line_label(*target, is_one(answer.text)));
+    }
+    answer.line += answer.with_unit;
+    return answer;
+}
+
 bool PanelModel::continue_entry(Entry entry) {
     const bool same = entry_ && *entry_ == entry && entry_has_line_;
     if (!entry_ || !(*entry_ == entry))
@@ -152,40 +195,12 @@ PanelAnswer PanelModel::answer(const PanelOptions &options, bool same_entry) con
     if (*reading.value == 0 && category_ != Category::Temperature)
         return result;
 
-    // Feet and inches are read in inches whatever the source box says.
-    const bool from_inches = category_ == Category::Distance && reading.feet_inches_read;
-    const QString &source_unit = from_inches ? inches : unit(*source_);
-    const QString &target_unit = unit(result.target);
-    const bool to_feet_and_inches =
-        category_ == Category::Distance && options.feet_and_inches && target_unit == feet;
-    const std::optional<double> value =
-        convert(category_, *source_, source_unit, to_feet_and_inches ? inches : target_unit,
-                *reading.value, custom_of(options));
-    if (!value || !std::isfinite(*value))
+    const std::optional<ConvertedAnswer> converted = converted_answer(
+        category_, *source_, source_text_, reading, unit(*source_), unit(result.target), options);
+    if (!converted)
         return result;
-
-    const std::optional<UnitFactors> source =
-        lookup(category_, *source_, Role::Source, source_unit, custom_of(options));
-    const std::optional<UnitFactors> target =
-        lookup(category_, result.target, Role::Target, target_unit, custom_of(options));
-    if (!source || !target)
-        return result;
-
-    const QString source_text = source_text_.trimmed();
-    QString line = source_text;
-    line += from_inches ? QStringLiteral(" = ")
-                        : source_label(line_label(*source, is_one(source_text)));
-    if (to_feet_and_inches) {
-        result.text =
-            with_decimal_mark(feet_inches_text(*value, options.precision, options.inch_denominator),
-                              options.decimal_mark);
-        line += result.text;
-    } else {
-        result.text =
-            with_decimal_mark(answer_text(*value, options.precision), options.decimal_mark);
-        line += result.text + target_label(line_label(*target, is_one(result.text)));
-    }
-    result.line = line;
+    result.text = converted->text;
+    result.line = converted->line;
     return result;
 }
 

@@ -60,6 +60,23 @@ QString with_decimal_mark(QString text, QChar mark);
 // "1.00 Miles").
 bool is_one(QStringView text);
 
+// A value read in one unit, answered in another, as every door shows it.
+struct ConvertedAnswer {
+    QString text;      // "3.11", or feet and inches ("16'4.85\"")
+    QString with_unit; // "3.11 Miles"; feet and inches carry their own marks
+    QString line;      // the display line: "5 Kilometers = 3.11 Miles"
+};
+
+// The answer for `value_text` (as typed, read as `reading`) in `source_unit`, converted into
+// `target_unit`, with a panel's rules: feet and inches read are in inches whatever the source
+// unit, and Distance answers in Feet as feet and inches when the options say so. The source unit
+// sits in the box on `source_side`. Nothing when either unit is unknown there, or the answer is
+// no finite number.
+std::optional<ConvertedAnswer>
+converted_answer(Category category, Side source_side, const QString &value_text,
+                 const ValueReading &reading, const QString &source_unit,
+                 const QString &target_unit, const PanelOptions &options);
+
 class PanelModel {
   public:
     explicit PanelModel(Category category) : category_(category) {}

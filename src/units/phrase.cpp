@@ -1,0 +1,476 @@
+#include "phrase.h"
+
+#include "conversion.h"
+#include "value_entry.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <limits>
+
+namespace units {
+
+namespace {
+
+const char context[] = "phrase";
+
+QString translated(const char *text) {
+    return QCoreApplication::translate(context, text);
+}
+
+// The words that join a value's unit to the unit asked for, per language; English's are read in
+// every language.
+QStringList joining_words_of(QLocale::Language language) {
+    QStringList words{QStringLiteral("in"), QStringLiteral("to")};
+    switch (language) {
+    case QLocale::German:
+        words << QStringLiteral("nach") << QStringLiteral("zu");
+        break;
+    case QLocale::French:
+        words << QStringLiteral("en") << QStringLiteral("vers");
+        break;
+    case QLocale::Spanish:
+        words << QStringLiteral("a") << QStringLiteral("en");
+        break;
+    default:
+        break;
+    }
+    return words;
+}
+
+// Marks that join wherever they stand, blanks around or not.
+const QString joining_marks[] = {QStringLiteral("->"), QStringLiteral("\u2192"),
+                                 QStringLiteral("=")};
+
+bool is_blank(QChar c) {
+    return c.isSpace();
+}
+
+// What a value may be made of: digits, marks, blanks and arithmetic.
+bool is_value_character(QChar c) {
+    const char16_t u = c.unicode();
+    if ((u >= '0' && u <= '9') || c.isSpace())
+        return true;
+    switch (u) {
+    case '.':
+    case ',':
+    case 'e':
+    case 'E':
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '^':
+    case '(':
+    case ')':
+    case '\'':
+    case '"':
+    case 0x00d7: // ×
+    case 0x00f7: // ÷
+    case 0x2212: // −
+    case 0x2032: // ′
+    case 0x2033: // ″
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Blanks inside a unit's spelling count as one space: "fl  oz" is "fl oz".
+QString simplified(QStringView text) {
+    return text.toString().simplified();
+}
+
+// The longest unit spelling looked for: a text longer than this after a value is no unit.
+constexpr qsizetype longest_unit_text = 80;
+
+} // namespace
+
+QString category_word(Category category) {
+    switch (category) {
+    case Category::Distance:
+        return translated(QT_TRANSLATE_NOOP("phrase", "distance"));
+    case Category::Area:
+        return translated(QT_TRANSLATE_NOOP("phrase", "area"));
+    case Category::Mass:
+        return translated(QT_TRANSLATE_NOOP("phrase", "mass"));
+    case Category::Temperature:
+        return translated(QT_TRANSLATE_NOOP("phrase", "temperature"));
+    case Category::Speed:
+        return translated(QT_TRANSLATE_NOOP("phrase", "speed"));
+    case Category::Volume:
+        return translated(QT_TRANSLATE_NOOP("phrase", "volume"));
+    }
+    return QString();
+}
+
+int edit_distance(QStringView a, QStringView b) {
+    std::vector<int> row(std::size_t(b.size()) + 1);
+    for (std::size_t j = 0; j < row.size(); ++j)
+        row[j] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = int(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int above = row[std::size_t(j)];
+            row[std::size_t(j)] = std::min({above + 1, row[std::size_t(j - 1)] + 1,
+                                            diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
+// One side of a phrase as read: the value (on the left) and the unit text and what it names.
+struct PhraseReader::Side {
+    QString value_text;
+    ValueReading reading;
+    QString unit_text;
+    QList<UnitRef> units;
+
+    bool value_read() const { return reading.value.has_value(); }
+};
+
+void PhraseReader::index(const QString &spelling, const UnitRef &unit) {
+    const QString exact = simplified(spelling);
+    if (exact.isEmpty())
+        return;
+    QList<UnitRef> &named = exact_[exact];
+    const auto same = [&unit](const UnitRef &other) {
+        return other.category == unit.category && other.name == unit.name;
+    };
+    if (std::none_of(named.begin(), named.end(), same))
+        named.append(unit);
+    const QString loose = folded(exact);
+    QList<UnitRef> &loosely = folded_[loose];
+    if (std::none_of(loosely.begin(), loosely.end(), same)) {
+        loosely.append(unit);
+        suggestions_.emplace_back(loose, unit);
+    }
+}
+
+PhraseReader::PhraseReader(PhraseOptions options)
+    : options_(std::move(options)), words_(joining_words_of(QLocale().language())) {
+    options_.panel.custom_units = &options_.custom_units;
+    const QString decimal_point = QLocale().decimalPoint();
+    if (decimal_point.size() == 1)
+        options_.panel.decimal_mark = decimal_point.front();
+    for (const UnitRow &row : unit_table()) {
+        const UnitRef unit{row.category, unit_name(row)};
+        index(unit.name, unit);
+        index(shown_name(row), unit);
+        // People write the singular too: "1 mile", "eine Meile".
+        if (unit.name.endsWith(QLatin1Char('s')))
+            index(unit.name.chopped(1), unit);
+        if (const std::optional<UnitFactors> factors =
+                lookup(row.category, units::Side::Metric, Role::Target, unit.name)) {
+            index(line_label(*factors, true), unit);
+            index(line_label(*factors, false), unit);
+        }
+        for (const QString &symbol : unit_symbols(row))
+            index(symbol, unit);
+    }
+    // The distance unit the English box offers only as a target.
+    const UnitRef angstroms{Category::Distance, QStringLiteral("Angstroms")};
+    for (const QString &spelling : {angstroms.name, shown_name(Category::Distance, angstroms.name),
+                                    QStringLiteral("angstrom"), QStringLiteral("\u00c5")})
+        index(spelling, angstroms);
+    for (const CustomUnit &custom : options_.custom_units)
+        index(custom.name, {custom.category, custom.name});
+}
+
+QList<PhraseReader::UnitRef> PhraseReader::units_named(const QString &text) const {
+    if (text.isEmpty() || text.size() > longest_unit_text)
+        return {};
+    QList<UnitRef> named = exact_.value(text);
+    // Then any letter case and no accents: the exact spellings first, so that "C" is Celsius and
+    // "c" the speed of light, while "f to c" still finds its temperatures.
+    for (const UnitRef &unit : folded_.value(folded(text))) {
+        if (std::none_of(named.begin(), named.end(), [&unit](const UnitRef &other) {
+                return other.category == unit.category && other.name == unit.name;
+            }))
+            named.append(unit);
+    }
+    return named;
+}
+
+PhraseReader::Side PhraseReader::read_side(QStringView text, bool with_value) const {
+    Side side;
+    text = text.trimmed();
+    if (!with_value) {
+        side.unit_text = simplified(text);
+        side.units = units_named(side.unit_text);
+        return side;
+    }
+    // Feet and inches are a length on their own: 5'11", 12".
+    const ValueReading whole = read_value(text, FeetInches::read);
+    if (whole.value || whole.problem != ReadProblem::none) {
+        side.value_text = text.toString();
+        side.reading = whole;
+        if (whole.feet_inches_read)
+            side.units.append({Category::Distance, QStringLiteral("Inches")});
+        return side;
+    }
+    // The unit starts where a word starts: after a blank, or where a value's characters end.
+    // The longest unit that follows a readable value wins ("5 fl oz" is fluid ounces).
+    qsizetype natural_start = 0;
+    while (natural_start < text.size() && is_value_character(text[natural_start]))
+        ++natural_start;
+    std::optional<qsizetype> named_start;
+    for (qsizetype k = std::max<qsizetype>(1, text.size() - longest_unit_text); k < text.size();
+         ++k) {
+        const bool starts_word =
+            !is_blank(text[k]) && (is_blank(text[k - 1]) ||
+                                   is_value_character(text[k - 1]) != is_value_character(text[k]));
+        if (!starts_word)
+            continue;
+        const QString unit_text = simplified(text.mid(k));
+        QList<UnitRef> units = units_named(unit_text);
+        if (units.isEmpty())
+            continue;
+        const QStringView value_text = text.left(k).trimmed();
+        ValueReading reading = read_value(value_text, FeetInches::refused);
+        if (!named_start)
+            named_start = k;
+        if (!reading.value && k != natural_start)
+            continue;
+        side.value_text = value_text.toString();
+        side.reading = std::move(reading);
+        side.unit_text = unit_text;
+        side.units = std::move(units);
+        return side;
+    }
+    // No unit after a readable value: say what is wrong with the likeliest reading.
+    const qsizetype start = named_start.value_or(natural_start);
+    side.value_text = text.left(start).trimmed().toString();
+    side.reading = read_value(side.value_text, FeetInches::refused);
+    side.unit_text = simplified(text.mid(start));
+    side.units = units_named(side.unit_text);
+    return side;
+}
+
+QString PhraseReader::unknown_unit_message(const QString &typed) const {
+    const QString loose = folded(typed);
+    const qsizetype length = loose.size();
+    const int reach = length <= 2 ? 0 : length <= 5 ? 1 : length <= 8 ? 2 : 3;
+    int best = std::numeric_limits<int>::max();
+    QStringList names;
+    if (reach > 0 && length <= longest_unit_text) {
+        for (const auto &[spelling, unit] : suggestions_) {
+            if (std::abs(spelling.size() - length) > reach)
+                continue;
+            const int distance = edit_distance(loose, spelling);
+            if (distance > reach || distance > best)
+                continue;
+            const QString name = shown_name(unit.category, unit.name);
+            if (distance < best) {
+                best = distance;
+                names.clear();
+            }
+            if (!names.contains(name))
+                names << name;
+        }
+    }
+    if (names.isEmpty())
+        return translated(QT_TRANSLATE_NOOP("phrase", "Velmora knows no unit \"%1\".")).arg(typed);
+    const QString suggestion =
+        names.size() == 1
+            ? names.front()
+            : translated(QT_TRANSLATE_NOOP("phrase", "%1 or %2")).arg(names[0], names[1]);
+    return translated(QT_TRANSLATE_NOOP("phrase", "Velmora knows no unit \"%1\"; did you mean %2?"))
+        .arg(typed, suggestion);
+}
+
+PhraseAnswer PhraseReader::answer(const Side &source, const Side *target) const {
+    PhraseAnswer result;
+    result.value_text = source.value_text;
+    const QString example = translated(QT_TRANSLATE_NOOP("phrase", "5 km in miles"));
+    // The unit first: a value is only read once it is known what follows it.
+    if (source.units.isEmpty()) {
+        if (source.unit_text.isEmpty()) {
+            result.problem =
+                source.value_read() ? PhraseProblem::no_unit : PhraseProblem::unreadable_value;
+            if (result.problem == PhraseProblem::no_unit) {
+                result.message =
+                    translated(QT_TRANSLATE_NOOP("phrase", "Name a unit after %1, as in %2."))
+                        .arg(source.value_text, example);
+                return result;
+            }
+        } else {
+            result.problem = PhraseProblem::unknown_unit;
+            result.message = unknown_unit_message(source.unit_text);
+            return result;
+        }
+    }
+    if (!source.value_read()) {
+        result.problem = PhraseProblem::unreadable_value;
+        if (source.reading.problem == ReadProblem::ambiguous_point) {
+            result.message =
+                translated(QT_TRANSLATE_NOOP("phrase", "\"%1\" could be %2 or %3: write the one "
+                                                       "you mean."))
+                    .arg(source.value_text, source.reading.as_grouped, source.reading.as_decimal);
+            return result;
+        }
+        result.message =
+            source.value_text.isEmpty()
+                ? translated(QT_TRANSLATE_NOOP("phrase", "Put a value before the unit, as in %1."))
+                      .arg(example)
+                : translated(QT_TRANSLATE_NOOP(
+                                 "phrase",
+                                 "\"%1\" is no value Velmora reads: a value is a number (2.5 or "
+                                 "1,000), a fraction (3/4), a mixed number (1 1/2), feet and "
+                                 "inches (5'6\") or a sum (2+3)."))
+                      .arg(source.value_text);
+        return result;
+    }
+    if (target && target->units.isEmpty()) {
+        result.problem = PhraseProblem::unknown_unit;
+        result.message = unknown_unit_message(target->unit_text);
+        return result;
+    }
+
+    // The first pair of one category, the exact spellings' first.
+    const UnitRef *from = nullptr;
+    const UnitRef *to = nullptr;
+    for (const UnitRef &each : source.units) {
+        if (!target) {
+            from = &each;
+            break;
+        }
+        for (const UnitRef &other : target->units) {
+            if (other.category == each.category) {
+                from = &each;
+                to = &other;
+                break;
+            }
+        }
+        if (from)
+            break;
+    }
+    if (!from) {
+        const UnitRef &one = source.units.front();
+        const UnitRef &other = target->units.front();
+        result.problem = PhraseProblem::categories_differ;
+        result.message =
+            translated(QT_TRANSLATE_NOOP("phrase", "%1 measure %2 and %3 %4."))
+                .arg(shown_name(one.category, one.name), category_word(one.category),
+                     shown_name(other.category, other.name), category_word(other.category));
+        return result;
+    }
+    // Feet and inches were read as a length: only another length answers them.
+    result.category = from->category;
+    result.source_unit = from->name;
+    result.target_unit = to ? to->name : QString();
+
+    QStringList targets;
+    if (to) {
+        targets << to->name;
+    } else {
+        targets = options_.listed_units[std::size_t(from->category)];
+        if (targets.isEmpty()) {
+            targets = unit_names(from->category);
+            for (const CustomUnit &custom : options_.custom_units) {
+                if (custom.category == from->category)
+                    targets << custom.name;
+            }
+        }
+        targets.removeAll(from->name);
+    }
+    for (const QString &unit : targets) {
+        // The source sits in the metric box, so that every unit is a target in the English one.
+        const std::optional<ConvertedAnswer> converted =
+            converted_answer(from->category, units::Side::Metric, source.value_text, source.reading,
+                             from->name, unit, options_.panel);
+        if (!converted)
+            continue;
+        result.lines.push_back({unit, converted->text, converted->with_unit, converted->line});
+    }
+    if (result.lines.empty()) {
+        result.problem = PhraseProblem::no_answer;
+        result.message =
+            translated(QT_TRANSLATE_NOOP("phrase", "Velmora has no answer for %1 %2 in %3."))
+                .arg(source.value_text, shown_name(from->category, from->name),
+                     to ? shown_name(to->category, to->name) : category_word(from->category));
+    }
+    return result;
+}
+
+PhraseAnswer PhraseReader::read(QStringView phrase) const {
+    phrase = phrase.trimmed();
+    PhraseAnswer result;
+    if (phrase.isEmpty()) {
+        result.problem = PhraseProblem::empty;
+        result.message = translated(QT_TRANSLATE_NOOP("phrase", "Ask for a conversion, as in %1."))
+                             .arg(translated("5 km in miles"));
+        return result;
+    }
+    if (phrase.size() > longest_phrase) {
+        result.problem = PhraseProblem::too_long;
+        result.message =
+            translated(
+                QT_TRANSLATE_NOOP("phrase", "Velmora reads questions of up to %1 characters."))
+                .arg(QLocale().toString(longest_phrase));
+        return result;
+    }
+
+    // Where the phrase may be cut into a value with its unit and the unit asked for: at a joining
+    // word between blanks, or a joining mark anywhere. Only near the end: a unit is short.
+    std::vector<std::pair<qsizetype, qsizetype>> cuts;
+    const qsizetype reach = std::max<qsizetype>(0, phrase.size() - longest_unit_text - 8);
+    for (qsizetype i = reach; i < phrase.size(); ++i) {
+        for (const QString &mark : joining_marks) {
+            if (phrase.mid(i).startsWith(mark))
+                cuts.emplace_back(i, i + mark.size());
+        }
+        if (is_blank(phrase[i]) || (i > 0 && !is_blank(phrase[i - 1])))
+            continue;
+        qsizetype end = i;
+        while (end < phrase.size() && !is_blank(phrase[end]))
+            ++end;
+        if (end == phrase.size())
+            continue;
+        const QStringView word = phrase.mid(i, end - i);
+        if (i > 0 && std::any_of(words_.begin(), words_.end(), [word](const QString &joining) {
+                return word.compare(joining, Qt::CaseInsensitive) == 0;
+            }))
+            cuts.emplace_back(i, end);
+    }
+
+    // Every reading, the best kept: one that answers, else the one that understood most.
+    std::optional<PhraseAnswer> best;
+    int best_score = -1;
+    const auto consider = [&](const Side &source, const Side *target) {
+        PhraseAnswer answer = this->answer(source, target);
+        if (answer.answered()) {
+            best = std::move(answer);
+            best_score = std::numeric_limits<int>::max();
+            return true;
+        }
+        int score = (source.value_read() ? 1 : 0) + (source.units.isEmpty() ? 0 : 2);
+        if (target)
+            score += 1 + (target->units.isEmpty() ? 0 : 2);
+        if (answer.problem == PhraseProblem::categories_differ ||
+            answer.problem == PhraseProblem::no_answer)
+            score += 4;
+        if (score >= best_score) {
+            best = std::move(answer);
+            best_score = score;
+        }
+        return false;
+    };
+    if (consider(read_side(phrase, true), nullptr))
+        return *best;
+    for (const auto &[start, end] : cuts) {
+        const QStringView left = phrase.left(start);
+        const QStringView right = phrase.mid(end);
+        if (left.trimmed().isEmpty() || right.trimmed().isEmpty())
+            continue;
+        const Side target = read_side(right, false);
+        if (consider(read_side(left, true), &target))
+            return *best;
+    }
+    return *best;
+}
+
+} // namespace units

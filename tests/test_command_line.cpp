@@ -1,0 +1,184 @@
+// Velmora asked on the command line, as a process: no display, no window, no file written.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out, errors;
+};
+
+// A home, a settings folder and a working folder of their own, and no display of any kind.
+class Home {
+  public:
+    Home() {
+        QVERIFY(root_.isValid());
+        QDir(root_.path()).mkpath(QStringLiteral("home/.config/Peltrova"));
+        QDir(root_.path()).mkpath(QStringLiteral("work"));
+    }
+
+    QString settings_file() const {
+        return root_.filePath(QStringLiteral("home/.config/Peltrova/velmora.conf"));
+    }
+
+    // Every file under the root, with its size and time of change.
+    QStringList files() const {
+        QStringList found;
+        QDirIterator each(root_.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                          QDirIterator::Subdirectories);
+        while (each.hasNext()) {
+            const QFileInfo file(each.next());
+            found << QStringLiteral("%1 %2 %3")
+                         .arg(file.filePath())
+                         .arg(file.size())
+                         .arg(file.lastModified().toMSecsSinceEpoch());
+        }
+        found.sort();
+        return found;
+    }
+
+    Run run(const QStringList &arguments, const QByteArray &input = {}) const {
+        QProcess process;
+        QProcessEnvironment environment;
+        const QString home = root_.filePath(QStringLiteral("home"));
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        for (const char *sanitizer : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+            if (qEnvironmentVariableIsSet(sanitizer))
+                environment.insert(QString::fromLatin1(sanitizer), qEnvironmentVariable(sanitizer));
+        }
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(root_.filePath(QStringLiteral("work")));
+        process.start(QStringLiteral(VELMORA_PROGRAM), arguments);
+        if (!process.waitForStarted())
+            return {};
+        process.write(input);
+        process.closeWriteChannel();
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            return {};
+        }
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+  private:
+    QTemporaryDir root_;
+};
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void answers_data();
+    void answers();
+    void settings_are_read_and_nothing_is_written();
+    void every_visible_unit_without_a_target();
+};
+
+void TestCommandLine::answers_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("errors");
+
+    QTest::newRow("words joined") << QStringList{"5", "km", "in", "mi"} << QByteArray() << 0
+                                  << "5 Kilometers = 3.11 Miles\n"
+                                  << "";
+    QTest::newRow("German") << QStringList{"--language", "de", "2,5 km in Meilen"} << QByteArray()
+                            << 0 << "2,5 Kilometer = 1,55 Meilen\n"
+                            << "";
+    QTest::newRow("French") << QStringList{"--language", "fr", "72 °F en °C"} << QByteArray() << 0
+                            << "72 Fahrenheit = 22,22 Celsius\n"
+                            << "";
+    QTest::newRow("a negative value is no option")
+        << QStringList{"-5", "C", "in", "F"} << QByteArray() << 0
+        << "-5 Celsius = 23.00 Fahrenheit\n"
+        << "";
+    QTest::newRow("precision") << QStringList{"--precision", "0", "5 km in mi"} << QByteArray() << 0
+                               << "5 Kilometers = 3 Miles\n"
+                               << "";
+    QTest::newRow("precision out of range")
+        << QStringList{"--precision", "9", "5 km in mi"} << QByteArray() << 2 << ""
+        << "velmora: --precision takes 0 to 8 decimals, not \"9\".\n";
+    QTest::newRow("standard input")
+        << QStringList{"-"} << QByteArray("72 F to C\n") << 0 << "72 Fahrenheit = 22.22 Celsius\n"
+        << "";
+    QTest::newRow("a bad line in the middle")
+        << QStringList{"-"} << QByteArray("5 km in mi\n5 kilometrs in mi\n\n1 mi in km") << 2
+        << "5 Kilometers = 3.11 Miles\n1 Mile = 1.61 Kilometers\n"
+        << "velmora: line 2: Velmora knows no unit \"kilometrs\"; did you mean Kilometers?\n";
+    QTest::newRow("bytes that are no text")
+        << QStringList{"-"} << QByteArray("\xff\xfe km in mi\n5 km in mi\n", 22) << 2
+        << "5 Kilometers = 3.11 Miles\n"
+        << "velmora: line 1: ";
+    QTest::newRow("two categories") << QStringList{"5", "km", "in", "l"} << QByteArray() << 2 << ""
+                                    << "velmora: Kilometers measure distance and Liters volume.\n";
+    QTest::newRow("no value") << QStringList{"abc km in mi"} << QByteArray() << 2 << ""
+                              << "velmora: \"abc\" is no value Velmora reads";
+}
+
+void TestCommandLine::answers() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, errors);
+    const Home home;
+    const Run run = home.run(arguments, input);
+    QCOMPARE(run.out, out);
+    QVERIFY2(errors.isEmpty() ? run.errors.isEmpty() : run.errors.startsWith(errors),
+             qPrintable(run.errors));
+    QCOMPARE(run.status, status);
+}
+
+void TestCommandLine::settings_are_read_and_nothing_is_written() {
+    const Home home;
+    QFile settings(home.settings_file());
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    QVERIFY(settings.write("[velmora]\nprecision=3\n") > 0);
+    settings.close();
+    const QStringList before = home.files();
+
+    const Run run = home.run({QStringLiteral("5 km in mi")});
+    QCOMPARE(run.out, QStringLiteral("5 Kilometers = 3.107 Miles\n"));
+    QCOMPARE(run.status, 0);
+    QCOMPARE(home.files(), before);
+    // Nor without settings: no settings file, no data folder, no data.txt.
+    QVERIFY(QFile::remove(home.settings_file()));
+    const QStringList empty = home.files();
+    QCOMPARE(home.run({QStringLiteral("-")}, "5 km in mi\n").status, 0);
+    QCOMPARE(home.files(), empty);
+}
+
+void TestCommandLine::every_visible_unit_without_a_target() {
+    const Home home;
+    QFile settings(home.settings_file());
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    QVERIFY(settings.write("[velmora]\nyards_check=false\n") > 0);
+    settings.close();
+    const Run run = home.run({QStringLiteral("5"), QStringLiteral("km")});
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(lines.contains(QStringLiteral("5 Kilometers = 3.11 Miles")), qPrintable(run.out));
+    QVERIFY2(lines.contains(QStringLiteral("5 Kilometers = 5000.00 Meters")), qPrintable(run.out));
+    QVERIFY2(!run.out.contains(QStringLiteral("Yards")), qPrintable(run.out));
+    QVERIFY2(!run.out.contains(QStringLiteral("= 5.00 Kilometers")), qPrintable(run.out));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "test_command_line.moc"

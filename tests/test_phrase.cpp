@@ -1,0 +1,285 @@
+// Questions asked in a phrase, in four languages, without any window.
+
+#include "phrase.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+using namespace units;
+
+namespace {
+
+// The language's translation (compiled by the build beside the tests) and its numbers.
+class InLanguage {
+  public:
+    explicit InLanguage(const QString &code) {
+        QLocale::setDefault(QLocale(code));
+        translator_ = std::make_unique<QTranslator>();
+        if (!translator_->load(QStringLiteral(VELMORA_QM_DIR "/velmora_%1.qm").arg(code)))
+            qFatal("No translation for %s", qPrintable(code));
+        QCoreApplication::installTranslator(translator_.get());
+    }
+    ~InLanguage() {
+        QCoreApplication::removeTranslator(translator_.get());
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    InLanguage(const InLanguage &) = delete;
+    InLanguage &operator=(const InLanguage &) = delete;
+
+  private:
+    std::unique_ptr<QTranslator> translator_;
+};
+
+PhraseOptions options_with_custom_unit() {
+    PhraseOptions options;
+    options.custom_units.push_back(
+        {Category::Distance, QStringLiteral("smoots"), 1.7018, QStringLiteral("Meters")});
+    return options;
+}
+
+QString lines_of(const PhraseAnswer &answer) {
+    QStringList lines;
+    for (const PhraseLine &line : answer.lines)
+        lines << line.line;
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestPhrase : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void answers_data();
+    void answers();
+    void problems_data();
+    void problems();
+    void without_a_target_every_listed_unit();
+    void options_of_a_panel_apply();
+    void each_answer_names_its_units();
+    void any_text_gives_an_answer_or_a_reason();
+};
+
+void TestPhrase::answers_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QString>("line");
+
+    const QString en = QStringLiteral("en");
+    QTest::newRow("en: symbols") << en << "5 km in mi"
+                                 << "5 Kilometers = 3.11 Miles";
+    QTest::newRow("en: no blanks") << en << "5km in mi"
+                                   << "5 Kilometers = 3.11 Miles";
+    QTest::newRow("en: names, to") << en << "5 kilometres to miles"
+                                   << "5 Kilometers = 3.11 Miles";
+    QTest::newRow("en: singular, arrow") << en << "1 mile -> km"
+                                         << "1 Mile = 1.61 Kilometers";
+    QTest::newRow("en: degree signs, no blank") << en << "72°F to C"
+                                                << "72 Fahrenheit = 22.22 Celsius";
+    // "c" alone is the speed of light; with a temperature before it, Celsius.
+    QTest::newRow("en: any case") << en << "72 f to c"
+                                  << "72 Fahrenheit = 22.22 Celsius";
+    QTest::newRow("en: equals") << en << "100 C = F"
+                                << "100 Celsius = 212.00 Fahrenheit";
+    QTest::newRow("en: grouping") << en << "1,000.5 m in km"
+                                  << "1,000.5 Meters = 1.00 Kilometers";
+    QTest::newRow("en: mixed number") << en << "1 1/2 cups to ml"
+                                      << "1 1/2 Cups = 354.88 Milliliters";
+    QTest::newRow("en: fraction") << en << "3/4 in = mm"
+                                  << "3/4 Inches = 19.05 Millimeters";
+    QTest::newRow("en: feet and inches") << en << "5'11\" in cm"
+                                         << "5'11\" = 180.34 Centimeters";
+    QTest::newRow("en: sum") << en << "2+3 ft in m"
+                             << "2+3 Feet = 1.52 Meters";
+    QTest::newRow("en: negative") << en << "-40 C in F"
+                                  << "-40 Celsius = -40.00 Fahrenheit";
+    QTest::newRow("en: zero") << en << "0 km in mi"
+                              << "0 Kilometers = 0.00 Miles";
+    // "in" is a unit and a joining word: the reading that answers wins.
+    QTest::newRow("en: in in") << en << "5 in in cm"
+                               << "5 Inches = 12.70 Centimeters";
+    QTest::newRow("en: two-word symbol") << en << "5 fl oz to ml"
+                                         << "5 Fluid ounces = 147.87 Milliliters";
+    QTest::newRow("en: ounces of mass") << en << "5 ounces in g"
+                                        << "5 Ounces = 141.75 Grams";
+    QTest::newRow("en: ounces of volume") << en << "5 ounces in ml"
+                                          << "5 Fluid ounces = 147.87 Milliliters";
+    QTest::newRow("en: accents aside") << en << "5 Mètres in feet"
+                                       << "5 Meters = 16.40 Feet";
+    QTest::newRow("en: blanks") << en << "  5   km   in   mi  "
+                                << "5 Kilometers = 3.11 Miles";
+    QTest::newRow("en: custom unit") << en << "2 smoots in m"
+                                     << "2 smoots = 3.40 Meters";
+    QTest::newRow("en: into ångströms") << en << "1 mm in Å"
+                                        << "1 Millimeter = 10000000.00 Angstroms";
+
+    const QString de = QStringLiteral("de");
+    QTest::newRow("de: in") << de << "2,5 km in Meilen"
+                            << "2,5 Kilometer = 1,55 Meilen";
+    QTest::newRow("de: nach") << de << "2,5 km nach Meilen"
+                              << "2,5 Kilometer = 1,55 Meilen";
+    QTest::newRow("de: zu, singular") << de << "1 Meile zu km"
+                                      << "1 Meile = 1,61 Kilometer";
+    QTest::newRow("de: grouping") << de << "1.000.000 m in km"
+                                  << "1.000.000 Meter = 1000,00 Kilometer";
+    QTest::newRow("de: English word") << de << "5 km to mi"
+                                      << "5 Kilometer = 3,11 Meilen";
+
+    const QString fr = QStringLiteral("fr");
+    QTest::newRow("fr: en") << fr << "72 °F en °C"
+                            << "72 Fahrenheit = 22,22 Celsius";
+    QTest::newRow("fr: vers") << fr << "5 km vers miles"
+                              << "5 Kilomètres = 3,11 Milles";
+    QTest::newRow("fr: accents aside") << fr << "5 kilometres en mi"
+                                       << "5 Kilomètres = 3,11 Milles";
+
+    const QString es = QStringLiteral("es");
+    QTest::newRow("es: a") << es << "3 millas a km"
+                           << "3 Millas = 4,83 Kilómetros";
+    QTest::newRow("es: en") << es << "3 millas en km"
+                            << "3 Millas = 4,83 Kilómetros";
+    QTest::newRow("es: decimal comma") << es << "2,5 kg a lb"
+                                       << "2,5 Kilogramos = 5,51 Libras";
+}
+
+void TestPhrase::answers() {
+    QFETCH(QString, language);
+    QFETCH(QString, phrase);
+    QFETCH(QString, line);
+    const InLanguage in(language);
+    const PhraseReader reader(options_with_custom_unit());
+    const PhraseAnswer answer = reader.read(phrase);
+    QVERIFY2(answer.answered(), qPrintable(answer.message));
+    QCOMPARE(lines_of(answer), line);
+}
+
+void TestPhrase::problems_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<PhraseProblem>("problem");
+    QTest::addColumn<QString>("message");
+
+    const QString en = QStringLiteral("en");
+    QTest::newRow("misspelt source")
+        << en << "5 kilometrs in mi" << PhraseProblem::unknown_unit
+        << "Velmora knows no unit \"kilometrs\"; did you mean Kilometers?";
+    QTest::newRow("misspelt target") << en << "5 km in milse" << PhraseProblem::unknown_unit
+                                     << "Velmora knows no unit \"milse\"; did you mean Miles?";
+    QTest::newRow("nothing like it") << en << "5 km in parsecs" << PhraseProblem::unknown_unit
+                                     << "Velmora knows no unit \"parsecs\".";
+    QTest::newRow("two categories") << en << "5 km in l" << PhraseProblem::categories_differ
+                                    << "Kilometers measure distance and Liters volume.";
+    QTest::newRow("feet and inches are a length")
+        << en << "5'11\" in kg" << PhraseProblem::categories_differ
+        << "Inches measure distance and Kilograms mass.";
+    QTest::newRow("no value") << en << "abc km in mi" << PhraseProblem::unreadable_value
+                              << "\"abc\" is no value Velmora reads: a value is a number";
+    QTest::newRow("value missing")
+        << en << "km in mi" << PhraseProblem::unreadable_value << "Put a value before the unit";
+    QTest::newRow("no unit") << en << "5" << PhraseProblem::no_unit << "Name a unit after 5";
+    QTest::newRow("empty") << en << "   " << PhraseProblem::empty << "5 km in miles";
+    QTest::newRow("too large") << en << "1e400 km in mi" << PhraseProblem::unreadable_value
+                               << "\"1e400\" is no value";
+    QTest::newRow("too long") << en << QString(longest_phrase + 1, QLatin1Char('1'))
+                              << PhraseProblem::too_long << "up to";
+    QTest::newRow("de: ambiguous point") << "de"
+                                         << "2.500 m in km" << PhraseProblem::unreadable_value
+                                         << "„2.500“ könnte 2500 oder 2,5 sein";
+    QTest::newRow("de: two categories") << "de"
+                                        << "5 km in l" << PhraseProblem::categories_differ
+                                        << "Kilometer messen die Länge und Liter das Volumen.";
+    QTest::newRow("fr: misspelt") << "fr"
+                                  << "5 kilometrs en mi" << PhraseProblem::unknown_unit
+                                  << "vouliez-vous dire Kilomètres\u00a0?";
+    QTest::newRow("es: no unit") << "es"
+                                 << "5" << PhraseProblem::no_unit << "5 km a millas";
+}
+
+void TestPhrase::problems() {
+    QFETCH(QString, language);
+    QFETCH(QString, phrase);
+    QFETCH(PhraseProblem, problem);
+    QFETCH(QString, message);
+    const InLanguage in(language);
+    const PhraseReader reader{PhraseOptions{}};
+    const PhraseAnswer answer = reader.read(phrase);
+    QCOMPARE(answer.problem, problem);
+    QVERIFY(answer.lines.empty());
+    QVERIFY2(answer.message.contains(message), qPrintable(answer.message));
+}
+
+void TestPhrase::without_a_target_every_listed_unit() {
+    const InLanguage in(QStringLiteral("en"));
+    PhraseOptions options;
+    // The source's own unit is left out: 5 km are 5 km.
+    options.listed_units[std::size_t(Category::Distance)] = {
+        QStringLiteral("Miles"), QStringLiteral("Kilometers"), QStringLiteral("Meters")};
+    const PhraseAnswer listed = PhraseReader(options).read(u"5 km");
+    QVERIFY2(listed.answered(), qPrintable(listed.message));
+    QCOMPARE(listed.target_unit, QString());
+    QCOMPARE(lines_of(listed),
+             QStringLiteral("5 Kilometers = 3.11 Miles\n5 Kilometers = 5000.00 Meters"));
+    QCOMPARE(listed.lines.front().with_unit, QStringLiteral("3.11 Miles"));
+
+    // Nothing listed: every unit of the category, hidden ones too.
+    const PhraseAnswer every = PhraseReader(PhraseOptions{}).read(u"1 Pound");
+    QCOMPARE(every.category, Category::Mass);
+    QCOMPARE(qsizetype(every.lines.size()), unit_names(Category::Mass).size() - 1);
+}
+
+void TestPhrase::options_of_a_panel_apply() {
+    const InLanguage in(QStringLiteral("en"));
+    PhraseOptions options;
+    options.panel.precision = 0;
+    QCOMPARE(lines_of(PhraseReader(options).read(u"5 km in mi")),
+             QStringLiteral("5 Kilometers = 3 Miles"));
+    options.panel.precision = 2;
+    options.panel.feet_and_inches = true;
+    QCOMPARE(lines_of(PhraseReader(options).read(u"2 m in ft")),
+             QStringLiteral("2 Meters = 6'6.74\""));
+    options.panel.inch_denominator = 4;
+    QCOMPARE(lines_of(PhraseReader(options).read(u"2 m in ft")),
+             QStringLiteral("2 Meters = 6'6 3/4\""));
+}
+
+void TestPhrase::each_answer_names_its_units() {
+    const InLanguage in(QStringLiteral("de"));
+    const PhraseAnswer answer = PhraseReader(PhraseOptions{}).read(u"2,5 km nach Meilen");
+    QCOMPARE(answer.category, Category::Distance);
+    QCOMPARE(answer.source_unit, QStringLiteral("Kilometers"));
+    QCOMPARE(answer.target_unit, QStringLiteral("Miles"));
+    QCOMPARE(answer.value_text, QStringLiteral("2,5"));
+    QCOMPARE(answer.lines.front().with_unit, QStringLiteral("1,55 Meilen"));
+}
+
+// Whatever comes in, an answer or a reason; never a crash or a hang (the sanitizers watch).
+void TestPhrase::any_text_gives_an_answer_or_a_reason() {
+    const InLanguage in(QStringLiteral("en"));
+    const PhraseReader reader{PhraseOptions{}};
+    const QStringList pieces = {"5",  "1/2", " ",  "km",     "in",     "to",     "=",
+                                "->", "'",   "\"", "°",      "F",      "e",      "+",
+                                "-",  "(",   ")",  ",",      ".",      "mi",     "²",
+                                "fl", "oz",  "a",  "\u00e8", "\ufffd", "\u0000", "9x"};
+    QRandomGenerator random(20261216);
+    for (int round = 0; round < 3000; ++round) {
+        QString phrase;
+        const int count = random.bounded(1, 12);
+        for (int i = 0; i < count; ++i)
+            phrase += pieces[random.bounded(qsizetype(pieces.size()))];
+        const PhraseAnswer answer = reader.read(phrase);
+        QVERIFY2(answer.answered() ? !answer.lines.empty() : !answer.message.isEmpty(),
+                 qPrintable(phrase));
+    }
+    // Long texts stay quick: every cut is looked at near the end only.
+    const PhraseAnswer long_sum =
+        reader.read(QStringLiteral("1+").repeated(longest_value_text / 2 - 1) + "1 m in in");
+    QVERIFY(!long_sum.message.isEmpty() || long_sum.answered());
+}
+
+QTEST_GUILESS_MAIN(TestPhrase)
+#include "test_phrase.moc"
