@@ -1,6 +1,8 @@
 // Runs two programs one after the other, many times, and prints the median wall time, CPU time
 // (user + system, from the kernel's accounting of each child) and peak resident memory of each,
 // with their ratios. Usage: startup_pairs [--cold] <pairs> <program> <floor program>
+// [<name> <floor name>]. A program may be given with its arguments, split at blanks
+// ("velmora 5 km in mi"); its output goes to /dev/null.
 // --cold empties the kernel's file cache before every start (root only), so that each start
 // reads the program and its libraries from the disk.
 
@@ -12,6 +14,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,7 +44,18 @@ bool run(const char *program, Sample &sample) {
     if (child < 0)
         return false;
     if (child == 0) {
-        execl(program, program, static_cast<char *>(nullptr));
+        std::istringstream words(program);
+        std::vector<std::string> arguments;
+        for (std::string word; words >> word;)
+            arguments.push_back(word);
+        std::vector<char *> argv;
+        for (std::string &argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0)
+            dup2(null, STDOUT_FILENO);
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     int status = 0;
@@ -68,10 +84,13 @@ int main(int argc, char **argv) {
         --argc;
         ++argv;
     }
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: startup_pairs [--cold] <pairs> <program> <floor program>\n");
+    if (argc != 4 && argc != 6) {
+        std::fprintf(stderr, "usage: startup_pairs [--cold] <pairs> <program> <floor program> "
+                             "[<name> <floor name>]\n");
         return 2;
     }
+    const char *name = argc == 6 ? argv[4] : "velmora";
+    const char *floor_name = argc == 6 ? argv[5] : "bare window";
     const int pairs = std::max(1, std::atoi(argv[1]));
     std::vector<Sample> program, floor;
     Sample sample{};
@@ -98,8 +117,8 @@ int main(int argc, char **argv) {
     std::printf("medians of %d interleaved pairs\n", pairs);
     for (const auto &row : rows) {
         const double a = median(program, row.field), b = median(floor, row.field);
-        std::printf("  %s  velmora %7.1f %s  bare window %7.1f %s  ratio %.2f\n", row.what, a,
-                    row.unit, b, row.unit, a / b);
+        std::printf("  %s  %s %7.1f %s  %s %7.1f %s  ratio %.2f\n", row.what, name, a, row.unit,
+                    floor_name, b, row.unit, a / b);
     }
     return 0;
 }

@@ -31,8 +31,10 @@ ls "$work"/velmora-dbgsym_"${version}"_*.deb >/dev/null || { echo "no dbgsym pac
 echo "package: $(basename "$package"), $(wc -c <"$package") bytes"
 
 dpkg-deb -c "$package" | awk '{print $6}' | sort >"$work/contents"
-module=./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/velmora/velmora_network.so
-for file in ./usr/bin/velmora "$module" \
+modules=./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/velmora
+module=$modules/velmora_network.so
+window=$modules/velmora_window.so
+for file in ./usr/bin/velmora "$module" "$window" \
     ./usr/share/applications/velmora.desktop \
     ./usr/share/icons/hicolor/256x256/apps/velmora.png \
     ./usr/share/man/man1/velmora.1.gz \
@@ -41,7 +43,7 @@ for file in ./usr/bin/velmora "$module" \
     grep -qx "$file" "$work/contents" || { echo "missing from the package: $file"; exit 1; }
 done
 # Nothing a user does not need (tests, benchmarks, build tools).
-if grep -v -e '/$' "$work/contents" | grep -v -x -e ./usr/bin/velmora -e "$module" -e './usr/share/.*' ; then
+if grep -v -e '/$' "$work/contents" | grep -v -x -e ./usr/bin/velmora -e "$module" -e "$window" -e './usr/share/.*' ; then
     echo "unexpected files in the package (above)"; exit 1
 fi
 
@@ -70,8 +72,12 @@ appstreamcli validate --no-net "$metainfo"
 grep -q "<release version=\"$version\"" "$metainfo" || { echo "AppStream release is not $version"; exit 1; }
 said=$("$work/root/usr/bin/velmora" --version)
 [ "$said" = "velmora $version" ] || { echo "velmora --version said \"$said\""; exit 1; }
-# The installed program finds its network module: a later run whose update check is due loads it
-# (through a proxy on 127.0.0.1 that nothing listens on, so no host is looked up).
+# The installed program answers on the command line, without a display.
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" \
+    "$work/root/usr/bin/velmora" 5 km in mi)
+[ "$answer" = "5 Kilometers = 3.11 Miles" ] || { echo "velmora 5 km in mi said \"$answer\""; exit 1; }
+# The installed program finds its window and network modules: a later run whose update check is
+# due loads both (through a proxy on 127.0.0.1 that nothing listens on, so no host is looked up).
 mkdir -p "$work/home/config/Peltrova" "$work/home/run"
 printf '[velmora]\nfirst_time=false\ntwo_way_check=false\ninstallation_date=Mon Jan 1 2024\n' \
     >"$work/home/config/Peltrova/velmora.conf"

@@ -87,6 +87,7 @@ class TestCommandLine : public QObject {
     void answers();
     void settings_are_read_and_nothing_is_written();
     void every_visible_unit_without_a_target();
+    void an_answer_loads_no_window_library();
 };
 
 void TestCommandLine::answers_data() {
@@ -178,6 +179,18 @@ void TestCommandLine::every_visible_unit_without_a_target() {
     QVERIFY2(lines.contains(QStringLiteral("5 Kilometers = 5000.00 Meters")), qPrintable(run.out));
     QVERIFY2(!run.out.contains(QStringLiteral("Yards")), qPrintable(run.out));
     QVERIFY2(!run.out.contains(QStringLiteral("= 5.00 Kilometers")), qPrintable(run.out));
+}
+
+// The window and Qt Widgets are a module the program loads only for its window: an answer starts
+// as quickly as a program of Qt Core alone.
+void TestCommandLine::an_answer_loads_no_window_library() {
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(VELMORA_PROGRAM)});
+    QVERIFY(ldd.waitForFinished());
+    const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    QVERIFY2(libraries.contains(QStringLiteral("libQt6Core")), qPrintable(libraries));
+    for (const char *library : {"libQt6Gui", "libQt6Widgets", "libQt6Network"})
+        QVERIFY2(!libraries.contains(QLatin1String(library)), qPrintable(libraries));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

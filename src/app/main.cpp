@@ -1,12 +1,11 @@
 #include "build_config.h"
-#include "data_folder.h"
 #include "language.h"
 #include "phrase_answers.h"
-#include "start.h"
+#include "program_module.h"
+#include "window_module.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
-#include <QMessageBox>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -135,19 +134,13 @@ int main(int argc, char **argv) {
         return 2;
     }
 
-    QApplication application(argc, argv);
-    language::use(language_code);
-    if (options.isSet(in_data_folder)) {
-        QString reason;
-        if (!data_folder::enter_user_folder(reason))
-            QMessageBox::warning(nullptr, QApplication::translate("main", "Velmora"),
-                                 reason + QLatin1Char('\n') +
-                                     QApplication::translate(
-                                         "main", "Velmora keeps its files in the current folder."));
+    // The window is a module of its own: an answer above loads neither it nor Qt Widgets.
+    QString why_not;
+    auto *window = qobject_cast<window_module *>(
+        load_program_module(QStringLiteral(VELMORA_WINDOW_MODULE), why_not));
+    if (!window) {
+        std::fprintf(stderr, "velmora: cannot open the window: %s\n", qPrintable(why_not));
+        return 1;
     }
-
-    start_main_window();
-    QObject::connect(&application, &QApplication::lastWindowClosed, &application,
-                     &QApplication::quit);
-    return application.exec();
+    return window->run(argc, argv, language_code, options.isSet(in_data_folder));
 }

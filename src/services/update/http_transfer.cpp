@@ -1,15 +1,12 @@
 #include "update/http_transfer.h"
 
 #include "build_config.h"
+#include "program_module.h"
 #include "update/http_backend.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QIODevice>
-#include <QPluginLoader>
 #include <QTimer>
-
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -17,41 +14,14 @@ namespace {
 // What the reply may hold before it is read: memory stays small whatever the server sends.
 constexpr qint64 read_buffer_bytes = 256 * 1024;
 
-// Code is loaded only from a file and folder that no one but their owner (this user or root) can
-// change.
-bool safe_to_load(const QFileInfo &file) {
-    for (const QFileInfo &part : {file, QFileInfo(file.absolutePath())}) {
-        const uint owner = part.ownerId();
-        if ((owner != 0 && owner != uint(geteuid())) ||
-            part.permissions() & (QFile::WriteGroup | QFile::WriteOther))
-            return false;
-    }
-    return true;
-}
-
-// Beside the program (a build tree, the tests), else where the package puts it.
+// Loaded at the first transfer, and kept.
 http_backend *network_module() {
     static http_backend *const module = []() -> http_backend * {
-        const QString program_folder = QCoreApplication::applicationDirPath();
-        QStringList tried;
-        for (const QString &folder :
-             {program_folder, program_folder + QStringLiteral("/" VELMORA_MODULE_FOLDER)}) {
-            const QFileInfo file(folder + QStringLiteral("/" VELMORA_NETWORK_MODULE));
-            if (!file.isFile())
-                continue;
-            if (!safe_to_load(file)) {
-                tried << QStringLiteral("%1: may be changed by other users")
-                             .arg(file.absoluteFilePath());
-                continue;
-            }
-            // Kept for the rest of the run: the loader is never unloaded.
-            auto *loader = new QPluginLoader(file.absoluteFilePath(), qApp);
-            if (auto *backend = qobject_cast<http_backend *>(loader->instance()))
-                return backend;
-            tried << loader->errorString();
-        }
-        qWarning("velmora: no network module, so no update check: %s",
-                 qPrintable(tried.isEmpty() ? QStringLiteral("not found") : tried.join("; ")));
+        QString why_not;
+        QObject *root = load_program_module(QStringLiteral(VELMORA_NETWORK_MODULE), why_not);
+        if (auto *backend = qobject_cast<http_backend *>(root))
+            return backend;
+        qWarning("velmora: no network module, so no update check: %s", qPrintable(why_not));
         return nullptr;
     }();
     return module;
