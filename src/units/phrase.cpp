@@ -82,9 +82,6 @@ QString simplified(QStringView text) {
     return text.toString().simplified();
 }
 
-// The longest unit spelling looked for: a text longer than this after a value is no unit.
-constexpr qsizetype longest_unit_text = 80;
-
 } // namespace
 
 QString category_word(Category category) {
@@ -105,23 +102,6 @@ QString category_word(Category category) {
     return QString();
 }
 
-int edit_distance(QStringView a, QStringView b) {
-    std::vector<int> row(std::size_t(b.size()) + 1);
-    for (std::size_t j = 0; j < row.size(); ++j)
-        row[j] = int(j);
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        int diagonal = row[0];
-        row[0] = int(i);
-        for (qsizetype j = 1; j <= b.size(); ++j) {
-            const int above = row[std::size_t(j)];
-            row[std::size_t(j)] = std::min({above + 1, row[std::size_t(j - 1)] + 1,
-                                            diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row.back();
-}
-
 // One side of a phrase as read: the value (on the left) and the unit text and what it names.
 struct PhraseReader::Side {
     QString value_text;
@@ -132,67 +112,13 @@ struct PhraseReader::Side {
     bool value_read() const { return reading.value.has_value(); }
 };
 
-void PhraseReader::index(const QString &spelling, const UnitRef &unit) {
-    const QString exact = simplified(spelling);
-    if (exact.isEmpty())
-        return;
-    QList<UnitRef> &named = exact_[exact];
-    const auto same = [&unit](const UnitRef &other) {
-        return other.category == unit.category && other.name == unit.name;
-    };
-    if (std::none_of(named.begin(), named.end(), same))
-        named.append(unit);
-    const QString loose = folded(exact);
-    QList<UnitRef> &loosely = folded_[loose];
-    if (std::none_of(loosely.begin(), loosely.end(), same)) {
-        loosely.append(unit);
-        suggestions_.emplace_back(loose, unit);
-    }
-}
-
 PhraseReader::PhraseReader(PhraseOptions options)
-    : options_(std::move(options)), words_(joining_words_of(QLocale().language())) {
+    : options_(std::move(options)), words_(joining_words_of(QLocale().language())),
+      spellings_(options_.custom_units) {
     options_.panel.custom_units = &options_.custom_units;
     const QString decimal_point = QLocale().decimalPoint();
     if (decimal_point.size() == 1)
         options_.panel.decimal_mark = decimal_point.front();
-    for (const UnitRow &row : unit_table()) {
-        const UnitRef unit{row.category, unit_name(row)};
-        index(unit.name, unit);
-        index(shown_name(row), unit);
-        // People write the singular too: "1 mile", "eine Meile".
-        if (unit.name.endsWith(QLatin1Char('s')))
-            index(unit.name.chopped(1), unit);
-        if (const std::optional<UnitFactors> factors =
-                lookup(row.category, units::Side::Metric, Role::Target, unit.name)) {
-            index(line_label(*factors, true), unit);
-            index(line_label(*factors, false), unit);
-        }
-        for (const QString &symbol : unit_symbols(row))
-            index(symbol, unit);
-    }
-    // The distance unit the English box offers only as a target.
-    const UnitRef angstroms{Category::Distance, QStringLiteral("Angstroms")};
-    for (const QString &spelling : {angstroms.name, shown_name(Category::Distance, angstroms.name),
-                                    QStringLiteral("angstrom"), QStringLiteral("\u00c5")})
-        index(spelling, angstroms);
-    for (const CustomUnit &custom : options_.custom_units)
-        index(custom.name, {custom.category, custom.name});
-}
-
-QList<PhraseReader::UnitRef> PhraseReader::units_named(const QString &text) const {
-    if (text.isEmpty() || text.size() > longest_unit_text)
-        return {};
-    QList<UnitRef> named = exact_.value(text);
-    // Then any letter case and no accents: the exact spellings first, so that "C" is Celsius and
-    // "c" the speed of light, while "f to c" still finds its temperatures.
-    for (const UnitRef &unit : folded_.value(folded(text))) {
-        if (std::none_of(named.begin(), named.end(), [&unit](const UnitRef &other) {
-                return other.category == unit.category && other.name == unit.name;
-            }))
-            named.append(unit);
-    }
-    return named;
 }
 
 PhraseReader::Side PhraseReader::read_side(QStringView text, bool with_value) const {
@@ -200,7 +126,7 @@ PhraseReader::Side PhraseReader::read_side(QStringView text, bool with_value) co
     text = text.trimmed();
     if (!with_value) {
         side.unit_text = simplified(text);
-        side.units = units_named(side.unit_text);
+        side.units = spellings_.named(side.unit_text);
         return side;
     }
     // Feet and inches are a length on their own: 5'11", 12".
@@ -226,7 +152,7 @@ PhraseReader::Side PhraseReader::read_side(QStringView text, bool with_value) co
         if (!starts_word)
             continue;
         const QString unit_text = simplified(text.mid(k));
-        QList<UnitRef> units = units_named(unit_text);
+        QList<UnitRef> units = spellings_.named(unit_text);
         if (units.isEmpty())
             continue;
         const QStringView value_text = text.left(k).trimmed();
@@ -246,32 +172,12 @@ PhraseReader::Side PhraseReader::read_side(QStringView text, bool with_value) co
     side.value_text = text.left(start).trimmed().toString();
     side.reading = read_value(side.value_text, FeetInches::refused);
     side.unit_text = simplified(text.mid(start));
-    side.units = units_named(side.unit_text);
+    side.units = spellings_.named(side.unit_text);
     return side;
 }
 
 QString PhraseReader::unknown_unit_message(const QString &typed) const {
-    const QString loose = folded(typed);
-    const qsizetype length = loose.size();
-    const int reach = length <= 2 ? 0 : length <= 5 ? 1 : length <= 8 ? 2 : 3;
-    int best = std::numeric_limits<int>::max();
-    QStringList names;
-    if (reach > 0 && length <= longest_unit_text) {
-        for (const auto &[spelling, unit] : suggestions_) {
-            if (std::abs(spelling.size() - length) > reach)
-                continue;
-            const int distance = edit_distance(loose, spelling);
-            if (distance > reach || distance > best)
-                continue;
-            const QString name = shown_name(unit.category, unit.name);
-            if (distance < best) {
-                best = distance;
-                names.clear();
-            }
-            if (!names.contains(name))
-                names << name;
-        }
-    }
+    const QStringList names = spellings_.closest(typed);
     if (names.isEmpty())
         return translated(QT_TRANSLATE_NOOP("phrase", "Velmora knows no unit \"%1\".")).arg(typed);
     const QString suggestion =

@@ -6,8 +6,8 @@
 
 #include "catalogue.h"
 #include "panel_model.h"
+#include "unit_spellings.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -74,30 +74,17 @@ class PhraseReader {
     const QStringList &joining_words() const { return words_; }
 
   private:
-    struct UnitRef {
-        Category category;
-        QString name; // untranslated, or a custom unit's own
-    };
     struct Side;
     Side read_side(QStringView text, bool with_value) const;
-    QList<UnitRef> units_named(const QString &text) const;
     PhraseAnswer answer(const Side &source, const Side *target) const;
     QString unknown_unit_message(const QString &typed) const;
-    void index(const QString &spelling, const UnitRef &unit);
 
     PhraseOptions options_;
     QStringList words_;
-    // Spellings as typed, and folded (no case, no accents), each to the units they name.
-    QHash<QString, QList<UnitRef>> exact_;
-    QHash<QString, QList<UnitRef>> folded_;
-    // The folded spellings and the unit each names first, for suggestions.
-    std::vector<std::pair<QString, UnitRef>> suggestions_;
+    UnitSpellings spellings_;
 };
 
 // The name of the category as said in a sentence ("distance"), in the language in use.
 QString category_word(Category category);
-
-// The edit distance between two texts (insertions, deletions, substitutions), for suggestions.
-int edit_distance(QStringView a, QStringView b);
 
 } // namespace units
