@@ -12,6 +12,7 @@ namespace {
 struct Run {
     int status = -1;
     QString out, errors;
+    QByteArray bytes; // the output as written
 };
 
 // A home, a settings folder and a working folder of their own, and no display of any kind.
@@ -68,9 +69,9 @@ class Home {
             process.waitForFinished();
             return {};
         }
+        const QByteArray out = process.readAllStandardOutput();
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+                QString::fromUtf8(out), QString::fromUtf8(process.readAllStandardError()), out};
     }
 
   private:
@@ -88,6 +89,7 @@ class TestCommandLine : public QObject {
     void settings_are_read_and_nothing_is_written();
     void every_visible_unit_without_a_target();
     void an_answer_loads_no_window_library();
+    void a_text_keeps_every_byte_it_does_not_convert();
 };
 
 void TestCommandLine::answers_data() {
@@ -129,6 +131,22 @@ void TestCommandLine::answers_data() {
         << "velmora: line 1: ";
     QTest::newRow("two categories") << QStringList{"5", "km", "in", "l"} << QByteArray() << 2 << ""
                                     << "velmora: Kilometers measure distance and Liters volume.\n";
+    QTest::newRow("a whole text") << QStringList{"--text"}
+                                  << QByteArray("Bake at 350\xc2\xb0"
+                                                "F. Mix 2 cups flour and 1 1/2 tsp "
+                                                "salt in a 9 inch pan. Walk 5 km.\n")
+                                  << 0
+                                  << "Bake at 350°F (177 °C). Mix 2 cups (473 ml) flour and 1 1/2 "
+                                     "tsp (7.39 ml) salt in a 9 inch (22.9 cm) pan. Walk 5 km "
+                                     "(3.11 mi).\n"
+                                  << "";
+    QTest::newRow("a text in German")
+        << QStringList{"--language", "de", "--text"} << QByteArray("2,5 kg Mehl\n") << 0
+        << "2,5 kg (5,51 lb) Mehl\n"
+        << "";
+    QTest::newRow("a text file that is not there")
+        << QStringList{"--text", "missing.txt"} << QByteArray() << 2 << ""
+        << "velmora: missing.txt: No such file or directory\n";
     QTest::newRow("no value") << QStringList{"abc km in mi"} << QByteArray() << 2 << ""
                               << "velmora: \"abc\" is no value Velmora reads";
 }
@@ -191,6 +209,17 @@ void TestCommandLine::an_answer_loads_no_window_library() {
     QVERIFY2(libraries.contains(QStringLiteral("libQt6Core")), qPrintable(libraries));
     for (const char *library : {"libQt6Gui", "libQt6Widgets", "libQt6Network"})
         QVERIFY2(!libraries.contains(QLatin1String(library)), qPrintable(libraries));
+}
+
+// Bytes that are no UTF-8 (a Latin-1 word, cut and overlong sequences) come out as they went in.
+void TestCommandLine::a_text_keeps_every_byte_it_does_not_convert() {
+    const Home home;
+    const QByteArray input("caf\xe9 5 km\r\n\xff\xfe\xe2\x82 \xc0\xaf 2 cups\n", 26);
+    const Run run = home.run({QStringLiteral("--text")}, input);
+    QCOMPARE(run.status, 0);
+    QByteArray expected = input;
+    expected.replace("5 km", "5 km (3.11 mi)").replace("2 cups", "2 cups (473 ml)");
+    QCOMPARE(run.bytes, expected);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

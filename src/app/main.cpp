@@ -6,9 +6,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -71,6 +74,12 @@ int main(int argc, char **argv) {
                        "saved in the window, else 2)."),
         QStringLiteral("decimals"));
     options.addOption(precision_option);
+    const QCommandLineOption text_option(
+        QStringLiteral("text"),
+        QStringLiteral("Copy standard input (or the files named) to standard output with every "
+                       "quantity's conversion into the other system added after it in brackets: "
+                       "2 cups (473 ml), 350 \u00b0F (177 \u00b0C)."));
+    options.addOption(text_option);
     options.addPositionalArgument(
         QStringLiteral("phrase"),
         QStringLiteral("A question such as \"5 km in mi\", or - to read one a line from "
@@ -115,6 +124,32 @@ int main(int argc, char **argv) {
     }
 
     const QStringList phrase = options.positionalArguments();
+    if (options.isSet(text_option)) {
+        QCoreApplication application(argc, argv);
+        language::use(language_code);
+        QString reason;
+        if (phrase.isEmpty() && !phrase_answers::convert_text(stdin, stdout, reason)) {
+            std::fprintf(stderr, "velmora: standard input or output: %s\n", qPrintable(reason));
+            return 2;
+        }
+        for (const QString &name : phrase) {
+            std::FILE *file = name == QLatin1String("-")
+                                  ? stdin
+                                  : std::fopen(QFile::encodeName(name).constData(), "rb");
+            if (!file) {
+                std::fprintf(stderr, "velmora: %s: %s\n", qPrintable(name), std::strerror(errno));
+                return 2;
+            }
+            const bool converted = phrase_answers::convert_text(file, stdout, reason);
+            if (file != stdin)
+                std::fclose(file);
+            if (!converted) {
+                std::fprintf(stderr, "velmora: %s: %s\n", qPrintable(name), qPrintable(reason));
+                return 2;
+            }
+        }
+        return 0;
+    }
     if (!phrase.isEmpty()) {
         // An answer on the command line: no display, no window, no file written.
         QCoreApplication application(argc, argv);

@@ -26,4 +26,9 @@ bool answer(const units::PhraseReader &reader, QStringView phrase, std::FILE *ou
 bool answer_lines(const units::PhraseReader &reader, std::FILE *in, std::FILE *out,
                   std::FILE *errors);
 
+// Copies `in` to `out` with every quantity's conversion added after it (text_conversion.h); bytes
+// that are no UTF-8 are copied as they are. Whether everything was read and written; `reason`
+// says why not.
+bool convert_text(std::FILE *in, std::FILE *out, QString &reason);
+
 } // namespace phrase_answers

@@ -34,6 +34,10 @@ class UnitSpellings {
     // The units a text names (blanks inside count as one), its exact spellings' first, so that
     // "C" is Celsius before "c" the speed of light.
     QList<UnitRef> named(const QString &text) const;
+    // Only the units spelt exactly so, letter case and accents too.
+    QList<UnitRef> named_exactly(const QString &text) const {
+        return exact_.value(text.simplified());
+    }
 
     // The shown names of the units spelt closest to a text no unit has, at most two; empty when
     // none is close.
