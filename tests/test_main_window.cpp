@@ -263,7 +263,7 @@ void TestMainWindow::window_is_fixed_with_its_texts() {
     QCOMPARE(window.maximumSize(), QSize(600, 600));
 
     const QList<QWidget *> children = window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    QCOMPARE(children.size(), 56);
+    QCOMPARE(children.size(), 57);
     QCOMPARE(children.first()->objectName(), QStringLiteral("textLabel1_3"));
     QCOMPARE(children.last()->objectName(), QStringLiteral("text_edit"));
     QVERIFY(!window.controls().by_line->isEnabled());
@@ -488,6 +488,7 @@ void TestMainWindow::keyboard_walks_the_window_row_by_row() {
                  << QStringLiteral("m_%1_combo_box").arg(word);
     }
     expected << "precision_spin_box"
+             << "convert_text_button"
              << "text_edit"
              << "About_button"
              << "all_units_button"
@@ -506,13 +507,13 @@ void TestMainWindow::keyboard_walks_the_window_row_by_row() {
         walked << (focus ? focus->objectName() : QStringLiteral("<none>"));
     }
     QCOMPARE(walked, expected);
-    // Shift+Tab from the display reaches the last panel's metric unit at once.
+    // Shift+Tab from the display goes back to the control before it (no tab typed).
     window.controls().display->setFocus();
     QTest::keyClick(window.controls().display, Qt::Key_Backtab, Qt::ShiftModifier);
     QVERIFY(window.controls().display->toPlainText().isEmpty()); // no tab typed
     QWidget *back = QApplication::focusWidget();
     QCOMPARE(back->objectName().isEmpty() ? back->parentWidget()->objectName() : back->objectName(),
-             QStringLiteral("precision_spin_box"));
+             QStringLiteral("convert_text_button"));
 
     // Every field, list and copy button has a name a screen reader can say.
     QCOMPARE(window.panel(units::Category::Distance).metric_value->accessibleName(),

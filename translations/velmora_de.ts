@@ -40,6 +40,52 @@
     </message>
 </context>
 <context>
+    <name>convert_text_window</name>
+    <message>
+        <source>Convert text</source>
+        <translation>Text umrechnen</translation>
+    </message>
+    <message>
+        <source>&amp;Text (type or paste it here):</source>
+        <translation>&amp;Text (hier tippen oder einfügen):</translation>
+    </message>
+    <message>
+        <source>Text to convert</source>
+        <translation>Umzurechnender Text</translation>
+    </message>
+    <message>
+        <source>C&amp;onverted into the other system:</source>
+        <translation>In das andere System u&amp;mgerechnet:</translation>
+    </message>
+    <message>
+        <source>Converted text</source>
+        <translation>Umgerechneter Text</translation>
+    </message>
+    <message>
+        <source>The text with each quantity&apos;s conversion added after it, in brackets.</source>
+        <translation>Der Text, nach jeder Menge ihre Umrechnung in Klammern.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the converted text.</source>
+        <translation>Den umgerechneten Text kopieren.</translation>
+    </message>
+    <message>
+        <source>Type or paste a text with quantities: 2 cups, 350 °F, 5 km.</source>
+        <translation>Tippen oder fügen Sie einen Text mit Mengen ein: 250 g, 180 °C, 5 km.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quantities converted.</source>
+        <translation>
+            <numerusform>%n Menge umgerechnet.</numerusform>
+            <numerusform>%n Mengen umgerechnet.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>custom_units</name>
     <message>
         <source>Custom Units</source>
@@ -1583,6 +1629,14 @@ vorschlagen möchten, schreiben Sie mir bitte an %3</translation>
     <message>
         <source>Not a value: %1</source>
         <translation>Kein Wert: %1</translation>
+    </message>
+    <message>
+        <source>Convert &amp;text</source>
+        <translation>Text &amp;umrechnen</translation>
+    </message>
+    <message>
+        <source>Convert every quantity in a text you type or paste, such as a recipe (Ctrl+T).</source>
+        <translation>Jede Menge in einem getippten oder eingefügten Text umrechnen, etwa in einem Rezept (Strg+T).</translation>
     </message>
 </context>
 <context>

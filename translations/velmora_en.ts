@@ -40,6 +40,52 @@
     </message>
 </context>
 <context>
+    <name>convert_text_window</name>
+    <message>
+        <source>Convert text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Text (type or paste it here):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text to convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;onverted into the other system:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converted text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text with each quantity&apos;s conversion added after it, in brackets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the converted text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type or paste a text with quantities: 2 cups, 350 °F, 5 km.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quantities converted.</source>
+        <translation>
+            <numerusform>%n quantity converted.</numerusform>
+            <numerusform>%n quantities converted.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>custom_units</name>
     <message>
         <source>Custom Units</source>
@@ -1567,6 +1613,14 @@ improvements, please contact me at %3</source>
     </message>
     <message>
         <source>Type the name of the unit here or choose it from the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert &amp;text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert every quantity in a text you type or paste, such as a recipe (Ctrl+T).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -40,6 +40,52 @@
     </message>
 </context>
 <context>
+    <name>convert_text_window</name>
+    <message>
+        <source>Convert text</source>
+        <translation>Convertir texto</translation>
+    </message>
+    <message>
+        <source>&amp;Text (type or paste it here):</source>
+        <translation>&amp;Texto (escríbalo o péguelo aquí):</translation>
+    </message>
+    <message>
+        <source>Text to convert</source>
+        <translation>Texto que convertir</translation>
+    </message>
+    <message>
+        <source>C&amp;onverted into the other system:</source>
+        <translation>C&amp;onvertido al otro sistema:</translation>
+    </message>
+    <message>
+        <source>Converted text</source>
+        <translation>Texto convertido</translation>
+    </message>
+    <message>
+        <source>The text with each quantity&apos;s conversion added after it, in brackets.</source>
+        <translation>El texto, con la conversión de cada cantidad entre paréntesis después de ella.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the converted text.</source>
+        <translation>Copiar el texto convertido.</translation>
+    </message>
+    <message>
+        <source>Type or paste a text with quantities: 2 cups, 350 °F, 5 km.</source>
+        <translation>Escriba o pegue un texto con cantidades: 250 g, 180 °C, 5 km.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quantities converted.</source>
+        <translation>
+            <numerusform>%n cantidad convertida.</numerusform>
+            <numerusform>%n cantidades convertidas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>custom_units</name>
     <message>
         <source>Custom Units</source>
@@ -1583,6 +1629,14 @@ mejoras, escríbame a %3</translation>
     <message>
         <source>Not a value: %1</source>
         <translation>No es un valor: %1</translation>
+    </message>
+    <message>
+        <source>Convert &amp;text</source>
+        <translation>Convertir &amp;texto</translation>
+    </message>
+    <message>
+        <source>Convert every quantity in a text you type or paste, such as a recipe (Ctrl+T).</source>
+        <translation>Convertir cada cantidad de un texto escrito o pegado, como una receta (Ctrl+T).</translation>
     </message>
 </context>
 <context>

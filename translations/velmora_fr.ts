@@ -40,6 +40,52 @@
     </message>
 </context>
 <context>
+    <name>convert_text_window</name>
+    <message>
+        <source>Convert text</source>
+        <translation>Convertir un texte</translation>
+    </message>
+    <message>
+        <source>&amp;Text (type or paste it here):</source>
+        <translation>&amp;Texte (tapez-le ou collez-le ici)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Text to convert</source>
+        <translation>Texte à convertir</translation>
+    </message>
+    <message>
+        <source>C&amp;onverted into the other system:</source>
+        <translation>C&amp;onverti dans l’autre système&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Converted text</source>
+        <translation>Texte converti</translation>
+    </message>
+    <message>
+        <source>The text with each quantity&apos;s conversion added after it, in brackets.</source>
+        <translation>Le texte, avec après chaque quantité sa conversion entre parenthèses.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy the converted text.</source>
+        <translation>Copier le texte converti.</translation>
+    </message>
+    <message>
+        <source>Type or paste a text with quantities: 2 cups, 350 °F, 5 km.</source>
+        <translation>Tapez ou collez un texte avec des quantités&#xa0;: 250 g, 180 °C, 5 km.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quantities converted.</source>
+        <translation>
+            <numerusform>%n quantité convertie.</numerusform>
+            <numerusform>%n quantités converties.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>custom_units</name>
     <message>
         <source>Custom Units</source>
@@ -282,7 +328,7 @@ Le fichier garde son contenu précédent.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no value Velmora reads: a value is a number (2.5 or 1,000), a fraction (3/4), a mixed number (1 1/2), feet and inches (5&apos;6&quot;) or a sum (2+3).</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas une valeur que Velmora lit&#xa0;: une valeur est un nombre (2,5 ou 1 000), une fraction (3/4), un nombre fractionnaire (1 1/2), des pieds et des pouces (5&apos;6&quot;) ou une somme (2+3).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une valeur que Velmora lit&#xa0;: une valeur est un nombre (2,5 ou 1&#x202f;000), une fraction (3/4), un nombre fractionnaire (1 1/2), des pieds et des pouces (5&apos;6&quot;) ou une somme (2+3).</translation>
     </message>
     <message>
         <source>%1 measure %2 and %3 %4.</source>
@@ -1583,6 +1629,14 @@ des améliorations, écrivez-moi à %3</translation>
     <message>
         <source>Not a value: %1</source>
         <translation>Pas une valeur : %1</translation>
+    </message>
+    <message>
+        <source>Convert &amp;text</source>
+        <translation>Convertir un &amp;texte</translation>
+    </message>
+    <message>
+        <source>Convert every quantity in a text you type or paste, such as a recipe (Ctrl+T).</source>
+        <translation>Convertir chaque quantité d’un texte tapé ou collé, une recette par exemple (Ctrl+T).</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "all_units_window.h"
 #include "build_config.h"
 #include "conversion.h"
+#include "convert_text_window.h"
 #include "custom_unit_records.h"
 #include "dialogs/help_window.h"
 #include "dialogs/settings.h"
@@ -81,6 +82,15 @@ velmora *velmora::replacing(velmora *previous) {
 
 void velmora::carry_values_from(velmora &previous) {
     controls_.precision->setValue(previous.controls_.precision->value());
+    // The text being converted stays, in its own window.
+    if (previous.convert_text_) {
+        convert_text_ = previous.convert_text_;
+        previous.convert_text_ = nullptr;
+        const bool shown = convert_text_->isVisible();
+        convert_text_->setParent(this, convert_text_->windowFlags());
+        if (shown)
+            convert_text_->show();
+    }
     for (const PanelWidgets &each : panels_) {
         const Category category = each.category;
         units::PanelModel &before = previous.model_of(category);
@@ -170,6 +180,8 @@ void velmora::set_up_keyboard() {
     connect(quit_key, &QShortcut::activated, this, &QWidget::close);
     auto *all_units_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     connect(all_units_key, &QShortcut::activated, this, &velmora::show_all_units);
+    auto *convert_text_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    connect(convert_text_key, &QShortcut::activated, this, &velmora::show_convert_text);
     auto *help_key = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help_key, &QShortcut::activated, this, &velmora::showHelp);
 }
@@ -264,6 +276,7 @@ void velmora::make_connections() {
     }
     connect(controls_.help, &QPushButton::clicked, this, &velmora::showHelp);
     connect(controls_.all_units, &QPushButton::clicked, this, &velmora::show_all_units);
+    connect(controls_.convert_text, &QPushButton::clicked, this, &velmora::show_convert_text);
 }
 
 units::PanelModel &velmora::model_of(Category category) {
@@ -451,6 +464,14 @@ void velmora::show_all_units() {
     all_units_->raise();
     all_units_->activateWindow();
     show_in_every_unit();
+}
+
+void velmora::show_convert_text() {
+    if (!convert_text_)
+        convert_text_ = new convert_text_window(this);
+    convert_text_->show();
+    convert_text_->raise();
+    convert_text_->activateWindow();
 }
 
 void velmora::show_in_every_unit() {

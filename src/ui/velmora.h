@@ -16,6 +16,7 @@ class QCloseEvent;
 class QComboBox;
 class QMouseEvent;
 class all_units_window;
+class convert_text_window;
 class display_log;
 class options;
 class update_prompt;
@@ -66,6 +67,8 @@ class velmora : public QWidget {
     void stop_staying_on_top();
     // Opens (or brings forward) the window with the last value in every unit of its panel.
     void show_all_units();
+    // Opens (or brings forward) the window that converts a whole text.
+    void show_convert_text();
     // Every text of the window in the language in use.
     void languageChange();
 
@@ -126,6 +129,8 @@ class velmora : public QWidget {
     // The "All units" window, made when first opened, and the panel it follows.
     all_units_window *all_units_ = nullptr;
     units::Category all_units_panel_ = units::Category::Distance;
+    // The "Convert text" window, made when first opened; a rebuilt window takes it over.
+    convert_text_window *convert_text_ = nullptr;
     void show_in_every_unit();
     void choose_in_other_box(units::Category category, const QString &unit);
 

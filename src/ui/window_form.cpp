@@ -122,6 +122,8 @@ void window_form::make(QWidget *window, Panels &panels, WindowControls &controls
     auto *pixmapLabel2 = picture(window, "pixmapLabel2", "metric.png", 430, 10, 127, 35);
     auto *Quit_button = placed<QPushButton>(window, "Quit_button", 502, 550, 80, 23);
     auto *all_units_button = placed<QPushButton>(window, "all_units_button", 244, 550, 80, 23);
+    auto *convert_text_button =
+        placed<QPushButton>(window, "convert_text_button", 480, 430, 110, 26);
     auto *text_edit_clear_button =
         placed<QPushButton>(window, "text_edit_clear_button", 510, 480, 16, 61);
     auto *pixmapLabel4 = picture(window, "pixmapLabel4", "globe.png", 190, 50, 240, 430);
@@ -202,17 +204,12 @@ void window_form::make(QWidget *window, Panels &panels, WindowControls &controls
         {Category::Volume, Velocity_2_2, e_value_for_volume, e_volume_combo_box, copy_e_volume,
          m_value_for_volume, m_volume_combo_box, copy_m_volume},
     }};
-    controls = {text_edit,
-                text_edit_clear_button,
-                precision_spin_box,
-                About_button,
-                Help_button,
-                settings_button,
-                Quit_button,
-                all_units_button,
-                textLabel1_3,
-                Precision_2,
-                {pixmapLabel1, pixmapLabel2, pixmapLabel3, pixmapLabel4}};
+    controls = {text_edit,           text_edit_clear_button,
+                precision_spin_box,  About_button,
+                Help_button,         settings_button,
+                Quit_button,         all_units_button,
+                convert_text_button, textLabel1_3,
+                Precision_2,         {pixmapLabel1, pixmapLabel2, pixmapLabel3, pixmapLabel4}};
 
     const QIcon copy_icon = theme_icon::copy();
     for (const auto &[button, field] : copy_buttons(panels)) {
@@ -234,6 +231,9 @@ void window_form::name(QWidget *window, const Panels &panels, const WindowContro
     controls.all_units->setText(tr("&All units"));
     controls.all_units->setToolTip(
         tr("Show the value last typed in every unit of its panel (Ctrl+L)."));
+    controls.convert_text->setText(tr("Convert &text"));
+    controls.convert_text->setToolTip(
+        tr("Convert every quantity in a text you type or paste, such as a recipe (Ctrl+T)."));
     controls.help->setText(tr("Help"));
     controls.help->setToolTip(tr("Display help."));
     controls.settings->setText(tr("Settings"));
@@ -281,7 +281,6 @@ void window_form::fit_to_font(const Panels &panels, const WindowControls &contro
         fit_text::rightwards(each.title, 360);
     fit_text::rightwards(controls.precision_caption, 360);
     fit_text::rightwards(controls.by_line, 600);
-    fit_text::rightwards(controls.about, 320);
     fit_unit_boxes(panels);
     // All units, Help, Settings and Quit stay right-aligned, 6 pixels apart.
     int right = controls.quit->geometry().right() + 1;
@@ -291,6 +290,13 @@ void window_form::fit_to_font(const Panels &panels, const WindowControls &contro
         button->setGeometry(right - width, button->y(), width, button->height());
         right -= width + 6;
     }
+    // Convert text keeps its right edge under the metric fields, growing leftwards.
+    const QRect convert = controls.convert_text->geometry();
+    const int convert_width =
+        std::max(convert.width(), fit_text::needed_width(controls.convert_text));
+    controls.convert_text->setGeometry(convert.right() + 1 - convert_width, convert.y(),
+                                       convert_width, convert.height());
+    fit_text::rightwards(controls.about, right);
 }
 
 void window_form::set_keyboard_order(QWidget *window, const Panels &panels,
@@ -301,8 +307,8 @@ void window_form::set_keyboard_order(QWidget *window, const Panels &panels,
     QList<QWidget *> order;
     for (const PanelWidgets &each : panels)
         order << each.english_value << each.english_box << each.metric_value << each.metric_box;
-    order << controls.precision << controls.display << controls.about << controls.all_units
-          << controls.help << controls.settings << controls.quit;
+    order << controls.precision << controls.convert_text << controls.display << controls.about
+          << controls.all_units << controls.help << controls.settings << controls.quit;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     for (QPushButton *button : window->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly)) {

@@ -48,6 +48,7 @@ struct WindowControls {
     QPushButton *settings = nullptr;
     QPushButton *quit = nullptr;
     QPushButton *all_units = nullptr;
+    QPushButton *convert_text = nullptr;
     QLabel *by_line = nullptr;
     QLabel *precision_caption = nullptr;
     // The two captions, the arrow between them and the globe.
