@@ -34,7 +34,12 @@ dpkg-deb -c "$package" | awk '{print $6}' | sort >"$work/contents"
 modules=./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/velmora
 module=$modules/velmora_network.so
 window=$modules/velmora_window.so
-for file in ./usr/bin/velmora "$module" "$window" \
+search=$modules/velmora_search.so
+for file in ./usr/bin/velmora "$module" "$window" "$search" \
+    ./usr/share/dbus-1/services/io.github.velmora.Velmora.SearchProvider.service \
+    ./usr/share/dbus-1/services/io.github.velmora.Velmora.Runner.service \
+    ./usr/share/gnome-shell/search-providers/io.github.velmora.Velmora.search-provider.ini \
+    ./usr/share/krunner/dbusplugins/io.github.velmora.Velmora.desktop \
     ./usr/share/applications/velmora.desktop \
     ./usr/share/icons/hicolor/256x256/apps/velmora.png \
     ./usr/share/man/man1/velmora.1.gz \
@@ -43,7 +48,8 @@ for file in ./usr/bin/velmora "$module" "$window" \
     grep -qx "$file" "$work/contents" || { echo "missing from the package: $file"; exit 1; }
 done
 # Nothing a user does not need (tests, benchmarks, build tools).
-if grep -v -e '/$' "$work/contents" | grep -v -x -e ./usr/bin/velmora -e "$module" -e "$window" -e './usr/share/.*' ; then
+if grep -v -e '/$' "$work/contents" | grep -v -x -e ./usr/bin/velmora -e "$module" -e "$window" -e "$search" \
+    -e './usr/share/.*'; then
     echo "unexpected files in the package (above)"; exit 1
 fi
 
@@ -72,6 +78,10 @@ appstreamcli validate --no-net "$metainfo"
 grep -q "<release version=\"$version\"" "$metainfo" || { echo "AppStream release is not $version"; exit 1; }
 said=$("$work/root/usr/bin/velmora" --version)
 [ "$said" = "velmora $version" ] || { echo "velmora --version said \"$said\""; exit 1; }
+# The session bus starts the installed program for the desktop's search.
+grep -qx 'Exec=/usr/bin/velmora --search-provider' \
+    "$work/root/usr/share/dbus-1/services/io.github.velmora.Velmora.SearchProvider.service" ||
+    { echo "the search provider's service file does not start /usr/bin/velmora"; exit 1; }
 # The installed program answers on the command line, without a display.
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" \
     "$work/root/usr/bin/velmora" 5 km in mi)

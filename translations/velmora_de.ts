@@ -262,6 +262,17 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     </message>
 </context>
 <context>
+    <name>krunner_runner</name>
+    <message>
+        <source>Copy the answer</source>
+        <translation>Antwort kopieren</translation>
+    </message>
+    <message>
+        <source>Open in Velmora</source>
+        <translation>In Velmora öffnen</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Velmora</source>

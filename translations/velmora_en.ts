@@ -256,6 +256,17 @@ The file keeps its earlier contents.</source>
     </message>
 </context>
 <context>
+    <name>krunner_runner</name>
+    <message>
+        <source>Copy the answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in Velmora</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Velmora</source>

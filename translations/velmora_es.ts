@@ -262,6 +262,17 @@ El archivo conserva su contenido anterior.</translation>
     </message>
 </context>
 <context>
+    <name>krunner_runner</name>
+    <message>
+        <source>Copy the answer</source>
+        <translation>Copiar la respuesta</translation>
+    </message>
+    <message>
+        <source>Open in Velmora</source>
+        <translation>Abrir en Velmora</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Velmora</source>

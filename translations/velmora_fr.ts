@@ -262,6 +262,17 @@ Le fichier garde son contenu précédent.</translation>
     </message>
 </context>
 <context>
+    <name>krunner_runner</name>
+    <message>
+        <source>Copy the answer</source>
+        <translation>Copier la réponse</translation>
+    </message>
+    <message>
+        <source>Open in Velmora</source>
+        <translation>Ouvrir dans Velmora</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Velmora</source>

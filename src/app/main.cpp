@@ -2,6 +2,7 @@
 #include "language.h"
 #include "phrase_answers.h"
 #include "program_module.h"
+#include "search_module.h"
 #include "window_module.h"
 
 #include <QCommandLineParser>
@@ -80,6 +81,16 @@ int main(int argc, char **argv) {
                        "quantity's conversion into the other system added after it in brackets: "
                        "2 cups (473 ml), 350 \u00b0F (177 \u00b0C)."));
     options.addOption(text_option);
+    const QCommandLineOption open_option(
+        QStringLiteral("open"),
+        QStringLiteral("Open the window with the phrase's conversion typed into its panel."),
+        QStringLiteral("phrase"));
+    options.addOption(open_option);
+    // Started by the session bus for GNOME's and KDE's desktop search; not for people.
+    QCommandLineOption search_option(QStringLiteral("search-provider"),
+                                     QStringLiteral("Answer the desktop's search over D-Bus."));
+    search_option.setFlags(QCommandLineOption::HiddenFromHelp);
+    options.addOption(search_option);
     options.addPositionalArgument(
         QStringLiteral("phrase"),
         QStringLiteral("A question such as \"5 km in mi\", or - to read one a line from "
@@ -124,6 +135,16 @@ int main(int argc, char **argv) {
     }
 
     const QStringList phrase = options.positionalArguments();
+    if (options.isSet(search_option)) {
+        QString why_not;
+        auto *search = qobject_cast<search_module *>(
+            load_program_module(QStringLiteral(VELMORA_SEARCH_MODULE), why_not));
+        if (!search) {
+            std::fprintf(stderr, "velmora: cannot answer searches: %s\n", qPrintable(why_not));
+            return 1;
+        }
+        return search->run(argc, argv);
+    }
     if (options.isSet(text_option)) {
         QCoreApplication application(argc, argv);
         language::use(language_code);
@@ -177,5 +198,6 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "velmora: cannot open the window: %s\n", qPrintable(why_not));
         return 1;
     }
-    return window->run(argc, argv, language_code, options.isSet(in_data_folder));
+    return window->run(argc, argv, language_code, options.isSet(in_data_folder),
+                       options.value(open_option));
 }

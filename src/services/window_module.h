@@ -15,8 +15,17 @@ class window_module {
     // speaks the language of `language_code` (empty: the desktop's), works in the user's data
     // folder when asked, opens the main window and runs until it closes; the program's exit
     // status.
-    virtual int run(int &argc, char **argv, const QString &language_code, bool in_data_folder) = 0;
+    // `open_phrase`, when given, is typed into its panel once the window is up (see
+    // VELMORA_WINDOW_BUS_NAME).
+    virtual int run(int &argc, char **argv, const QString &language_code, bool in_data_folder,
+                    const QString &open_phrase) = 0;
 };
+
+// A running window answers on the session bus under this name and path: Open(phrase) types the
+// phrase's value and units into its panel, as a person would, and brings the window forward.
+#define VELMORA_WINDOW_BUS_NAME "io.github.velmora.Velmora"
+#define VELMORA_WINDOW_BUS_PATH "/io/github/velmora/Velmora"
+#define VELMORA_WINDOW_BUS_INTERFACE "io.github.velmora.Velmora"
 
 #define velmora_window_module_iid "io.github.velmora.Velmora.window_module/1"
 Q_DECLARE_INTERFACE(window_module, velmora_window_module_iid)

@@ -13,6 +13,7 @@
 #include "language.h"
 #include "my_spin_box.h"
 #include "options.h"
+#include "phrase.h"
 #include "settings_store.h"
 #include "update_prompt.h"
 
@@ -464,6 +465,43 @@ void velmora::show_all_units() {
     all_units_->raise();
     all_units_->activateWindow();
     show_in_every_unit();
+}
+
+bool velmora::open_phrase(const QString &phrase) {
+    units::PhraseOptions options;
+    options.panel = panel_options(Category::Distance);
+    options.custom_units = lists_->custom_units();
+    const units::PhraseAnswer answer = units::PhraseReader(std::move(options)).read(phrase);
+    if (!answer.answered())
+        return false;
+    const Category category = answer.category;
+    // The value's unit in the box of its own system, the unit asked for in the other one.
+    Side source = Side::Metric;
+    for (const units::UnitRow *row : units::units_of(category)) {
+        if (answer.source_unit == QLatin1String(row->name) && row->home == units::Home::English)
+            source = Side::English;
+    }
+    const auto choose = [this, category](Side side, const QString &unit) {
+        QComboBox *box = panel(category).unit_box(side);
+        const int index = box->findData(unit);
+        if (index >= 0)
+            box->setCurrentIndex(index);
+        else
+            box->setEditText(units::shown_name(category, unit));
+        box->lineEdit()->setCursorPosition(0);
+    };
+    finish_other_entries(category);
+    choose(source, answer.source_unit);
+    if (!answer.target_unit.isEmpty())
+        choose(units::other_side(source), answer.target_unit);
+    QLineEdit *field = panel(category).value_field(source);
+    field->setText(answer.value_text);
+    model_of(category).finish_entry();
+    show();
+    raise();
+    activateWindow();
+    field->setFocus();
+    return true;
 }
 
 void velmora::show_convert_text() {

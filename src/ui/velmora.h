@@ -52,6 +52,12 @@ class velmora : public QWidget {
     void check_for_updates();
     // Keeps the window above the others when "Always on Top" is stored; keeps its place.
     void stay_on_top_as_set();
+    // Types a phrase's conversion into its panel as a person would ("5 km in mi": Kilometers
+    // and Miles chosen, 5 typed), and brings the window forward. False when the phrase gives no
+    // answer; nothing changes then.
+    bool open_phrase(const QString &phrase);
+    // Whether a newer window has taken this one's place.
+    bool retired() const { return retired_; }
 
   protected:
     // Presses on the background, the titles and the pictures start afresh.

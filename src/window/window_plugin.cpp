@@ -3,11 +3,15 @@
 #include "data_folder.h"
 #include "language.h"
 #include "start.h"
+#include "velmora.h"
+#include "window_bus.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
-int window_plugin::run(int &argc, char **argv, const QString &language_code, bool in_data_folder) {
+int window_plugin::run(int &argc, char **argv, const QString &language_code, bool in_data_folder,
+                       const QString &open_phrase) {
     QApplication application(argc, argv);
     language::use(language_code);
     if (in_data_folder) {
@@ -19,7 +23,12 @@ int window_plugin::run(int &argc, char **argv, const QString &language_code, boo
                                          "main", "Velmora keeps its files in the current folder."));
     }
 
-    start_main_window();
+    velmora *window = start_main_window();
+    if (!open_phrase.isEmpty())
+        window->open_phrase(open_phrase);
+    // Once the window is up: the desktop's search opens its answers in it.
+    window_bus bus;
+    QTimer::singleShot(0, &bus, [&bus] { bus.publish(QDBusConnection::sessionBus()); });
     QObject::connect(&application, &QApplication::lastWindowClosed, &application,
                      &QApplication::quit);
     return application.exec();

@@ -11,5 +11,6 @@ class window_plugin : public QObject, public window_module {
     Q_INTERFACES(window_module)
 
   public:
-    int run(int &argc, char **argv, const QString &language_code, bool in_data_folder) override;
+    int run(int &argc, char **argv, const QString &language_code, bool in_data_folder,
+            const QString &open_phrase) override;
 };

@@ -1,0 +1,92 @@
+#pragma once
+
+// The search module's objects on the session bus: GNOME Shell's search provider and KDE's
+// KRunner runner, both answering through desktop_search.
+
+#include "desktop_search.h"
+
+#include <QDBusArgument>
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+class QTimer;
+
+// KRunner's match and action, as its D-Bus interface spells them.
+struct remote_match {
+    QString id;
+    QString text;
+    QString icon_name;
+    int type = 0;
+    double relevance = 0;
+    QVariantMap properties;
+};
+using remote_matches = QList<remote_match>;
+struct remote_action {
+    QString id;
+    QString text;
+    QString icon_name;
+};
+using remote_actions = QList<remote_action>;
+
+QDBusArgument &operator<<(QDBusArgument &argument, const remote_match &match);
+const QDBusArgument &operator>>(const QDBusArgument &argument, remote_match &match);
+QDBusArgument &operator<<(QDBusArgument &argument, const remote_action &action);
+const QDBusArgument &operator>>(const QDBusArgument &argument, remote_action &action);
+
+Q_DECLARE_METATYPE(remote_match)
+Q_DECLARE_METATYPE(remote_action)
+
+// What both objects share: the answers, the clock that ends an idle process, opening the window.
+class search_answers : public QObject {
+    Q_OBJECT
+
+  public:
+    search_answers(units::PhraseOptions options, int idle_seconds, QObject *parent);
+
+    const desktop_search &search();
+    // Velmora's window with the phrase's conversion typed in: the running window's, else a new
+    // one's.
+    void open_in_window(const QString &phrase);
+    // The answer on the clipboard, where this process has one.
+    void copy(const QString &text);
+
+  private:
+    desktop_search search_;
+    QTimer *idle_;
+};
+
+class gnome_search_provider : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.gnome.Shell.SearchProvider2")
+
+  public:
+    explicit gnome_search_provider(search_answers *answers);
+
+  public slots:
+    QStringList GetInitialResultSet(const QStringList &terms);
+    QStringList GetSubsearchResultSet(const QStringList &previous_results,
+                                      const QStringList &terms);
+    QList<QVariantMap> GetResultMetas(const QStringList &identifiers);
+    void ActivateResult(const QString &identifier, const QStringList &terms, uint timestamp);
+    void LaunchSearch(const QStringList &terms, uint timestamp);
+
+  private:
+    search_answers *answers_;
+};
+
+class krunner_runner : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.krunner1")
+
+  public:
+    explicit krunner_runner(search_answers *answers);
+
+  public slots:
+    remote_actions Actions();
+    remote_matches Match(const QString &query);
+    void Run(const QString &match_id, const QString &action_id);
+
+  private:
+    search_answers *answers_;
+};

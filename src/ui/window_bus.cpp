@@ -1,0 +1,25 @@
+#include "window_bus.h"
+
+#include "velmora.h"
+#include "window_module.h"
+
+#include <QApplication>
+
+window_bus::window_bus(QObject *parent) : QObject(parent) {}
+
+bool window_bus::publish(QDBusConnection bus) {
+    return bus.isConnected() &&
+           bus.registerObject(QStringLiteral(VELMORA_WINDOW_BUS_PATH), this,
+                              QDBusConnection::ExportAllSlots) &&
+           bus.registerService(QStringLiteral(VELMORA_WINDOW_BUS_NAME));
+}
+
+bool window_bus::Open(const QString &phrase) {
+    // The window that has not been replaced by a newer one (Visible Units builds it afresh).
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *window = qobject_cast<velmora *>(widget);
+        if (window && !window->retired())
+            return window->open_phrase(phrase);
+    }
+    return false;
+}

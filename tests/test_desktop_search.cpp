@@ -1,0 +1,286 @@
+// GNOME Shell's and KDE's desktop search, asked over a private session bus that starts the
+// build's own search provider from its service files, as the desktop's bus would.
+
+#include "test_support.h"
+#include "velmora.h"
+#include "window_bus.h"
+
+#include <QComboBox>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusReply>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <csignal>
+#include <memory>
+#include <unistd.h>
+
+using namespace test_support;
+using units::Category;
+
+namespace {
+
+const QString gnome_name = QStringLiteral("io.github.velmora.Velmora.SearchProvider");
+const QString gnome_path = QStringLiteral("/io/github/velmora/Velmora/SearchProvider");
+const QString gnome_interface = QStringLiteral("org.gnome.Shell.SearchProvider2");
+const QString krunner_name = QStringLiteral("io.github.velmora.Velmora.Runner");
+const QString window_name = QStringLiteral("io.github.velmora.Velmora");
+
+// A session bus of the test's own (dbus-daemon), knowing the build's service files; what it
+// starts finds a home, settings and working folder of its own, the offscreen platform and the
+// language given. No system bus, no user's bus, no user's file is touched.
+class PrivateBus {
+  public:
+    explicit PrivateBus(const QString &language, const QString &name) {
+        QDir(home_.path()).mkpath(QStringLiteral("config/Peltrova"));
+        QFile settings(home_.filePath(QStringLiteral("config/Peltrova/velmora.conf")));
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write("[velmora]\nfirst_time=false\ntwo_way_check=false\n"
+                           "installation_date=Mon Jan 1 2024\n");
+        settings.close();
+        QFile config(home_.filePath(QStringLiteral("bus.conf")));
+        if (config.open(QIODevice::WriteOnly))
+            config.write(
+                QStringLiteral(
+                    "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus "
+                    "Configuration 1.0//EN\" "
+                    "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                    "<busconfig><type>session</type><listen>unix:dir=%1</listen>"
+                    "<servicedir>%2</servicedir><policy context=\"default\">"
+                    "<allow send_destination=\"*\"/><allow receive_sender=\"*\"/><allow own=\"*\"/>"
+                    "</policy>"
+                    "</busconfig>\n")
+                    .arg(home_.path(), QStringLiteral(VELMORA_SERVICE_DIR))
+                    .toUtf8());
+        config.close();
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        environment.insert(QStringLiteral("HOME"), home_.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath("config"));
+        environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), home_.filePath("none"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath("data"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("LANG"), language);
+        environment.insert(QStringLiteral("LANGUAGE"), language.left(2));
+        // Nothing reaches a host: the update check of a window started goes to a dead port.
+        environment.insert(QStringLiteral("http_proxy"), QStringLiteral("http://127.0.0.1:9"));
+        for (const char *sanitizer : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+            if (qEnvironmentVariableIsSet(sanitizer))
+                environment.insert(QString::fromLatin1(sanitizer), qEnvironmentVariable(sanitizer));
+        }
+        daemon_.setProcessEnvironment(environment);
+        daemon_.setWorkingDirectory(home_.path());
+        daemon_.start(QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--config-file=") + config.fileName(),
+                       QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        if (!daemon_.waitForStarted() || !daemon_.waitForReadyRead(10000))
+            qFatal("dbus-daemon did not start");
+        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+        bus_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address_, name));
+    }
+
+    ~PrivateBus() {
+        // What the bus started ends with it.
+        for (const QString &service : {gnome_name, window_name}) {
+            const QDBusReply<uint> pid = bus_->interface()->servicePid(service);
+            if (pid.isValid() && pid.value() > 0 && pid_t(pid.value()) != ::getpid())
+                ::kill(pid_t(pid.value()), SIGTERM);
+        }
+        QDBusConnection::disconnectFromBus(bus_->name());
+        daemon_.terminate();
+        daemon_.waitForFinished();
+    }
+
+    QDBusConnection &bus() { return *bus_; }
+    QString address() const { return address_; }
+
+    QDBusMessage call(const QString &service, const QString &path, const QString &interface,
+                      const QString &method, const QVariantList &arguments) {
+        QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+        message.setArguments(arguments);
+        return bus_->call(message, QDBus::Block, 30000);
+    }
+
+    QStringList gnome_results(const QStringList &terms) {
+        const QDBusMessage reply = call(gnome_name, gnome_path, gnome_interface,
+                                        QStringLiteral("GetInitialResultSet"), {terms});
+        return reply.arguments().value(0).toStringList();
+    }
+
+    // Each result's name and description.
+    QStringList gnome_metas(const QStringList &ids) {
+        const QDBusMessage reply =
+            call(gnome_name, gnome_path, gnome_interface, QStringLiteral("GetResultMetas"), {ids});
+        QList<QVariantMap> metas;
+        reply.arguments().value(0).value<QDBusArgument>() >> metas;
+        QStringList texts;
+        for (const QVariantMap &meta : metas)
+            texts << meta.value("name").toString() + " | " + meta.value("description").toString() +
+                         " | " + meta.value("gicon").toString();
+        return texts;
+    }
+
+    // Each match's text, subtext, type and relevance.
+    QStringList krunner_matches(const QString &query) {
+        const QDBusMessage reply =
+            call(krunner_name, QStringLiteral("/runner"), QStringLiteral("org.kde.krunner1"),
+                 QStringLiteral("Match"), {query});
+        QStringList texts;
+        const QDBusArgument matches = reply.arguments().value(0).value<QDBusArgument>();
+        matches.beginArray();
+        while (!matches.atEnd()) {
+            QString id, text, icon;
+            int type = 0;
+            double relevance = 0;
+            QVariantMap properties;
+            matches.beginStructure();
+            matches >> id >> text >> icon >> type >> relevance >> properties;
+            matches.endStructure();
+            texts << QStringLiteral("%1 | %2 | %3 | %4")
+                         .arg(text, properties.value("subtext").toString())
+                         .arg(type)
+                         .arg(relevance, 0, 'f', 2);
+        }
+        matches.endArray();
+        return texts;
+    }
+
+  private:
+    QTemporaryDir home_;
+    QProcess daemon_;
+    QString address_;
+    std::unique_ptr<QDBusConnection> bus_;
+};
+
+} // namespace
+
+class TestDesktopSearch : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void gnome_answers();
+    void krunner_answers();
+    void answers_in_the_desktops_language();
+    void activation_types_into_the_running_window();
+    void activation_starts_a_window_when_none_runs();
+};
+
+void TestDesktopSearch::initTestCase() {
+    qDBusRegisterMetaType<QList<QVariantMap>>();
+}
+
+void TestDesktopSearch::gnome_answers() {
+    PrivateBus bus(QStringLiteral("en_US.UTF-8"), QStringLiteral("gnome"));
+    // The first call starts the provider through its service file.
+    const QStringList exact = bus.gnome_results({"5", "km", "in", "mi"});
+    QCOMPARE(exact.size(), 1);
+    QCOMPARE(bus.gnome_metas(exact),
+             QStringList{"3.11 Miles | 5 Kilometers = 3.11 Miles | velmora"});
+    // Without a unit asked for: five units, the usual partner first.
+    const QStringList some = bus.gnome_results({"5", "km"});
+    QCOMPARE(some.size(), 5);
+    QCOMPARE(bus.gnome_metas(some).front(),
+             QStringLiteral("3.11 Miles | 5 Kilometers = 3.11 Miles | velmora"));
+    const QDBusMessage narrowed =
+        bus.call(gnome_name, gnome_path, gnome_interface, QStringLiteral("GetSubsearchResultSet"),
+                 {some, QStringList{"5", "km", "in", "ft"}});
+    QCOMPARE(bus.gnome_metas(narrowed.arguments().value(0).toStringList()),
+             QStringList{"16404.20 Feet | 5 Kilometers = 16404.20 Feet | velmora"});
+    // Anything else: no result, and no error.
+    for (const QStringList &terms :
+         {QStringList{"firefox"}, QStringList{"5"}, QStringList{"5", "km", "in", "l"},
+          QStringList{"\u00ff\ufffd", "'\""}}) {
+        const QDBusMessage reply = bus.call(gnome_name, gnome_path, gnome_interface,
+                                            QStringLiteral("GetInitialResultSet"), {terms});
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QVERIFY(reply.arguments().value(0).toStringList().isEmpty());
+    }
+    QVERIFY(bus.gnome_metas({"nonsense"}).isEmpty());
+}
+
+void TestDesktopSearch::krunner_answers() {
+    PrivateBus bus(QStringLiteral("en_US.UTF-8"), QStringLiteral("krunner"));
+    QCOMPARE(bus.krunner_matches(QStringLiteral("5 km in mi")),
+             QStringList{"3.11 Miles | 5 Kilometers = 3.11 Miles | 100 | 1.00"});
+    const QStringList some = bus.krunner_matches(QStringLiteral("5 km"));
+    QCOMPARE(some.size(), 5);
+    QCOMPARE(some.front(), QStringLiteral("3.11 Miles | 5 Kilometers = 3.11 Miles | 30 | 1.00"));
+    QCOMPARE(some.at(1).section(" | ", 3), QStringLiteral("0.95"));
+    QVERIFY(bus.krunner_matches(QStringLiteral("konsole")).isEmpty());
+    const QDBusMessage actions =
+        bus.call(krunner_name, QStringLiteral("/runner"), QStringLiteral("org.kde.krunner1"),
+                 QStringLiteral("Actions"), {});
+    QCOMPARE(actions.type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(actions.signature(), QStringLiteral("a(sss)"));
+}
+
+void TestDesktopSearch::answers_in_the_desktops_language() {
+    PrivateBus bus(QStringLiteral("de_DE.UTF-8"), QStringLiteral("german"));
+    QCOMPARE(bus.gnome_metas(bus.gnome_results({"2,5", "km", "in", "Meilen"})),
+             QStringList{"1,55 Meilen | 2,5 Kilometer = 1,55 Meilen | velmora"});
+    QCOMPARE(bus.krunner_matches(QStringLiteral("2,5 km nach Meilen")),
+             QStringList{"1,55 Meilen | 2,5 Kilometer = 1,55 Meilen | 100 | 1.00"});
+}
+
+void TestDesktopSearch::activation_types_into_the_running_window() {
+    PrivateBus bus(QStringLiteral("en_US.UTF-8"), QStringLiteral("activation"));
+    Isolation isolation;
+    store_everything_visible();
+    auto window = std::make_unique<velmora>();
+    window->show();
+    window_bus front;
+    QVERIFY(front.publish(bus.bus()));
+    const QStringList ids = bus.gnome_results({"5", "km", "in", "mi"});
+    QCOMPARE(ids.size(), 1);
+    bus.call(gnome_name, gnome_path, gnome_interface, QStringLiteral("ActivateResult"),
+             {ids.front(), QStringList{"5", "km", "in", "mi"}, 0u});
+    const PanelWidgets distance = window->panel(Category::Distance);
+    QTRY_COMPARE(distance.metric_value->text(), QStringLiteral("5"));
+    QCOMPARE(distance.metric_box->currentText(), QStringLiteral("Kilometers"));
+    QCOMPARE(distance.english_box->currentText(), QStringLiteral("Miles"));
+    QCOMPARE(distance.english_value->text(), QStringLiteral("3.11"));
+    QVERIFY(window->controls().display->toPlainText().contains("5 Kilometers = 3.11 Miles"));
+
+    // KRunner's "open" action, for a result of a phrase without a unit asked for.
+    const QDBusMessage matches =
+        bus.call(krunner_name, QStringLiteral("/runner"), QStringLiteral("org.kde.krunner1"),
+                 QStringLiteral("Match"), {QStringLiteral("2 lb")});
+    QString first_id;
+    {
+        const QDBusArgument list = matches.arguments().value(0).value<QDBusArgument>();
+        list.beginArray();
+        list.beginStructure();
+        list >> first_id;
+    }
+    bus.call(krunner_name, QStringLiteral("/runner"), QStringLiteral("org.kde.krunner1"),
+             QStringLiteral("Run"), {first_id, QStringLiteral("open")});
+    const PanelWidgets mass = window->panel(Category::Mass);
+    QTRY_COMPARE(mass.english_value->text(), QStringLiteral("2"));
+    QCOMPARE(mass.metric_box->currentText(), QStringLiteral("Kilograms"));
+    QCOMPARE(mass.metric_value->text(), QStringLiteral("0.91"));
+}
+
+void TestDesktopSearch::activation_starts_a_window_when_none_runs() {
+    PrivateBus bus(QStringLiteral("en_US.UTF-8"), QStringLiteral("start"));
+    QVERIFY(!bus.bus().interface()->isServiceRegistered(window_name));
+    bus.call(gnome_name, gnome_path, gnome_interface, QStringLiteral("LaunchSearch"),
+             {QStringList{"5", "km", "in", "mi"}, 0u});
+    // A new Velmora comes up (offscreen) and takes the window's name.
+    QTRY_VERIFY_WITH_TIMEOUT(bus.bus().interface()->isServiceRegistered(window_name), 30000);
+    const QDBusMessage open =
+        bus.call(window_name, QStringLiteral("/io/github/velmora/Velmora"), window_name,
+                 QStringLiteral("Open"), {QStringLiteral("rubbish")});
+    QCOMPARE(open.arguments().value(0).toBool(), false);
+}
+
+VELMORA_TEST_MAIN(TestDesktopSearch)
+#include "test_desktop_search.moc"
