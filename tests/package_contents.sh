@@ -57,7 +57,7 @@ fi
 [ "$(dpkg-deb -f "$package" Version)" = "$version" ] ||
     { echo "package version $(dpkg-deb -f "$package" Version), not $version"; exit 1; }
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libqt6widgets6 libqt6network6 libsodium23 libmuparser; do
+for library in libqt6widgets6 libqt6network6 libsodium23 libgmp; do
     echo "$depends" | grep -q "$library" || { echo "Depends lacks $library: $depends"; exit 1; }
 done
 # Qt's own buttons speak the user's language when Qt's translations are there.

@@ -5,17 +5,7 @@
 #include <QSet>
 #include <QTest>
 
-#include <cmath>
-
 using namespace units;
-
-namespace {
-
-bool close(double a, double b, double relative) {
-    return std::fabs(a - b) <= relative * std::max(std::fabs(a), std::fabs(b));
-}
-
-} // namespace
 
 class TestCatalogue : public QObject {
     Q_OBJECT
@@ -42,17 +32,17 @@ void TestCatalogue::lookup_is_exact() {
     QVERIFY(!lookup(Category::Distance, Side::Metric, Role::Source, "Meters "));
     QVERIFY(!lookup(Category::Distance, Side::Metric, Role::Source, ""));
     QVERIFY(!lookup(Category::Mass, Side::Metric, Role::Source, "Meters"));
-    // The US barrel is 31.5 US gallons from either box.
+    // The US barrel is 31.5 US gallons, exactly.
     const auto barrel = lookup(Category::Volume, Side::Metric, Role::Source, "Barrels");
     const auto gallon = lookup(Category::Volume, Side::Metric, Role::Source, "Gallons");
-    QVERIFY(close(barrel->size / gallon->size, 31.5, 1e-9));
+    QVERIFY(barrel->size / gallon->size == Exact(63, 2));
 }
 
 void TestCatalogue::angstroms_are_a_target_of_the_english_distance_box_only() {
     const auto angstroms =
         lookup(Category::Distance, Side::English, Role::Target, QStringLiteral("Angstroms"));
     QVERIFY(angstroms);
-    QCOMPARE(angstroms->size, 1e-10);
+    QVERIFY(angstroms->size == Exact(1) / power_of_ten(10));
     QVERIFY(!lookup(Category::Distance, Side::English, Role::Source, QStringLiteral("Angstroms")));
     QVERIFY(!lookup(Category::Distance, Side::Metric, Role::Target, QStringLiteral("Angstroms")));
 }
@@ -61,7 +51,7 @@ void TestCatalogue::custom_units_scale_their_base() {
     const std::vector<CustomUnit> custom{{Category::Distance, "Span", 9, "Inches"}};
     const auto span = lookup(Category::Distance, Side::English, Role::Source, "Span", custom);
     QVERIFY(span);
-    QCOMPARE(span->size, 9 * 0.0254);
+    QVERIFY(span->size == Exact(9 * 254) / 10000);
     QCOMPARE(span->label, QStringLiteral("Span"));
     QVERIFY(!lookup(Category::Mass, Side::English, Role::Source, "Span", custom));
 }

@@ -119,6 +119,19 @@ void TestConversions::converts_data() {
                                          << "Angstroms"
                                          << "1" << 2 << "10000000000.00"
                                          << "1 Meter = 10000000000.00 Angstroms";
+    // Exact answers, halves rounded away from zero as people round.
+    QTest::newRow("12.5 cm is 0.13 m") << "Distance" << true << "Centimeters"
+                                       << "Meters"
+                                       << "12.5" << 2 << "0.13"
+                                       << "12.5 Centimeters = 0.13 Meters";
+    QTest::newRow("7 furlongs are 0.88 miles") << "Distance" << false << "Furlongs"
+                                               << "Miles"
+                                               << "7" << 2 << "0.88"
+                                               << "7 Furlongs = 0.88 Miles";
+    QTest::newRow("a sum, exactly") << "Mass" << true << "Kilograms"
+                                    << "Grams"
+                                    << "0.1+0.2" << 8 << "300.00000000"
+                                    << "0.1+0.2 Kilograms = 300.00000000 Grams";
     // Exact definitions: every digit shown is right.
     const struct {
         const char *panel, *from, *to, *typed;
@@ -293,14 +306,15 @@ void TestConversions::a_box_without_a_unit_empties_the_answer() {
     QCOMPARE(window->panel(units::Category::Distance).english_box->currentText(),
              QStringLiteral("xyz"));
     QCOMPARE(window->panel(units::Category::Distance).english_value->text(), QString());
-    // Back at the unit the box showed: nothing chosen, no second line. No finite answer empties
-    // the answer too.
+    // Back at the unit the box showed: nothing chosen, no second line.
     choose(window->panel(units::Category::Distance).english_box, "Miles");
     QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
              QStringLiteral("3.11"));
-    window->panel(units::Category::Distance).metric_value->setText("1e308");
-    QCOMPARE(window->panel(units::Category::Distance).english_value->text(), QString());
     QCOMPARE(display_lines(*window), QStringList{"5 Kilometers = 3.11 Miles"});
+    // The largest value a field takes still has its answer: exact arithmetic does not overflow.
+    window->panel(units::Category::Distance).metric_value->setText("1e308");
+    QCOMPARE(window->panel(units::Category::Distance).english_value->text(),
+             QStringLiteral("6.21e307"));
 }
 
 void TestConversions::changing_a_unit_converts_from_the_field_typed_last() {

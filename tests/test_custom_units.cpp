@@ -82,7 +82,7 @@ void TestCustomUnits::records_read_back() {
     QCOMPARE(int(read.size()), names.size());
     for (int i = 0; i < names.size(); ++i) {
         QCOMPARE(read[i].name, names[i]);
-        QCOMPARE(read[i].factor, factors[i]);
+        QCOMPARE(units::to_double(read[i].factor), factors[i]);
         QCOMPARE(read[i].base, bases[i]);
     }
 }
@@ -125,8 +125,8 @@ void TestCustomUnits::garbled_value_keeps_what_came_before() {
     QVERIFY(records.unreadable_rest.startsWith("areaBig9"));
     // The longest factor the dialog takes is read back.
     const QString longest = "0." + QString(30, '5');
-    QCOMPARE(units::read_custom_units("areaFoo9" + longest + "9Acres")[0].factor,
-             longest.toDouble());
+    QVERIFY(units::read_custom_units("areaFoo9" + longest + "9Acres")[0].factor ==
+            units::Exact(std::string(longest.toLatin1().mid(2)), 10) / units::power_of_ten(30));
 
     // A window is still built from any of them, with the readable units in its lists.
     Isolation isolation;

@@ -165,9 +165,10 @@ void TestPanelModel::stories_data() {
         << "Distance"
         << QStringList{"custom Hop 2 Meters", "unit M Hop", "unit E Feet", "type M 1", "drop"} << ""
         << "1" << QStringList{"1 Hop = 6.56 Feet"};
-    QTest::newRow("no finite result takes the entry's line back")
-        << "Distance" << km_miles + QStringList{"type M 5", "type M 1e308"} << ""
-        << "1e308" << QStringList{};
+    // Exact arithmetic has no overflow: the largest value typed still has its answer.
+    QTest::newRow("a huge value is answered")
+        << "Distance" << km_miles + QStringList{"type M 5", "type M 1e308"} << "6.21e307"
+        << "1e308" << QStringList{"1e308 Kilometers = 6.21e307 Miles"};
     QTest::newRow("no unit on either side yet") << "Mass" << QStringList{"type M 5"} << ""
                                                 << "5" << QStringList{};
     QTest::newRow("units chosen after typing")

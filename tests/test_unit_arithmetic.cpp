@@ -2,8 +2,10 @@
 // window): NIST SP 811 appendix B, NIST Handbook 44 appendix C, the international yard and pound
 // of 1959 and the UK Weights and Measures Act 1985.
 
+#include "answer_text.h"
 #include "catalogue.h"
 #include "conversion.h"
+#include "custom_unit_records.h"
 #include "panel_model.h"
 #include "value_entry.h"
 
@@ -12,7 +14,6 @@
 #include <QTest>
 
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 using units::Category;
@@ -20,38 +21,45 @@ using units::Side;
 
 namespace {
 
-// Each unit's definition, in long double so that it can judge the program's doubles.
-using Exact = long double;
-const Exact inch = 0.0254L, foot = 0.3048L, yard = 0.9144L, mile = 1609.344L;
+// Each unit's definition as an exact fraction, written here from the published texts and not
+// from the program's table, so that it can judge every digit the program writes.
+using Exact = mpq_class;
+Exact fraction(const char *text) {
+    Exact value(text, 10);
+    value.canonicalize();
+    return value;
+}
+const Exact inch = fraction("254/10000"), foot = fraction("3048/10000"),
+            yard = fraction("9144/10000"), mile = fraction("1609344/1000");
 const Exact gallon = 231 * inch * inch * inch, fluid_ounce = gallon / 128,
-            imperial_gallon = 4.54609e-3L;
-const Exact pound = 0.45359237L, grain = pound / 7000, troy_ounce = 480 * grain;
-const Exact acre = 43560 * foot * foot, rod = 5.5L * yard;
+            imperial_gallon = fraction("454609/100000000");
+const Exact pound = fraction("45359237/100000000"), grain = pound / 7000, troy_ounce = 480 * grain;
+const Exact acre = 43560 * foot * foot, rod = Exact(11, 2) * yard;
 
 // One of each unit in SI units: m, m², kg, m/s, m³.
 const QHash<QString, Exact> &known() {
     static const QHash<QString, Exact> values = {
         // Distance
-        {"Centimeters", 0.01L},
-        {"Decimeters", 0.1L},
+        {"Centimeters", fraction("1/100")},
+        {"Decimeters", fraction("1/10")},
         {"Feet", foot},
         {"Furlongs", 660 * foot},
         {"Inches", inch},
-        {"Kilometers", 1000},
-        {"Meters", 1},
+        {"Kilometers", Exact(1000)},
+        {"Meters", Exact(1)},
         {"Miles", mile},
-        {"Millimeters", 0.001L},
+        {"Millimeters", fraction("1/1000")},
         {"Yards", yard},
         // Area
         {"Acres", acre},
-        {"Centimeters\u00b2", 1e-4L},
+        {"Centimeters\u00b2", fraction("1/10000")},
         {"Feet\u00b2", foot * foot},
-        {"Hectares", 1e4L},
+        {"Hectares", fraction("10000/1")},
         {"Inches\u00b2", inch * inch},
-        {"Kilometers\u00b2", 1e6L},
+        {"Kilometers\u00b2", fraction("1000000/1")},
         {"Meters\u00b2", 1},
         {"Miles\u00b2", mile * mile},
-        {"Millimeters\u00b2", 1e-6L},
+        {"Millimeters\u00b2", fraction("1/1000000")},
         {"Perches\u00b2", rod * rod},
         {"Rods\u00b2", rod * rod},
         {"Roods", acre / 4},
@@ -59,11 +67,11 @@ const QHash<QString, Exact> &known() {
         {"Townships (US)", 36 * mile * mile},
         {"Yards\u00b2", yard * yard},
         // Mass
-        {"Carats", 2e-4L},
+        {"Carats", fraction("1/5000")},
         {"Grains", grain},
-        {"Grams", 1e-3L},
+        {"Grams", fraction("1/1000")},
         {"Kilograms", 1},
-        {"Milligrams", 1e-6L},
+        {"Milligrams", fraction("1/1000000")},
         {"Ounces [MASS]", pound / 16},
         {"Ounces(Troy)", troy_ounce},
         {"Pounds", pound},
@@ -74,36 +82,38 @@ const QHash<QString, Exact> &known() {
         {"Tons(UK)", 2240 * pound},
         // Speed
         {"C", 299792458},
-        {"Centimeters/hour", 0.01L / 3600},
-        {"Centimeters/min", 0.01L / 60},
-        {"Centimeters/sec", 0.01L},
+        {"Centimeters/hour", fraction("1/100") / 3600},
+        {"Centimeters/min", fraction("1/100") / 60},
+        {"Centimeters/sec", fraction("1/100")},
         {"Feet/hour", foot / 3600},
         {"Feet/min", foot / 60},
         {"Feet/sec", foot},
-        {"Kilometers/hour", 1000.0L / 3600},
-        {"Kilometers/min", 1000.0L / 60},
+        {"Kilometers/hour", fraction("1000/1") / 3600},
+        {"Kilometers/min", fraction("1000/1") / 60},
         {"Kilometers/sec", 1000},
-        {"Knots", 1852.0L / 3600},
-        {"Mach", 331.46L}, // the speed of sound in dry air at 0 °C, as the program defines Mach 1
-        {"Meters/hour", 1.0L / 3600},
-        {"Meters/min", 1.0L / 60},
+        {"Knots", fraction("1852/1") / 3600},
+        {"Mach",
+         fraction(
+             "16573/50")}, // the speed of sound in dry air at 0 °C, as the program defines Mach 1
+        {"Meters/hour", fraction("1/1") / 3600},
+        {"Meters/min", fraction("1/1") / 60},
         {"Meters/sec", 1},
         {"Miles/hour", mile / 3600},
         {"Miles/min", mile / 60},
         {"Miles/sec", mile},
         // Volume
-        {"Barrels", 31.5L * gallon},
+        {"Barrels", fraction("63/2") * gallon},
         {"Barrels(oil)", 42 * gallon},
         {"Barrels(UK)", 36 * imperial_gallon},
-        {"Centimeters\u00b3", 1e-6L},
+        {"Centimeters\u00b3", fraction("1/1000000")},
         {"Cups", 8 * fluid_ounce},
         {"Feet\u00b3", foot * foot * foot},
         {"Gallons", gallon},
         {"Gallons(UK)", imperial_gallon},
         {"Inches\u00b3", inch * inch * inch},
-        {"Liters", 1e-3L},
+        {"Liters", fraction("1/1000")},
         {"Meter\u00b3", 1},
-        {"Milliliters", 1e-6L},
+        {"Milliliters", fraction("1/1000000")},
         {"Ounces [VOLUME]", fluid_ounce},
         {"Ounces(UK)", imperial_gallon / 160},
         {"Pints", gallon / 8},
@@ -116,59 +126,29 @@ const QHash<QString, Exact> &known() {
     return values;
 }
 
-// Temperatures by their definitions, through kelvins.
-Exact to_kelvin(const QString &scale, Exact v) {
+// Temperatures by their definitions, through kelvins: every scale is a linear function of it.
+const Exact kelvin_of_celsius_zero = fraction("27315/100");
+Exact to_kelvin(const QString &scale, const Exact &v) {
     if (scale == QLatin1String("Celsius"))
-        return v + 273.15L;
+        return v + kelvin_of_celsius_zero;
     if (scale == QLatin1String("Fahrenheit"))
-        return (v + 459.67L) * 5 / 9;
+        return (v + fraction("45967/100")) * 5 / 9;
     if (scale == QLatin1String("Kelvin"))
         return v;
     if (scale == QLatin1String("Rankine"))
         return v * 5 / 9;
-    return v * 5 / 4 + 273.15L; // Réaumur
+    return v * 5 / 4 + kelvin_of_celsius_zero; // Réaumur
 }
-Exact from_kelvin(const QString &scale, Exact k) {
+Exact from_kelvin(const QString &scale, const Exact &k) {
     if (scale == QLatin1String("Celsius"))
-        return k - 273.15L;
+        return k - kelvin_of_celsius_zero;
     if (scale == QLatin1String("Fahrenheit"))
-        return k * 9 / 5 - 459.67L;
+        return k * 9 / 5 - fraction("45967/100");
     if (scale == QLatin1String("Kelvin"))
         return k;
     if (scale == QLatin1String("Rankine"))
         return k * 9 / 5;
-    return (k - 273.15L) * 4 / 5;
-}
-
-// Through Celsius, so that tiny values keep their digits, except between the two scales that
-// start at absolute zero; a scale into itself is the value.
-Exact exact_temperature(const QString &from, const QString &to, Exact v) {
-    if (from == to)
-        return v;
-    const bool absolute_from = from == QLatin1String("Kelvin") || from == QLatin1String("Rankine");
-    const bool absolute_to = to == QLatin1String("Kelvin") || to == QLatin1String("Rankine");
-    if (absolute_from && absolute_to)
-        return from_kelvin(to, to_kelvin(from, v));
-    Exact celsius = 0;
-    if (from == QLatin1String("Celsius"))
-        celsius = v;
-    else if (from == QLatin1String("Fahrenheit"))
-        celsius = (v - 32) * 5 / 9;
-    else if (from == QLatin1String("Kelvin"))
-        celsius = v - 273.15L;
-    else if (from == QLatin1String("Rankine"))
-        celsius = (v - 491.67L) * 5 / 9;
-    else
-        celsius = v * 5 / 4;
-    if (to == QLatin1String("Celsius"))
-        return celsius;
-    if (to == QLatin1String("Fahrenheit"))
-        return celsius * 9 / 5 + 32;
-    if (to == QLatin1String("Kelvin"))
-        return celsius + 273.15L;
-    if (to == QLatin1String("Rankine"))
-        return celsius * 9 / 5 + 491.67L;
-    return celsius * 4 / 5;
+    return (k - kelvin_of_celsius_zero) * 4 / 5;
 }
 
 QString reference_unit(Category category) {
@@ -190,22 +170,45 @@ QString reference_unit(Category category) {
 }
 
 // "Ounces" is two units; the table tells them apart by category.
-Exact known_value(Category category, const QString &name) {
-    if (name == QLatin1String("Ounces"))
-        return known().value(category == Category::Mass ? "Ounces [MASS]" : "Ounces [VOLUME]");
-    return known().value(name, std::nanl(""));
+std::optional<Exact> known_value(Category category, const QString &name) {
+    const QString key = name != QLatin1String("Ounces") ? name
+                        : category == Category::Mass    ? QStringLiteral("Ounces [MASS]")
+                                                        : QStringLiteral("Ounces [VOLUME]");
+    if (!known().contains(key))
+        return std::nullopt;
+    return known().value(key);
 }
 
-// The exact answer written with `decimals` decimals, or nothing when the exact value lies within
-// 1e-9 (relative) of a rounding tie, where the double arithmetic may fairly go either way.
-std::optional<QString> exactly_rounded(Exact exact, int decimals) {
-    const Exact scaled = exact * std::pow(10.0L, decimals);
-    const Exact tie = std::floor(scaled) + 0.5L;
-    if (std::fabs(scaled - tie) <= 1e-9L * std::fabs(scaled))
-        return std::nullopt;
-    char text[400];
-    std::snprintf(text, sizeof text, "%.*Lf", decimals, exact);
-    return QString::fromLatin1(text);
+// A decimal as typed, as the exact fraction it means ("123456.789", "1e-20").
+Exact typed(const QString &decimal) {
+    const QString mantissa = decimal.section(QLatin1Char('e'), 0, 0);
+    const int power = decimal.contains(QLatin1Char('e')) ? decimal.section('e', 1).toInt() : 0;
+    const qsizetype point = mantissa.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : int(mantissa.size() - point - 1);
+    Exact value(mpz_class(QString(mantissa).remove(QLatin1Char('.')).toStdString(), 10));
+    mpz_class ten;
+    mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(power - decimals)));
+    if (power - decimals >= 0)
+        value *= ten;
+    else
+        value /= ten;
+    return value;
+}
+
+// The exact value rounded to `decimals` decimals, halves away from zero, as digits with a point.
+QString rounded_half_away(const Exact &value, int decimals) {
+    mpz_class ten;
+    mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(decimals));
+    const Exact scaled = abs(value) * ten + Exact(1, 2);
+    const mpz_class whole = scaled.get_num() / scaled.get_den();
+    std::string digits = whole.get_str();
+    if (digits.size() <= std::size_t(decimals))
+        digits.insert(0, std::size_t(decimals) + 1 - digits.size(), '0');
+    if (decimals > 0)
+        digits.insert(digits.size() - std::size_t(decimals), 1, '.');
+    if (value < 0 && whole != 0)
+        digits.insert(0, 1, '-');
+    return QString::fromStdString(digits);
 }
 
 int decimals_of(const QString &text) {
@@ -215,22 +218,28 @@ int decimals_of(const QString &text) {
     return point < 0 ? 0 : int(end - point - 1);
 }
 
-// The exact answer written in the same form as `shown` (fixed-point or scientific, with as many
-// decimals), or nothing near a rounding tie.
-std::optional<QString> exactly_written(Exact exact, const QString &shown) {
+// The exact value written in the form `shown` has (fixed-point or scientific, with as many
+// decimals), rounded half away from zero.
+QString exactly_written(const Exact &value, const QString &shown) {
     const int decimals = decimals_of(shown);
     if (!shown.contains(QLatin1Char('e')))
-        return exactly_rounded(exact, decimals);
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*Le", decimals, exact);
-    QString written = QString::fromLatin1(text);
-    const qsizetype e = written.indexOf(QLatin1Char('e'));
-    // The mantissa's last digit must not stand near a tie either.
-    const Exact mantissa = exact / std::pow(10.0L, written.mid(e + 1).toInt());
-    if (!exactly_rounded(mantissa, decimals))
-        return std::nullopt;
-    const int power = written.mid(e + 1).toInt();
-    return written.left(e + 1) + QString::number(power);
+        return rounded_half_away(value, decimals);
+    // The power of the leading digit once rounded: 9.996e3 at two decimals is 1.00e4.
+    int power = 0;
+    const Exact size = abs(value);
+    while (size >= Exact(typed(QStringLiteral("1e%1").arg(power + 1))))
+        ++power;
+    while (size < Exact(typed(QStringLiteral("1e%1").arg(power))))
+        --power;
+    QString mantissa =
+        rounded_half_away(value / typed(QStringLiteral("1e%1").arg(power)), decimals);
+    if (mantissa.remove(QLatin1Char('-')).startsWith(QLatin1String("10"))) {
+        ++power;
+        mantissa = rounded_half_away(value / typed(QStringLiteral("1e%1").arg(power)), decimals);
+    } else {
+        mantissa = rounded_half_away(value / typed(QStringLiteral("1e%1").arg(power)), decimals);
+    }
+    return mantissa + QLatin1Char('e') + QString::number(power);
 }
 
 // Digits that carry meaning: from the first non-zero digit to the end of the mantissa.
@@ -255,6 +264,9 @@ class TestUnitArithmetic : public QObject {
     void temperatures_data();
     void temperatures();
     void angstroms_and_unknown_units();
+    void halves_round_away_from_zero_data();
+    void halves_round_away_from_zero();
+    void sums_and_factors_are_exact();
 };
 
 void TestUnitArithmetic::every_unit_has_its_published_value_data() {
@@ -272,19 +284,19 @@ void TestUnitArithmetic::every_unit_has_its_published_value() {
     QFETCH(int, category);
     QFETCH(QString, unit);
     const Category cat = Category(category);
-    const Exact si = known_value(cat, unit);
-    QVERIFY2(std::isfinite(si), "no published value in the table");
+    const std::optional<Exact> si = known_value(cat, unit);
+    QVERIFY2(si, "no published value in the table");
     const std::optional<units::UnitFactors> found =
         units::lookup(cat, Side::Metric, units::Role::Source, unit);
     QVERIFY(found);
-    QVERIFY2(std::fabs(found->size / si - 1) < 1e-12L,
-             qPrintable(QStringLiteral("%1, published %2").arg(found->size).arg(double(si))));
+    QVERIFY2(found->size == *si, qPrintable(QStringLiteral("%1, published %2")
+                                                .arg(QString::fromStdString(found->size.get_str()),
+                                                     QString::fromStdString(si->get_str()))));
     // Into the reference unit, in either box.
     const QString reference = reference_unit(cat);
     for (Side side : {Side::English, Side::Metric}) {
-        const std::optional<double> to_si = units::convert(cat, side, unit, reference, 1.0);
-        QVERIFY(to_si);
-        QVERIFY(std::fabs(*to_si / si - 1) < 1e-12L);
+        const std::optional<Exact> to_si = units::convert(cat, side, unit, reference, Exact(1));
+        QVERIFY(to_si && *to_si == *si);
     }
 }
 
@@ -294,56 +306,49 @@ void TestUnitArithmetic::every_pair_shows_exact_digits_data() {
         QTest::newRow(row.tag) << int(row.category);
 }
 
-// Every pair of units of a category, in both boxes, at inputs from tiny to huge and every
-// precision: each digit shown is the digit of the exactly rounded answer, no text shows more than
-// the fifteen significant digits a double holds, and every text reads back within its digits.
+// Every ordered pair of units of a category, at inputs from tiny to huge typed as a person types
+// them and every precision: each text shown is the exact answer rounded half away from zero in
+// the form shown, no text shows more than fifteen significant digits, and none is "-0".
 void TestUnitArithmetic::every_pair_shows_exact_digits() {
     QFETCH(int, category);
     const Category cat = Category(category);
     const QStringList names = units::unit_names(cat);
+    const QStringList inputs = {"1", "7", "12.5", "1000", "123456.789", "0.001", "1e20", "1e-20"};
     int checked = 0;
     for (const QString &from : names) {
         for (const QString &to : names) {
-            for (Side side : {Side::English, Side::Metric}) {
-                for (double value : {1.0, 7.0, 12.5, 1000.0, 123456.789, 0.001, 1e20, 1e-20}) {
-                    const std::optional<double> got = units::convert(cat, side, from, to, value);
-                    QVERIFY(got);
-                    const Exact exact = cat == Category::Temperature
-                                            ? exact_temperature(from, to, value)
-                                            : value * known_value(cat, from) / known_value(cat, to);
-                    for (int precision = 0; precision <= 8; ++precision) {
-                        const QString shown = units::answer_text(*got, precision);
-                        const auto where = [&] {
-                            return QStringLiteral("%1 %2 in %3 at %4: %5")
-                                .arg(value)
-                                .arg(from, to)
-                                .arg(precision)
-                                .arg(shown);
-                        };
-                        QVERIFY2(significant_digits_of(shown) <= 15, qPrintable(where()));
-                        QVERIFY2(!shown.startsWith(QLatin1String("-0")) ||
-                                     shown.contains(QRegularExpression("[1-9]")),
-                                 qPrintable(where()));
-                        if (shown.contains(QLatin1Char('e'))) {
-                            const std::optional<double> back = units::read_value(shown).value;
-                            QVERIFY2(back, qPrintable(where()));
-                            const int power = shown.section(QLatin1Char('e'), 1).toInt();
-                            const double step = std::pow(10.0, power - decimals_of(shown));
-                            QVERIFY2(std::fabs(*back - *got) <= step / 2 + std::fabs(*got) * 1e-15,
-                                     qPrintable(where()));
-                        }
-                        const std::optional<QString> right = exactly_written(exact, shown);
-                        if (!right)
-                            continue;
-                        ++checked;
-                        QVERIFY2(shown == *right,
-                                 qPrintable(QStringLiteral("%1, exactly %2").arg(where(), *right)));
-                    }
+            for (const QString &input : inputs) {
+                const units::ValueReading reading = units::read_value(input);
+                QVERIFY(reading.exact && *reading.exact == typed(input));
+                const std::optional<Exact> got =
+                    units::convert(cat, Side::Metric, from, to, *reading.exact);
+                QVERIFY(got);
+                const Exact exact =
+                    cat == Category::Temperature
+                        ? from_kelvin(to, to_kelvin(from, typed(input)))
+                        : Exact(typed(input) * *known_value(cat, from) / *known_value(cat, to));
+                QVERIFY(*got == exact);
+                for (int precision = 0; precision <= 8; ++precision) {
+                    const QString shown = units::answer_text(*got, precision);
+                    const auto where = [&] {
+                        return QStringLiteral("%1 %2 in %3 at %4: %5")
+                            .arg(input, from, to)
+                            .arg(precision)
+                            .arg(shown);
+                    };
+                    QVERIFY2(significant_digits_of(shown) <= 15, qPrintable(where()));
+                    QVERIFY2(!shown.startsWith(QLatin1String("-0")) ||
+                                 shown.contains(QRegularExpression("[1-9]")),
+                             qPrintable(where()));
+                    const QString right = exactly_written(exact, shown);
+                    QVERIFY2(shown == right,
+                             qPrintable(QStringLiteral("%1, exactly %2").arg(where(), right)));
+                    ++checked;
                 }
             }
         }
     }
-    QVERIFY(checked > 0);
+    qInfo("%d answer texts checked", checked);
 }
 
 void TestUnitArithmetic::temperatures_data() {
@@ -382,6 +387,84 @@ void TestUnitArithmetic::angstroms_and_unknown_units() {
     for (const char *unknown : {"", "meters", "Meters ", "Knots"})
         QVERIFY2(!units::convert(Category::Distance, Side::Metric, unknown, "Feet", 1), unknown);
     QVERIFY(!units::convert(Category::Temperature, Side::Metric, "Celsius", "Kelvins", 1));
+}
+
+void TestUnitArithmetic::halves_round_away_from_zero_data() {
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("shown");
+    const int distance = int(Category::Distance);
+    QTest::newRow("0.125 up") << distance << "12.5"
+                              << "Centimeters"
+                              << "Meters" << 2 << "0.13";
+    QTest::newRow("-0.125 away") << distance << "-12.5"
+                                 << "Centimeters"
+                                 << "Meters" << 2 << "-0.13";
+    QTest::newRow("7/8 mile") << distance << "7"
+                              << "Furlongs"
+                              << "Miles" << 2 << "0.88";
+    QTest::newRow("1/8 mile") << distance << "1"
+                              << "Furlongs"
+                              << "Miles" << 2 << "0.13";
+    QTest::newRow("3.175") << distance << "12.5"
+                           << "Inches"
+                           << "Decimeters" << 2 << "3.18";
+    QTest::newRow("a double's last digit") << int(Category::Area) << "7"
+                                           << "Kilometers\u00b2"
+                                           << "Feet\u00b2" << 7 << "75347372.9169681";
+    QTest::newRow("tons past a double's digits") << int(Category::Mass) << "1e20"
+                                                 << "Grams"
+                                                 << "Tons(UK)" << 1 << "98420652761106.1";
+    QTest::newRow("temperature half") << int(Category::Temperature) << "273.155"
+                                      << "Kelvin"
+                                      << "Celsius" << 2 << "0.01";
+    QTest::newRow("negative temperature half") << int(Category::Temperature) << "-17.5"
+                                               << "Celsius"
+                                               << "Fahrenheit" << 0 << "1";
+    QTest::newRow("tiny above absolute zero") << int(Category::Temperature) << "1e-20"
+                                              << "Celsius"
+                                              << "Kelvin" << 1 << "273.2";
+}
+
+void TestUnitArithmetic::halves_round_away_from_zero() {
+    QFETCH(int, category);
+    QFETCH(QString, typed);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, precision);
+    QFETCH(QString, shown);
+    const units::ValueReading reading = units::read_value(typed);
+    QVERIFY(reading.exact);
+    const std::optional<Exact> answer =
+        units::convert(Category(category), Side::Metric, from, to, *reading.exact);
+    QVERIFY(answer);
+    QCOMPARE(units::answer_text(*answer, precision), shown);
+}
+
+void TestUnitArithmetic::sums_and_factors_are_exact() {
+    const auto exactly = [](const char *text) {
+        return units::read_value(QString::fromLatin1(text)).exact.value_or(Exact(-999));
+    };
+    QVERIFY(exactly("0.1+0.2") == Exact(3, 10));
+    QVERIFY(exactly("1/3+1/3+1/3") == 1);
+    QVERIFY(exactly("2^10") == 1024);
+    QVERIFY(exactly("2^-2") == Exact(1, 4));
+    QVERIFY(exactly("(1+1)/3*3") == 2);
+    // A power that is not whole is the one step taken in doubles.
+    QCOMPARE(units::answer_text(exactly("2^0.5"), 8), QStringLiteral("1.41421356"));
+    QVERIFY(!units::read_value(u"2^99999999").value);
+    QVERIFY(!units::read_value(u"1/(1-1)").value);
+    // A custom unit's factor typed as a decimal is read exactly: 3 tenths of a foot.
+    const std::vector<units::CustomUnit> custom =
+        units::read_custom_units(QStringLiteral("distanceTenth90.19Feet"));
+    QCOMPARE(custom.size(), std::size_t(1));
+    QVERIFY(custom.front().factor == Exact(1, 10));
+    const std::optional<Exact> feet =
+        units::convert(Category::Distance, Side::Metric, "Tenth", "Feet", Exact(3), custom);
+    QVERIFY(feet && *feet == Exact(3, 10));
 }
 
 QTEST_APPLESS_MAIN(TestUnitArithmetic)

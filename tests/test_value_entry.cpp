@@ -244,7 +244,9 @@ void TestValueEntry::fixed_point_text_data() {
     QTest::newRow("eight decimals") << 1.0 / 3.0 << 8 << "0.33333333";
     QTest::newRow("negative") << -40.0 << 2 << "-40.00";
     // 2.675 is stored as 2.67499999999999982236431605997495353221893310546875.
-    QTest::newRow("rounded from the exact double") << 2.675 << 2 << "2.67";
+    // 2.675 as written, not its binary neighbour 2.67499…: halves go away from zero.
+    QTest::newRow("a half as written") << 2.675 << 2 << "2.68";
+    QTest::newRow("a negative half") << -0.125 << 2 << "-0.13";
     QTest::newRow("large value") << 1e20 << 2 << "100000000000000000000.00";
 }
 

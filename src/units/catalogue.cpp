@@ -20,31 +20,31 @@ constexpr Home B = Home::Both;
 // The definitions every other unit is written in: the international yard and pound of 1959
 // (the US survey foot was retired at the end of 2022) and the US and imperial gallons as their
 // laws define them (NIST Handbook 44 appendix C; UK Weights and Measures Act 1985).
-constexpr double inch = 0.0254;
-constexpr double foot = 0.3048;
-constexpr double yard = 0.9144;
-constexpr double mile = 1609.344;
-constexpr double rod = 5.0292; // 5.5 yards; the perch is the same length
-constexpr double acre = 43560 * foot * foot;
-constexpr double pound = 0.45359237;
-constexpr double grain = 64.79891e-6;        // 1/7000 pound
-constexpr double troy_ounce = 31.1034768e-3; // 480 grains
-constexpr double gallon = 3.785411784e-3;    // US liquid gallon: 231 cubic inches exactly
-constexpr double fluid_ounce = gallon / 128;
-constexpr double uk_gallon = 4.54609e-3;
+constexpr Ratio inch = 0.0254_exact;
+constexpr Ratio foot = 0.3048_exact;
+constexpr Ratio yard = 0.9144_exact;
+constexpr Ratio mile = 1609.344_exact;
+constexpr Ratio rod = 5.0292_exact; // 5.5 yards; the perch is the same length
+constexpr Ratio acre = 43560 * foot * foot;
+constexpr Ratio pound = 0.45359237_exact;
+constexpr Ratio grain = 64.79891e-6_exact;        // 1/7000 pound
+constexpr Ratio troy_ounce = 31.1034768e-3_exact; // 480 grains
+constexpr Ratio gallon = 3.785411784e-3_exact;    // US liquid gallon: 231 cubic inches exactly
+constexpr Ratio fluid_ounce = gallon / 128;
+constexpr Ratio uk_gallon = 4.54609e-3_exact;
 
 const std::vector<UnitRow> units_table = {
     // Distance: sizes in metres
     {.category = C::Distance,
      .name = QT_TRANSLATE_NOOP("units", "Centimeters"),
      .label = QT_TRANSLATE_N_NOOP("unit lines", "Centimeters"),
-     .size = 0.01,
+     .size = 0.01_exact,
      .home = M,
      .symbols = "cm"},
     {.category = C::Distance,
      .name = QT_TRANSLATE_NOOP("units", "Decimeters"),
      .label = QT_TRANSLATE_N_NOOP("unit lines", "Decimeters"),
-     .size = 0.1,
+     .size = 0.1_exact,
      .home = M,
      .symbols = "dm"},
     {.category = C::Distance,
@@ -86,7 +86,7 @@ const std::vector<UnitRow> units_table = {
     {.category = C::Distance,
      .name = QT_TRANSLATE_NOOP("units", "Millimeters"),
      .label = QT_TRANSLATE_N_NOOP("unit lines", "Millimeters"),
-     .size = 0.001,
+     .size = 0.001_exact,
      .home = M,
      .symbols = "mm|millimetre|millimetres"},
     {.category = C::Distance,
@@ -106,7 +106,7 @@ const std::vector<UnitRow> units_table = {
     {.category = C::Area,
      .name = QT_TRANSLATE_NOOP("units", "Centimeters\u00b2"),
      .label = QT_TRANSLATE_N_NOOP("unit lines", "Centimeters\u00b2"),
-     .size = 1e-4,
+     .size = 1e-4_exact,
      .home = M,
      .symbols = "cm\u00b2|cm2|sq cm"},
     {.category = C::Area,
@@ -118,7 +118,7 @@ const std::vector<UnitRow> units_table = {
     {.category = C::Area,
      .name = QT_TRANSLATE_NOOP("units", "Hectares"),
      .label = QT_TRANSLATE_N_NOOP("unit lines", "Hectares"),
-     .size = 1e4,
+     .size = 1e4_exact,
      .home = M,
      .symbols = "ha|hectare"},
     {.category = C::Area,
@@ -130,7 +130,7 @@ const std::vector<UnitRow> units_table = {
     {.category = C::Area,
      .name = QT_TRANSLATE_NOOP("units", "Kilometers\u00b2"),
      .label = QT_TRANSLATE_N_NOOP("unit lines", "Kilometers\u00b2"),
-     .size = 1e6,
+     .size = 1e6_exact,
      .home = M,
      .symbols = "km\u00b2|km2|sq km"},
     {.category = C::Area,
@@ -148,7 +148,7 @@ const std::vector<UnitRow> units_table = {
     {.category = C::Area,
      .name = QT_TRANSLATE_NOOP("units", "Millimeters\u00b2"),
      .label = QT_TRANSLATE_N_NOOP("unit lines", "Millimeters\u00b2"),
-     .size = 1e-6,
+     .size = 1e-6_exact,
      .home = M,
      .symbols = "mm\u00b2|mm2|sq mm"},
     {.category = C::Area,
@@ -192,7 +192,7 @@ const std::vector<UnitRow> units_table = {
     {.category = C::Mass,
      .name = QT_TRANSLATE_NOOP("units", "Carats"),
      .label = QT_TRANSLATE_N_NOOP("unit lines", "Carats"),
-     .size = 0.2e-3,
+     .size = 0.2e-3_exact,
      .home = M,
      .symbols = "ct|carat"},
     {.category = C::Mass,
@@ -204,7 +204,7 @@ const std::vector<UnitRow> units_table = {
     {.category = C::Mass,
      .name = QT_TRANSLATE_NOOP("units", "Grams"),
      .label = QT_TRANSLATE_N_NOOP("unit lines", "Grams"),
-     .size = 1e-3,
+     .size = 1e-3_exact,
      .home = M,
      .symbols = "g|gram|gramme"},
     {.category = C::Mass,
@@ -216,7 +216,7 @@ const std::vector<UnitRow> units_table = {
     {.category = C::Mass,
      .name = QT_TRANSLATE_NOOP("units", "Milligrams"),
      .label = QT_TRANSLATE_N_NOOP("unit lines", "Milligrams"),
-     .size = 1e-6,
+     .size = 1e-6_exact,
      .home = M,
      .symbols = "mg"},
     {.category = C::Mass,
@@ -310,19 +310,19 @@ const std::vector<UnitRow> units_table = {
     {.category = C::Speed,
      .name = QT_TRANSLATE_NOOP("units", "Centimeters/hour"),
      .label = QT_TRANSLATE_N_NOOP("unit lines", "Centimeters/hour"),
-     .size = 0.01 / 3600,
+     .size = 0.01_exact / 3600,
      .home = M,
      .symbols = "cm/h"},
     {.category = C::Speed,
      .name = QT_TRANSLATE_NOOP("units", "Centimeters/min"),
      .label = QT_TRANSLATE_N_NOOP("unit lines", "Centimeters/min"),
-     .size = 0.01 / 60,
+     .size = 0.01_exact / 60,
      .home = M,
      .symbols = "cm/min"},
     {.category = C::Speed,
      .name = QT_TRANSLATE_NOOP("units", "Centimeters/sec"),
      .label = QT_TRANSLATE_N_NOOP("unit lines", "Centimeters/sec"),
-     .size = 0.01,
+     .size = 0.01_exact,
      .home = M,
      .symbols = "cm/s"},
     {.category = C::Speed,
@@ -346,13 +346,13 @@ const std::vector<UnitRow> units_table = {
     {.category = C::Speed,
      .name = QT_TRANSLATE_NOOP("units", "Kilometers/hour"),
      .label = QT_TRANSLATE_N_NOOP("unit lines", "Kilometers/hour"),
-     .size = 1000.0 / 3600,
+     .size = 1000.0_exact / 3600,
      .home = M,
      .symbols = "km/h|kph|kmh"},
     {.category = C::Speed,
      .name = QT_TRANSLATE_NOOP("units", "Kilometers/min"),
      .label = QT_TRANSLATE_N_NOOP("unit lines", "Kilometers/min"),
-     .size = 1000.0 / 60,
+     .size = 1000.0_exact / 60,
      .home = M,
      .symbols = "km/min"},
     {.category = C::Speed,
@@ -364,25 +364,25 @@ const std::vector<UnitRow> units_table = {
     {.category = C::Speed,
      .name = QT_TRANSLATE_NOOP("units", "Knots"),
      .label = QT_TRANSLATE_N_NOOP("unit lines", "Knots"),
-     .size = 1852.0 / 3600,
+     .size = 1852.0_exact / 3600,
      .home = B,
      .symbols = "kn|kt|knot"},
     {.category = C::Speed,
      .name = QT_TRANSLATE_NOOP("units", "Mach"),
      .label = QT_TRANSLATE_N_NOOP("unit lines", "Mach"),
-     .size = 331.46,
+     .size = 331.46_exact,
      .home = B,
      .symbols = "Ma"},
     {.category = C::Speed,
      .name = QT_TRANSLATE_NOOP("units", "Meters/hour"),
      .label = QT_TRANSLATE_N_NOOP("unit lines", "Meters/hour"),
-     .size = 1.0 / 3600,
+     .size = 1.0_exact / 3600,
      .home = M,
      .symbols = "m/h"},
     {.category = C::Speed,
      .name = QT_TRANSLATE_NOOP("units", "Meters/min"),
      .label = QT_TRANSLATE_N_NOOP("unit lines", "Meters/min"),
-     .size = 1.0 / 60,
+     .size = 1.0_exact / 60,
      .home = M,
      .symbols = "m/min"},
     {.category = C::Speed,
@@ -414,7 +414,7 @@ const std::vector<UnitRow> units_table = {
     {.category = C::Volume,
      .name = QT_TRANSLATE_NOOP("units", "Barrels"),
      .label = QT_TRANSLATE_N_NOOP("unit lines", "Barrels"),
-     .size = 31.5 * gallon,
+     .size = 31.5_exact * gallon,
      .home = E,
      .symbols = "fl bbl|barrel"},
     {.category = C::Volume,
@@ -432,7 +432,7 @@ const std::vector<UnitRow> units_table = {
     {.category = C::Volume,
      .name = QT_TRANSLATE_NOOP("units", "Centimeters\u00b3"),
      .label = QT_TRANSLATE_N_NOOP("unit lines", "Centimeters\u00b3"),
-     .size = 1e-6,
+     .size = 1e-6_exact,
      .home = M,
      .symbols = "cm\u00b3|cm3|cc"},
     {.category = C::Volume,
@@ -468,7 +468,7 @@ const std::vector<UnitRow> units_table = {
     {.category = C::Volume,
      .name = QT_TRANSLATE_NOOP("units", "Liters"),
      .label = QT_TRANSLATE_N_NOOP("unit lines", "Liters"),
-     .size = 1e-3,
+     .size = 1e-3_exact,
      .home = M,
      .symbols = "L|l|litre|litres|liter"},
     {.category = C::Volume,
@@ -480,7 +480,7 @@ const std::vector<UnitRow> units_table = {
     {.category = C::Volume,
      .name = QT_TRANSLATE_NOOP("units", "Milliliters"),
      .label = QT_TRANSLATE_N_NOOP("unit lines", "Milliliters"),
-     .size = 1e-6,
+     .size = 1e-6_exact,
      .home = M,
      .symbols = "mL|ml|millilitre"},
     {.category = C::Volume,
@@ -604,7 +604,7 @@ QString translated(const char *text, const char *note = nullptr) {
     return QCoreApplication::translate(translation_context, text, note);
 }
 
-constexpr double angstrom = 1e-10;
+constexpr Ratio angstrom = 1e-10_exact;
 
 // Sort key of the lists: the name read with ² and ³ as plain digits.
 QString find_sort_key(QString name) {
@@ -817,11 +817,11 @@ std::optional<UnitFactors> catalogue_lookup(Category category, Side side, Role r
     for (std::size_t i = 0; i < units_table.size(); ++i) {
         const UnitRow &row = units_table[i];
         if (row.category == category && text == decoded_names()[qsizetype(i)])
-            return UnitFactors{row.size, QString::fromUtf8(row.label), row_note(row)};
+            return UnitFactors{exact(row.size), QString::fromUtf8(row.label), row_note(row)};
     }
     if (category == C::Distance && side == Side::English && role == Role::Target &&
         text == QLatin1String(angstroms)) {
-        return UnitFactors{angstrom, QString::fromLatin1(angstroms_label)};
+        return UnitFactors{exact(angstrom), QString::fromLatin1(angstroms_label)};
     }
     return std::nullopt;
 }
@@ -838,11 +838,11 @@ std::optional<UnitFactors> lookup(Category category, Side side, Role role, const
         std::optional<UnitFactors> base = catalogue_lookup(category, side, Role::Source, unit.base);
         // Custom units may be measured in ångströms from either box.
         if (!base && category == C::Distance && unit.base == QLatin1String(angstroms))
-            base = UnitFactors{angstrom, QString::fromLatin1(angstroms_label)};
+            base = UnitFactors{exact(angstrom), QString::fromLatin1(angstroms_label)};
         if (!base)
             return std::nullopt;
         // The user's own name, as the user wrote it.
-        return UnitFactors{unit.factor * base->size, unit.name, nullptr, false};
+        return UnitFactors{Exact(unit.factor * base->size), unit.name, nullptr, false};
     }
     return std::nullopt;
 }

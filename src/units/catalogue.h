@@ -4,6 +4,8 @@
 // size and its usual symbols. One row per unit; everything else (unit lists, the visible-units
 // and find-unit dialogs, the conversions) reads these rows.
 
+#include "exact.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -35,8 +37,9 @@ struct UnitRow {
     const char *name;  // in both boxes of the panel (UTF-8)
     const char *label; // in display lines; translated with plural forms (context "unit lines")
     // The unit's size in the category's reference unit (metre, square metre, kilogram, metre per
-    // second, cubic metre), from its published definition; temperatures convert by formulas.
-    double size;
+    // second, cubic metre), exactly as its published definition gives it; temperatures convert
+    // by formulas.
+    Ratio size;
     Home home;
     // Usual symbols and other spellings, '|' between them (UTF-8); the same in every language.
     const char *symbols;
@@ -76,7 +79,7 @@ QString folded(const QString &text);
 
 // One unit as chosen in one box.
 struct UnitFactors {
-    double size; // in the category's reference unit
+    Exact size; // in the category's reference unit
     // As display lines show it: untranslated (line_label() translates it), or a custom unit's
     // own name.
     QString label;
@@ -94,7 +97,7 @@ enum class Role { Source, Target };
 struct CustomUnit {
     Category category;
     QString name;
-    double factor; // 1 custom unit = factor × base
+    Exact factor; // 1 custom unit = factor × base, exactly as typed
     QString base;
 };
 

@@ -1,36 +1,29 @@
 #include "conversion.h"
 
-#include <algorithm>
-#include <cfloat>
 #include <cmath>
-#include <cstring>
 
 namespace units {
 
 namespace {
 
-// A sum that cancels to within a few units in the last place of its terms is zero: 273.15 and
-// 491.67 are not exact in binary, and what is left of them at absolute zero is no temperature.
-double plus(double a, double b) {
-    const double sum = a + b;
-    return std::fabs(sum) <= 4 * DBL_EPSILON * std::max(std::fabs(a), std::fabs(b)) ? 0.0 : sum;
-}
-
 struct TemperatureScale {
     const char *name;
-    double (*to_celsius)(double);
-    double (*from_celsius)(double);
+    Exact (*to_celsius)(const Exact &);
+    Exact (*from_celsius)(const Exact &);
     bool absolute = false; // zero is absolute zero
 };
 
-// Divisions by 9 and 5 rather than products with rounded factors such as 1.8 or 0.5556.
+const Exact kelvin_zero = Exact(27315) / 100;  // 273.15
+const Exact rankine_zero = Exact(49167) / 100; // 491.67
+const Exact fahrenheit_zero = 32;
+
 // clang-format off
 const TemperatureScale temperature_scales[] = {
-    {"Celsius",    [](double v) { return v; },                           [](double c) { return c; }},
-    {"Fahrenheit", [](double v) { return plus(v, -32) * 5 / 9; },        [](double c) { return plus(c * 9 / 5, 32); }},
-    {"Kelvin",     [](double v) { return plus(v, -273.15); },            [](double c) { return plus(c, 273.15); },          true},
-    {"Rankine",    [](double v) { return plus(v, -491.67) * 5 / 9; },    [](double c) { return plus(c * 9 / 5, 491.67); },  true},
-    {"Reaumur",    [](double v) { return v * 5 / 4; },                   [](double c) { return c * 4 / 5; }},
+    {"Celsius",    [](const Exact &v) { return v; },                                      [](const Exact &c) { return c; }},
+    {"Fahrenheit", [](const Exact &v) { return Exact((v - fahrenheit_zero) * 5 / 9); },   [](const Exact &c) { return Exact(c * 9 / 5 + fahrenheit_zero); }},
+    {"Kelvin",     [](const Exact &v) { return Exact(v - kelvin_zero); },                 [](const Exact &c) { return Exact(c + kelvin_zero); },                 true},
+    {"Rankine",    [](const Exact &v) { return Exact((v - rankine_zero) * 5 / 9); },      [](const Exact &c) { return Exact(c * 9 / 5 + rankine_zero); },        true},
+    {"Reaumur",    [](const Exact &v) { return Exact(v * 5 / 4); },                       [](const Exact &c) { return Exact(c * 4 / 5); }},
 };
 // clang-format on
 
@@ -44,39 +37,45 @@ const TemperatureScale *temperature_scale(const QString &name) {
 
 } // namespace
 
-std::optional<double> to_celsius(const QString &scale, double value) {
+std::optional<Exact> to_celsius(const QString &scale, const Exact &value) {
     const TemperatureScale *found = temperature_scale(scale);
-    return found ? std::optional<double>(found->to_celsius(value)) : std::nullopt;
+    return found ? std::optional<Exact>(found->to_celsius(value)) : std::nullopt;
 }
 
-std::optional<double> from_celsius(const QString &scale, double celsius) {
+std::optional<Exact> from_celsius(const QString &scale, const Exact &celsius) {
     const TemperatureScale *found = temperature_scale(scale);
-    return found ? std::optional<double>(found->from_celsius(celsius)) : std::nullopt;
+    return found ? std::optional<Exact>(found->from_celsius(celsius)) : std::nullopt;
 }
 
-std::optional<double> convert(Category category, Side source_side, const QString &source_unit,
-                              const QString &target_unit, double value,
-                              const std::vector<CustomUnit> &custom) {
+std::optional<Exact> convert(Category category, Side source_side, const QString &source_unit,
+                             const QString &target_unit, const Exact &value,
+                             const std::vector<CustomUnit> &custom) {
     if (category == Category::Temperature) {
         const TemperatureScale *from = temperature_scale(source_unit);
         const TemperatureScale *to = temperature_scale(target_unit);
         if (!from || !to)
             return std::nullopt;
-        // A scale into itself, and between the two scales that start at absolute zero, is no
-        // sum: through Celsius, 1e-20 K would come back as 0.
-        if (from == to)
-            return value;
-        if (from->absolute && to->absolute) // Kelvin and Rankine: a Rankine degree is 5/9 K
-            return std::strcmp(from->name, "Kelvin") == 0 ? value * 9 / 5 : value * 5 / 9;
         return to->from_celsius(from->to_celsius(value));
     }
     const std::optional<UnitFactors> from =
         lookup(category, source_side, Role::Source, source_unit, custom);
     const std::optional<UnitFactors> to =
         lookup(category, other_side(source_side), Role::Target, target_unit, custom);
-    if (!from || !to)
+    if (!from || !to || to->size == 0)
         return std::nullopt;
-    return value * from->size / to->size;
+    return Exact(value * from->size / to->size);
+}
+
+std::optional<double> convert(Category category, Side source_side, const QString &source_unit,
+                              const QString &target_unit, double value,
+                              const std::vector<CustomUnit> &custom) {
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const std::optional<Exact> converted =
+        convert(category, source_side, source_unit, target_unit, exact_of_double(value), custom);
+    if (!converted)
+        return std::nullopt;
+    return to_double(*converted);
 }
 
 } // namespace units

@@ -91,6 +91,32 @@ QStringList custom_base_choices(Category category) {
     return spelled_by_the_dialog.value(int(category), unit_names(category));
 }
 
+std::optional<Exact> exact_factor(QStringView text) {
+    const bool blank_ends = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+    const QStringView trimmed = blank_ends ? text.trimmed() : text;
+    if (trimmed.isEmpty() || trimmed.size() > max_factor_length)
+        return std::nullopt;
+    // Digits, a point and an exponent, as records keep them: read exactly. Anything else the C
+    // locale reads ("+2") is read as its double.
+    char digits[max_factor_length + 1];
+    bool latin = true;
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        latin = latin && trimmed[i].unicode() < 128;
+        digits[i] = char(trimmed[i].unicode());
+    }
+    std::optional<Exact> factor;
+    if (latin)
+        factor = exact_decimal(std::string_view(digits, std::size_t(trimmed.size())));
+    if (!factor) {
+        const std::optional<double> inexact = custom_factor(trimmed);
+        if (inexact)
+            factor = Exact(*inexact);
+    }
+    if (!factor || *factor <= 0)
+        return std::nullopt;
+    return factor;
+}
+
 std::optional<double> custom_factor(QStringView text) {
     // Stored factors have no blanks around them: trimmed only where there are.
     const bool blank_ends = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
@@ -182,7 +208,7 @@ template <typename Take> qsizetype read_records(const QString &stored, Take take
         // follows any nine: the record is read and what comes after it is not.
         struct Reading {
             qsizetype end = -1;
-            double factor = 0;
+            Exact factor;
             const QString *base = nullptr;
         };
         Reading found;
@@ -201,8 +227,8 @@ template <typename Take> qsizetype read_records(const QString &stored, Take take
         const qsizetype last_nine = first_nine + 1 + max_factor_length;
         for (qsizetype nine = next_nine(stored, first_nine + 1); nine >= 0 && nine <= last_nine;
              nine = next_nine(stored, nine + 1)) {
-            const std::optional<double> factor =
-                custom_factor(QStringView(stored).mid(first_nine + 1, nine - first_nine - 1));
+            const std::optional<Exact> factor =
+                exact_factor(QStringView(stored).mid(first_nine + 1, nine - first_nine - 1));
             if (!factor)
                 continue;
             const QStringView rest = QStringView(stored).mid(nine + 1);

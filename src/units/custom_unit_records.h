@@ -49,7 +49,8 @@ QString without_unit(const QString &stored, Category category, const QString &na
 inline constexpr int max_factor_length = 32;
 
 // The factor as typed, when it is a positive finite number ("2", "0.5", "1e9") of at most
-// max_factor_length characters.
+// max_factor_length characters: exactly, and as its nearest double.
+std::optional<Exact> exact_factor(QStringView text);
 std::optional<double> custom_factor(QStringView text);
 
 // The factor a person typed, read as the value fields read (the language's decimal mark,

@@ -21,12 +21,12 @@ std::vector<UnitAnswer> answers_in_every_unit(Category category, const SourceVal
         const bool feet_and_inches =
             category == Category::Distance && options.feet_and_inches && unit == feet;
         // Every unit is a target from the metric box, where every catalogue unit is known.
-        const std::optional<double> converted =
+        const std::optional<Exact> converted =
             convert(category, Side::English, value.unit, feet_and_inches ? inches : unit,
                     value.value, custom);
         const std::optional<UnitFactors> target =
             lookup(category, Side::Metric, Role::Target, unit, custom);
-        if (!converted || !std::isfinite(*converted) || !target)
+        if (!converted || !target)
             continue;
         UnitAnswer row;
         row.unit = unit;

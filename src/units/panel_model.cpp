@@ -21,31 +21,6 @@ const std::vector<CustomUnit> &custom_of(const PanelOptions &options) {
 
 } // namespace
 
-QString answer_text(double value, int precision) {
-    // Zero is zero, never "-0.00".
-    if (value == 0)
-        return fixed_point_text(0.0, precision);
-    // Tiny: scientific form, with the three significant digits small answers get.
-    const int power = decimal_exponent(value, 3);
-    if (power < smallest_fixed_power)
-        return scientific_text(value, std::max(precision, 2));
-    // Huge: scientific form at the precision.
-    const int whole_power = decimal_exponent(value, significant_digits);
-    if (whole_power >= significant_digits)
-        return scientific_text(value, precision);
-    // A value the precision would show as zero shows its first three significant digits.
-    if (rounded_value(value, precision) == 0)
-        return fixed_point_text(value, std::max(precision, 2 - power));
-    // No digit past the fifteen significant ones a double holds.
-    return fixed_point_text(value, std::min(precision, significant_digits - 1 - whole_power));
-}
-
-QString with_decimal_mark(QString text, QChar mark) {
-    if (mark != QLatin1Char('.'))
-        text.replace(QLatin1Char('.'), mark);
-    return text;
-}
-
 bool is_one(QStringView text) {
     text = text.trimmed();
     if (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+')) ||
@@ -58,7 +33,7 @@ std::optional<ConvertedAnswer>
 converted_answer(Category category, Side source_side, const QString &value_text,
                  const ValueReading &reading, const QString &source_unit,
                  const QString &target_unit, const PanelOptions &options) {
-    if (!reading.value)
+    if (!reading.exact)
         return std::nullopt;
     // Feet and inches are read in inches whatever the source box says.
     const bool from_inches = category == Category::Distance && reading.feet_inches_read;
@@ -66,10 +41,10 @@ converted_answer(Category category, Side source_side, const QString &value_text,
     const bool to_feet_and_inches =
         category == Category::Distance && options.feet_and_inches && target_unit == feet;
     const std::vector<CustomUnit> &custom = custom_of(options);
-    const std::optional<double> value =
+    const std::optional<Exact> value =
         convert(category, source_side, from_unit, to_feet_and_inches ? inches : target_unit,
-                *reading.value, custom);
-    if (!value || !std::isfinite(*value))
+                *reading.exact, custom);
+    if (!value)
         return std::nullopt;
     const std::optional<UnitFactors> source =
         lookup(category, source_side, Role::Source, from_unit, custom);
@@ -174,7 +149,7 @@ std::optional<SourceValue> PanelModel::source_value() const {
         return std::nullopt;
     // Feet and inches are read in inches whatever the source box says.
     const bool from_inches = category_ == Category::Distance && read.feet_inches_read;
-    return SourceValue{*read.value, from_inches ? inches : unit(*source_)};
+    return SourceValue{*read.exact, from_inches ? inches : unit(*source_)};
 }
 
 PanelAnswer PanelModel::answer(const PanelOptions &options, bool same_entry) const {

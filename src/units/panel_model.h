@@ -5,6 +5,7 @@
 // setting changed). The field typed in is the source and is never rewritten; the other field
 // shows the conversion of the source's text, or nothing when there is none.
 
+#include "answer_text.h"
 #include "catalogue.h"
 #include "value_entry.h"
 
@@ -25,7 +26,7 @@ struct PanelOptions {
 
 // A value as a panel holds it: a number in a unit of the category (feet and inches in inches).
 struct SourceValue {
-    double value = 0;
+    Exact value;
     QString unit; // untranslated name, or a custom unit's own
 };
 
@@ -46,15 +47,6 @@ struct PanelAnswer {
     ReadProblem problem = ReadProblem::none;
     QString as_grouped, as_decimal;
 };
-
-// The text of a converted value: fixed-point at the precision, but never more than fifteen
-// significant digits; a value the precision would show as zero shows its first three significant
-// digits (0.0000311); below 1e-6 or from 1e15 on, scientific form (6.21e-7, 3.94e24); zero is
-// never negative.
-QString answer_text(double value, int precision);
-
-// A number written with a point (as answer_text writes it) with the language's decimal mark.
-QString with_decimal_mark(QString text, QChar mark);
 
 // Whether a number as written is one, which takes a unit's singular ("1 Mile", "-1 Mile"; not
 // "1.00 Miles").

@@ -299,8 +299,8 @@ bool TextConverter::read_quantity(QStringView text, qsizetype start, Quantity &q
             !ends_phrase(text, *end))
             continue;
         // Short spellings only as written: "5 k" is five thousand, not five kelvins.
-        const QList<UnitRef> units = spelling.size() <= 2 ? spellings_.named_exactly(spelling)
-                                                          : spellings_.named(spelling);
+        const QList<UnitRef> units =
+            spelling.size() <= 2 ? spellings_.named_exactly(spelling) : spellings_.named(spelling);
         for (const UnitRef &unit : units) {
             if (is_running_text(unit, spelling, attached))
                 continue;

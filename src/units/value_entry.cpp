@@ -1,17 +1,12 @@
 #include "value_entry.h"
 
-#include "sum_evaluator.h"
+#include "exact_sum.h"
 
 #include <QLocale>
 
 #include <algorithm>
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <limits>
-#include <locale.h>
-#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,12 +17,6 @@ namespace {
 
 bool is_digit(QChar c) {
     return c.unicode() >= '0' && c.unicode() <= '9';
-}
-
-// strtod in the C locale: exact rounding, and overflow gives infinity.
-double parse_c_number(const char *digits) {
-    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
-    return strtod_l(digits, nullptr, c_locale);
 }
 
 bool is_group_space(char16_t c) {
@@ -101,10 +90,10 @@ class Reader {
     }
 
     bool plain_number(QStringView text, std::string &out);
-    std::optional<double> plain_value(QStringView text);
-    std::optional<double> rational_value(QStringView text);
-    std::optional<double> feet_inches_value(QStringView text);
-    std::optional<double> expression_value(QStringView text);
+    std::optional<Exact> plain_value(QStringView text);
+    std::optional<Exact> rational_value(QStringView text);
+    std::optional<Exact> feet_inches_value(QStringView text);
+    std::optional<Exact> expression_value(QStringView text);
 
     // Set when a number could be read two ways: the reading then gives nothing.
     bool ambiguous = false;
@@ -227,16 +216,16 @@ bool Reader::plain_number(QStringView text, std::string &out) {
     return true;
 }
 
-std::optional<double> Reader::plain_value(QStringView text) {
+std::optional<Exact> Reader::plain_value(QStringView text) {
     std::string digits;
     if (!plain_number(text.trimmed(), digits))
         return std::nullopt;
-    return parse_c_number(digits.c_str());
+    return exact_decimal(digits);
 }
 
 // A number, a fraction (3/4) or a mixed number (1 1/2), unsigned. "1 000/4" is a fraction of a
 // grouped number and "1 1/2" a mixed number; a text both could be ("1 500/600") is neither.
-std::optional<double> Reader::rational_value(QStringView text) {
+std::optional<Exact> Reader::rational_value(QStringView text) {
     text = text.trimmed();
     const qsizetype slash = text.indexOf(QLatin1Char('/'));
     if (slash < 0)
@@ -245,15 +234,15 @@ std::optional<double> Reader::rational_value(QStringView text) {
         return std::nullopt;
     const QStringView denominator_text = text.mid(slash + 1).trimmed();
     const QStringView left = text.left(slash).trimmed();
-    const std::optional<double> denominator = plain_value(denominator_text);
-    if (!denominator)
+    const std::optional<Exact> denominator = plain_value(denominator_text);
+    if (!denominator || *denominator == 0)
         return std::nullopt;
 
-    std::optional<double> as_fraction;
-    if (const std::optional<double> numerator = plain_value(left))
-        as_fraction = *numerator / *denominator;
+    std::optional<Exact> as_fraction;
+    if (const std::optional<Exact> numerator = plain_value(left))
+        as_fraction = Exact(*numerator / *denominator);
 
-    std::optional<double> as_mixed;
+    std::optional<Exact> as_mixed;
     qsizetype blank = -1;
     for (qsizetype i = left.size() - 1; i >= 0; --i) {
         if (is_group_space(left[i].unicode())) {
@@ -264,10 +253,10 @@ std::optional<double> Reader::rational_value(QStringView text) {
     if (blank >= 0) {
         const QStringView numerator_text = left.mid(blank + 1);
         if (plain_digits(numerator_text) && plain_digits(denominator_text)) {
-            const double numerator = parse_c_number(numerator_text.toLatin1().constData());
-            if (numerator < *denominator) {
-                if (const std::optional<double> whole = plain_value(left.left(blank)))
-                    as_mixed = *whole + numerator / *denominator;
+            const std::optional<Exact> numerator = plain_value(numerator_text);
+            if (numerator && *numerator < *denominator) {
+                if (const std::optional<Exact> whole = plain_value(left.left(blank)))
+                    as_mixed = Exact(*whole + *numerator / *denominator);
             }
         }
     }
@@ -277,7 +266,7 @@ std::optional<double> Reader::rational_value(QStringView text) {
 }
 
 // Feet and inches: 5'6", 5' 6 1/2", 5' or 6"; unsigned, in inches.
-std::optional<double> Reader::feet_inches_value(QStringView text) {
+std::optional<Exact> Reader::feet_inches_value(QStringView text) {
     qsizetype foot = -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (is_foot_mark(text[i])) {
@@ -285,37 +274,31 @@ std::optional<double> Reader::feet_inches_value(QStringView text) {
             break;
         }
     }
-    double feet = 0;
+    Exact feet = 0;
     QStringView rest = text;
     if (foot >= 0) {
-        const std::optional<double> whole_feet = plain_value(text.left(foot));
+        const std::optional<Exact> whole_feet = plain_value(text.left(foot));
         if (!whole_feet)
             return std::nullopt;
         feet = *whole_feet;
         rest = text.mid(foot + 1).trimmed();
         if (rest.isEmpty())
-            return feet * 12;
+            return Exact(feet * 12);
     }
     if (rest.isEmpty() || !is_inch_mark(rest.back()))
         return std::nullopt;
-    const std::optional<double> inches = rational_value(rest.chopped(1));
+    const std::optional<Exact> inches = rational_value(rest.chopped(1));
     if (!inches)
         return std::nullopt;
-    return feet * 12 + *inches;
+    return Exact(feet * 12 + *inches);
 }
 
-// Sums and products of numbers, evaluated by muparser once every number in the text is in the
-// C locale's form (so the language's marks and grouping never reach it). muparser copies the
-// rest of the text at every number it reads, so a long sum is cut at its top-level + and - into
-// blocks of a few hundred characters; each block goes on from the one before through the
-// variable `_`, in the same order of operations as the whole.
-std::optional<double> Reader::expression_value(QStringView text) {
-    constexpr std::size_t block_length = 256;
-    std::vector<std::string> blocks(1);
-    blocks.back().reserve(block_length * 2);
+// Sums and products of numbers, evaluated exactly once every number in the text is in the C
+// locale's form (so the language's marks and grouping never reach the arithmetic).
+std::optional<Exact> Reader::expression_value(QStringView text) {
+    std::string expression;
+    expression.reserve(std::size_t(text.size()));
     std::string number;
-    int depth = 0;
-    bool after_operand = false;
     qsizetype chunk_start = 0;
     auto flush = [&](qsizetype chunk_end) -> bool {
         const QStringView chunk = text.mid(chunk_start, chunk_end - chunk_start).trimmed();
@@ -324,8 +307,7 @@ std::optional<double> Reader::expression_value(QStringView text) {
             return true;
         if (!plain_number(chunk, number))
             return false;
-        blocks.back() += number;
-        after_operand = true;
+        expression += number;
         return true;
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -334,30 +316,23 @@ std::optional<double> Reader::expression_value(QStringView text) {
             continue;
         if (!flush(i))
             return std::nullopt;
-        char op = char(c.unicode());
         switch (c.unicode()) {
         case 0x00d7:
-            op = '*';
+            expression += '*';
             break;
         case 0x00f7:
-            op = '/';
+            expression += '/';
             break;
         case 0x2212:
-            op = '-';
+            expression += '-';
             break;
+        default:
+            expression += char(c.unicode());
         }
-        const bool binary_sum = (op == '+' || op == '-') && after_operand && depth == 0;
-        if (binary_sum && blocks.back().size() >= block_length) {
-            blocks.emplace_back("_");
-            blocks.back().reserve(block_length * 2);
-        }
-        blocks.back() += op;
-        depth += op == '(' ? 1 : op == ')' ? -1 : 0;
-        after_operand = op == ')';
     }
     if (!flush(text.size()))
         return std::nullopt;
-    return evaluate_sum_blocks(blocks);
+    return evaluate_exactly(expression);
 }
 
 // A fraction, mixed number or plain number: no operator but one slash (and exponent signs).
@@ -395,7 +370,7 @@ ValueReading read_value(QStringView text, FeetInches feet_inches) {
     const QStringView unsigned_text = negative ? text.mid(1).trimmed() : text;
 
     Reader reader;
-    std::optional<double> value;
+    std::optional<Exact> value;
     const bool has_marks = std::any_of(unsigned_text.begin(), unsigned_text.end(),
                                        [](QChar c) { return is_foot_mark(c) || is_inch_mark(c); });
     // Anything but feet and inches or a number, fraction or mixed number is an expression, whose
@@ -413,10 +388,14 @@ ValueReading read_value(QStringView text, FeetInches feet_inches) {
         value = reader.expression_value(text);
     }
     if (value && negative && !expression)
-        value = -*value;
-    if (value && std::isfinite(*value)) {
-        result.value = *value == 0 ? 0.0 : *value;
-        return result;
+        value = Exact(-*value);
+    if (value) {
+        const double nearest = to_double(*value);
+        if (std::isfinite(nearest)) {
+            result.exact = std::move(value);
+            result.value = nearest == 0 ? 0.0 : nearest;
+            return result;
+        }
     }
     result.feet_inches_read = false;
     if (reader.ambiguous) {
@@ -425,117 +404,6 @@ ValueReading read_value(QStringView text, FeetInches feet_inches) {
         result.as_decimal = reader.as_decimal;
     }
     return result;
-}
-
-std::int32_t whole_feet(std::int32_t inches) {
-    return inches / 12;
-}
-
-namespace {
-
-// A length below what the precision shows, in inches: never all zeros (0'0.000394").
-QString small_inches_text(double inches, int precision) {
-    const int power = decimal_exponent(inches, 3);
-    const QString text = power < smallest_fixed_power
-                             ? scientific_text(inches, std::max(precision, 2))
-                             : fixed_point_text(inches, std::max(precision, 2 - power));
-    return QStringLiteral("0") + foot_mark + text + inch_mark;
-}
-
-} // namespace
-
-QString fixed_point_text(double value, int precision) {
-    // Room for the largest double in fixed notation plus the decimals.
-    char buffer[std::numeric_limits<double>::max_exponent10 + 32];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
-    return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
-}
-
-double rounded_value(double value, int precision) {
-    return parse_c_number(fixed_point_text(value, precision).toLatin1().constData());
-}
-
-QString scientific_text(double value, int decimals) {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::scientific, decimals);
-    // "3.94e+24" → "3.94e24", "6.21e-04" → "6.21e-4".
-    const std::string_view text(buffer, std::size_t(end.ptr - buffer));
-    const std::size_t e = text.find('e');
-    std::string out(text.substr(0, e + 1));
-    std::size_t digits = e + 1;
-    if (text[digits] == '-')
-        out += '-';
-    if (text[digits] == '-' || text[digits] == '+')
-        ++digits;
-    while (digits + 1 < text.size() && text[digits] == '0')
-        ++digits;
-    out += text.substr(digits);
-    return QString::fromLatin1(out.data(), qsizetype(out.size()));
-}
-
-int decimal_exponent(double value, int digits) {
-    if (value == 0 || !std::isfinite(value))
-        return 0;
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::scientific, std::max(digits - 1, 0));
-    const char *exponent = std::find(buffer, end.ptr, 'e') + 1;
-    int power = 0;
-    std::from_chars(*exponent == '+' ? exponent + 1 : exponent, end.ptr, power);
-    return power;
-}
-
-QString feet_inches_text(double inches, int precision, int inch_denominator) {
-    if (!std::isfinite(inches))
-        return QString();
-    // The sign goes in front once, so that the text reads back (a leading minus negates it all).
-    const QString sign = inches < 0 ? QStringLiteral("-") : QString();
-    const double length = std::fabs(inches);
-    // Past 1e15 inches a double holds no inches at all: the feet alone, in scientific form.
-    if (decimal_exponent(length, significant_digits) >= significant_digits)
-        return sign + scientific_text(length / 12, precision) + foot_mark;
-    // Exact: the remainder of a division by 12 needs no rounding, nor does the rest of it.
-    const double rest = std::fmod(length, 12.0);
-    double feet = (length - rest) / 12;
-
-    QString inches_text;
-    if (inch_denominator > 0) {
-        long long parts = std::llround(rest * inch_denominator);
-        if (parts >= 12LL * inch_denominator) {
-            feet += 1;
-            parts = 0;
-        }
-        const long long whole = parts / inch_denominator;
-        long long numerator = parts % inch_denominator;
-        long long denominator = inch_denominator;
-        const long long common = std::gcd(numerator, denominator);
-        numerator /= common;
-        denominator /= common;
-        if (parts == 0 && feet == 0 && length > 0)
-            return sign + small_inches_text(length, precision);
-        if (numerator == 0)
-            inches_text = QString::number(whole);
-        else if (whole == 0)
-            inches_text = QStringLiteral("%1/%2").arg(numerator).arg(denominator);
-        else
-            inches_text = QStringLiteral("%1 %2/%3").arg(whole).arg(numerator).arg(denominator);
-    } else {
-        // No more decimals than the length's fifteen significant digits hold.
-        const int whole_digits = std::max(decimal_exponent(length, significant_digits) + 1, 1);
-        const int decimals = std::min(precision, significant_digits - whole_digits);
-        inches_text = fixed_point_text(rest, decimals);
-        // A rest that rounds up to a whole foot carries.
-        if (parse_c_number(inches_text.toLatin1().constData()) >= 12) {
-            feet += 1;
-            inches_text = fixed_point_text(0, decimals);
-        } else if (feet == 0 && length > 0 &&
-                   parse_c_number(inches_text.toLatin1().constData()) == 0) {
-            return sign + small_inches_text(length, precision);
-        }
-    }
-    return sign + fixed_point_text(feet, 0) + foot_mark + inches_text + inch_mark;
 }
 
 } // namespace units

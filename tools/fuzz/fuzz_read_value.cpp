@@ -2,8 +2,9 @@
 // read is read the same once written out as the program writes answers.
 //
 //   clang++ -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fPIC -Isrc/units \
-//       tools/fuzz/fuzz_read_value.cpp src/units/value_entry.cpp \
-//       $(pkg-config --cflags --libs Qt6Core muparser) -o fuzz_read_value
+//       tools/fuzz/fuzz_read_value.cpp src/units/value_entry.cpp src/units/exact.cpp \
+//       src/units/exact_sum.cpp src/units/answer_text.cpp \
+//       $(pkg-config --cflags --libs Qt6Core gmpxx gmp) -o fuzz_read_value
 //   ./fuzz_read_value -runs=3000000
 
 #include "value_entry.h"
