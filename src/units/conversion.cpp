@@ -47,9 +47,9 @@ std::optional<Exact> from_celsius(const QString &scale, const Exact &celsius) {
     return found ? std::optional<Exact>(found->from_celsius(celsius)) : std::nullopt;
 }
 
-std::optional<Exact> convert(Category category, Side source_side, const QString &source_unit,
-                             const QString &target_unit, const Exact &value,
-                             const std::vector<CustomUnit> &custom) {
+std::optional<Exact> convert(Category category, const QString &source_unit,
+                             const UnitFactors &source, const QString &target_unit,
+                             const UnitFactors &target, const Exact &value) {
     if (category == Category::Temperature) {
         const TemperatureScale *from = temperature_scale(source_unit);
         const TemperatureScale *to = temperature_scale(target_unit);
@@ -57,13 +57,21 @@ std::optional<Exact> convert(Category category, Side source_side, const QString 
             return std::nullopt;
         return to->from_celsius(from->to_celsius(value));
     }
+    if (target.size == 0)
+        return std::nullopt;
+    return Exact(value * source.size / target.size);
+}
+
+std::optional<Exact> convert(Category category, Side source_side, const QString &source_unit,
+                             const QString &target_unit, const Exact &value,
+                             const std::vector<CustomUnit> &custom) {
     const std::optional<UnitFactors> from =
         lookup(category, source_side, Role::Source, source_unit, custom);
     const std::optional<UnitFactors> to =
         lookup(category, other_side(source_side), Role::Target, target_unit, custom);
-    if (!from || !to || to->size == 0)
+    if (!from || !to)
         return std::nullopt;
-    return Exact(value * from->size / to->size);
+    return convert(category, source_unit, *from, target_unit, *to, value);
 }
 
 std::optional<double> convert(Category category, Side source_side, const QString &source_unit,

@@ -26,6 +26,12 @@ std::optional<double> convert(Category category, Side source_side, const QString
                               const QString &target_unit, double value,
                               const std::vector<CustomUnit> &custom = {});
 
+// The same with both units already looked up (lookup()), so that an answer that also needs the
+// units' labels finds each unit once; nothing for a temperature scale that is none.
+std::optional<Exact> convert(Category category, const QString &source_unit,
+                             const UnitFactors &source, const QString &target_unit,
+                             const UnitFactors &target, const Exact &value);
+
 // Temperatures by their exact definitions: K = °C + 273.15, °F = °C × 9/5 + 32,
 // °R = °F + 459.67, °Ré = °C × 4/5. Nothing for a name that is no temperature scale.
 std::optional<Exact> to_celsius(const QString &scale, const Exact &value);

@@ -40,17 +40,18 @@ converted_answer(Category category, Side source_side, const QString &value_text,
     const QString &from_unit = from_inches ? inches : source_unit;
     const bool to_feet_and_inches =
         category == Category::Distance && options.feet_and_inches && target_unit == feet;
+    // Each unit looked up once: its size for the arithmetic, its label for the line.
     const std::vector<CustomUnit> &custom = custom_of(options);
-    const std::optional<Exact> value =
-        convert(category, source_side, from_unit, to_feet_and_inches ? inches : target_unit,
-                *reading.exact, custom);
-    if (!value)
-        return std::nullopt;
+    const QString &to_unit = to_feet_and_inches ? inches : target_unit;
     const std::optional<UnitFactors> source =
         lookup(category, source_side, Role::Source, from_unit, custom);
     const std::optional<UnitFactors> target =
-        lookup(category, other_side(source_side), Role::Target, target_unit, custom);
+        lookup(category, other_side(source_side), Role::Target, to_unit, custom);
     if (!source || !target)
+        return std::nullopt;
+    const std::optional<Exact> value =
+        convert(category, from_unit, *source, to_unit, *target, *reading.exact);
+    if (!value)
         return std::nullopt;
 
     ConvertedAnswer answer;
