@@ -4,7 +4,7 @@
 # time it must come up (its event loop writes the settings store) and still be running when it is
 # then stopped. The later run speaks German; a language Velmora does not know is refused. The
 # first run, which checks for no update, must not have loaded the libraries kept for sums and
-# update checks (libsodium, Qt Network and the network module).
+# update checks (Qt Network and the network module).
 set -u
 program=$1
 work=$(mktemp -d)
@@ -58,7 +58,7 @@ run_once() {
         # The program itself: xvfb-run's child, or the runner when there is no xvfb-run.
         for process in "$runner" $(pgrep -P "$runner"); do
             if [ "$(readlink "/proc/$process/exe")" = "$(readlink -f "$program")" ]; then
-                loaded=$(grep -o -E 'lib(sodium|Qt6Network)[^/]*$|velmora_network\.so' \
+                loaded=$(grep -o -E 'libQt6Network[^/]*$|velmora_network\.so' \
                     "/proc/$process/maps" | sort -u)
                 if [ -n "$loaded" ]; then
                     echo "velmora loaded at start what it needs only later:" $loaded >&2

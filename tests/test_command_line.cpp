@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -209,6 +210,15 @@ void TestCommandLine::an_answer_loads_no_window_library() {
     QVERIFY2(libraries.contains(QStringLiteral("libQt6Core")), qPrintable(libraries));
     for (const char *library : {"libQt6Gui", "libQt6Widgets", "libQt6Network"})
         QVERIFY2(!libraries.contains(QLatin1String(library)), qPrintable(libraries));
+    // The window's module links what it uses as any program does: a missing library is the
+    // system's own error at start, and the package's dependencies come from the files.
+    const QString module =
+        QFileInfo(QStringLiteral(VELMORA_PROGRAM)).absolutePath() + "/velmora_window.so";
+    ldd.start(QStringLiteral("ldd"), {module});
+    QVERIFY(ldd.waitForFinished());
+    const QString window_libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    for (const char *library : {"libsodium", "libgmp", "libQt6Widgets"})
+        QVERIFY2(window_libraries.contains(QLatin1String(library)), qPrintable(window_libraries));
 }
 
 // Bytes that are no UTF-8 (a Latin-1 word, cut and overlong sequences) come out as they went in.

@@ -1,7 +1,5 @@
 #include "update/update_signature.h"
 
-#include "late_library.h"
-
 #include <QCryptographicHash>
 #include <QFile>
 #include <QVersionNumber>
@@ -12,31 +10,11 @@ namespace update_signature {
 
 namespace {
 
-// libsodium is loaded when a signature is first checked or made, not at start: most runs never
-// check for an update.
-struct Sodium {
-    decltype(&crypto_sign_verify_detached) verify_detached = nullptr;
-    decltype(&crypto_sign_keypair) keypair = nullptr;
-    decltype(&crypto_sign_detached) sign_detached = nullptr;
-
-    bool ready() const { return verify_detached != nullptr; }
-};
-
-Sodium load_sodium() {
-    units::late_library library(VELMORA_SODIUM_SONAME);
-    Sodium api;
-    decltype(&sodium_init) initialise = nullptr;
-    const bool complete = library.find("sodium_init", initialise) &&
-                          library.find("crypto_sign_verify_detached", api.verify_detached) &&
-                          library.find("crypto_sign_keypair", api.keypair) &&
-                          library.find("crypto_sign_detached", api.sign_detached);
+// libsodium's own set-up, once, before its first use; false when it could not set itself up.
+bool sodium_ready() {
     // sodium_init() is 1 when already done, -1 on failure.
-    return complete && initialise() >= 0 ? api : Sodium{};
-}
-
-const Sodium &sodium() {
-    static const Sodium api = load_sodium();
-    return api;
+    static const bool ready = sodium_init() >= 0;
+    return ready;
 }
 
 constexpr qsizetype sha256_bytes = 32;
@@ -47,9 +25,9 @@ constexpr qsizetype largest_manifest = 4096;
 
 bool verify(const QByteArray &message, const QByteArray &signature, const QByteArray &public_key) {
     if (signature.size() != signature_bytes || public_key.size() != public_key_bytes ||
-        !sodium().ready())
+        !sodium_ready())
         return false;
-    return sodium().verify_detached(
+    return crypto_sign_verify_detached(
                reinterpret_cast<const unsigned char *>(signature.constData()),
                reinterpret_cast<const unsigned char *>(message.constData()),
                static_cast<unsigned long long>(message.size()),
@@ -57,22 +35,22 @@ bool verify(const QByteArray &message, const QByteArray &signature, const QByteA
 }
 
 bool generate_key_pair(QByteArray &public_key, QByteArray &secret_key) {
-    if (!sodium().ready())
+    if (!sodium_ready())
         return false;
     public_key.resize(public_key_bytes);
     secret_key.resize(secret_key_bytes);
-    return sodium().keypair(reinterpret_cast<unsigned char *>(public_key.data()),
-                            reinterpret_cast<unsigned char *>(secret_key.data())) == 0;
+    return crypto_sign_keypair(reinterpret_cast<unsigned char *>(public_key.data()),
+                               reinterpret_cast<unsigned char *>(secret_key.data())) == 0;
 }
 
 QByteArray sign(const QByteArray &message, const QByteArray &secret_key) {
-    if (secret_key.size() != secret_key_bytes || !sodium().ready())
+    if (secret_key.size() != secret_key_bytes || !sodium_ready())
         return {};
     QByteArray signature(signature_bytes, '\0');
-    sodium().sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
-                           reinterpret_cast<const unsigned char *>(message.constData()),
-                           static_cast<unsigned long long>(message.size()),
-                           reinterpret_cast<const unsigned char *>(secret_key.constData()));
+    crypto_sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
+                         reinterpret_cast<const unsigned char *>(message.constData()),
+                         static_cast<unsigned long long>(message.size()),
+                         reinterpret_cast<const unsigned char *>(secret_key.constData()));
     return signature;
 }
 
