@@ -63,6 +63,11 @@ void TestUpdater::only_what_the_manifest_describes_is_started_data() {
         << program << qint64(1) << newer_version() << false << wrong_content;
     QTest::newRow("not newer") << program << qint64(0) << QStringLiteral(VELMORA_VERSION) << false
                                << int(updater::Rejection::not_newer);
+    // Only plain dotted numbers are versions: a suffix, a blank or a fifth part is refused.
+    for (const char *odd : {"99.2junk", " 99.2", "99.2-rc1", "99.0.0.0.1", "99..2", "+99"})
+        QTest::addRow("version \"%s\"", odd) << program << qint64(0) << QString::fromLatin1(odd)
+                                             << false << int(updater::Rejection::bad_version);
+    QTest::newRow("four parts") << program << qint64(0) << QStringLiteral("99.0.0.1") << true << -1;
 }
 
 void TestUpdater::only_what_the_manifest_describes_is_started() {
@@ -99,6 +104,7 @@ void TestUpdater::only_what_the_manifest_describes_is_started() {
         QTRY_VERIFY(QFile::exists(QStringLiteral("setup_ran.txt")));
     } else {
         QCOMPARE(int(rejected_spy.first().first().value<updater::Rejection>()), why);
+        QCOMPARE(updates.offered_version(), version);
         QVERIFY(!QFile::exists(updates.setup_path()));
         QCOMPARE(QDir().entryList({QStringLiteral("*.part-*")}, QDir::Files), QStringList());
     }

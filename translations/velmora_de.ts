@@ -1470,6 +1470,10 @@ Möchten Sie sie herunterladen?
         <source>The setup program %1 could not be started. Nothing was installed.</source>
         <translation>Das Installationsprogramm %1 konnte nicht gestartet werden. Es wurde nichts installiert.</translation>
     </message>
+    <message>
+        <source>The signed description gives the version &quot;%1&quot;, which is no plain version number such as 1.2, so the download was not started; it was deleted.</source>
+        <translation>Die signierte Beschreibung nennt die Version „%1“, die keine einfache Versionsnummer wie 1.2 ist; der Download wurde deshalb nicht gestartet und gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>velmora</name>

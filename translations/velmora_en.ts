@@ -1459,6 +1459,10 @@ Do you want to download it?
         <source>The setup program %1 could not be started. Nothing was installed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The signed description gives the version &quot;%1&quot;, which is no plain version number such as 1.2, so the download was not started; it was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora</name>

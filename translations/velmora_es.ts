@@ -1470,6 +1470,10 @@ Do you want to download it?
         <source>The setup program %1 could not be started. Nothing was installed.</source>
         <translation>No se ha podido iniciar el programa de instalación %1. No se ha instalado nada.</translation>
     </message>
+    <message>
+        <source>The signed description gives the version &quot;%1&quot;, which is no plain version number such as 1.2, so the download was not started; it was deleted.</source>
+        <translation>La descripción firmada da la versión «%1», que no es un número de versión sencillo como 1.2, así que la descarga no se ha iniciado y se ha borrado.</translation>
+    </message>
 </context>
 <context>
     <name>velmora</name>

@@ -1470,6 +1470,10 @@ Voulez-vous la télécharger&#xa0;?
         <source>The setup program %1 could not be started. Nothing was installed.</source>
         <translation>Le programme d’installation %1 n’a pas pu être lancé. Rien n’a été installé.</translation>
     </message>
+    <message>
+        <source>The signed description gives the version &quot;%1&quot;, which is no plain version number such as 1.2, so the download was not started; it was deleted.</source>
+        <translation>La description signée donne la version «&#xa0;%1&#xa0;», qui n’est pas un simple numéro de version comme 1.2&#xa0;; le téléchargement n’a donc pas été lancé et a été supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>velmora</name>

@@ -96,6 +96,11 @@ void update_prompt::reject(updater::Rejection why) {
                     "(%1) and was not started.")
                      .arg(QStringLiteral(VELMORA_VERSION));
         break;
+    case updater::Rejection::bad_version:
+        reason = tr("The signed description gives the version \"%1\", which is no plain version "
+                    "number such as 1.2, so the download was not started; it was deleted.")
+                     .arg(updates_.offered_version());
+        break;
     case updater::Rejection::cannot_start:
         reason = tr("The setup program %1 could not be started. Nothing was installed.")
                      .arg(QDir::toNativeSeparators(updates_.setup_path()));

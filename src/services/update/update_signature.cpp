@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QVersionNumber>
 
+#include <algorithm>
+
 #include <sodium.h>
 
 namespace update_signature {
@@ -107,6 +109,22 @@ QByteArray sign_manifest(const Manifest &manifest, const QByteArray &secret_key)
     return signature.isEmpty() ? QByteArray() : signature + text;
 }
 
+std::optional<QVersionNumber> plain_version(const QString &text) {
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() > 4)
+        return std::nullopt;
+    QList<int> numbers;
+    for (const QString &part : parts) {
+        // Digits only, no more than a part can hold.
+        if (part.isEmpty() || part.size() > 9 ||
+            !std::all_of(part.begin(), part.end(),
+                         [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+            return std::nullopt;
+        numbers << part.toInt();
+    }
+    return QVersionNumber(numbers);
+}
+
 Verdict check_release(const QString &path, const QString &file_name, const QString &current_version,
                       const QByteArray &signed_manifest, const QByteArray &public_key,
                       Manifest *manifest_out) {
@@ -123,10 +141,11 @@ Verdict check_release(const QString &path, const QString &file_name, const QStri
         *manifest_out = *manifest;
     if (manifest->file != file_name)
         return Verdict::other_file;
-    const QVersionNumber offered = QVersionNumber::fromString(manifest->version);
+    const std::optional<QVersionNumber> offered = plain_version(manifest->version);
+    if (!offered)
+        return Verdict::bad_version;
     // Trailing zeros say nothing: 1.0.0 is 1.0.
-    if (offered.isNull() ||
-        offered.normalized() <= QVersionNumber::fromString(current_version).normalized())
+    if (offered->normalized() <= QVersionNumber::fromString(current_version).normalized())
         return Verdict::not_newer;
     const std::optional<Manifest> on_disk = describe_file(path);
     if (!on_disk || on_disk->size != manifest->size || on_disk->sha256 != manifest->sha256)

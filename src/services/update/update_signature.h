@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVersionNumber>
 
 #include <optional>
 
@@ -37,10 +38,16 @@ std::optional<Manifest> describe_file(const QString &path);
 // The .sig file's content for a manifest.
 QByteArray sign_manifest(const Manifest &manifest, const QByteArray &secret_key);
 
-enum class Verdict { accepted, bad_signature, other_file, not_newer, wrong_content };
+enum class Verdict { accepted, bad_signature, other_file, not_newer, wrong_content, bad_version };
+
+// A release's version as the manifest must write it: a plain dotted number of one to four parts
+// ("1.2", "2.0.1"), nothing before or after; nothing for any other text ("1.2junk", " 1.2",
+// "1.2-rc1").
+std::optional<QVersionNumber> plain_version(const QString &text);
 
 // Whether the file at `path` is the release the signed manifest describes: signed by the key,
-// for the file named `file_name`, newer than `current_version`, of that size and hash.
+// for the file named `file_name`, with a plain version newer than `current_version`, of that size
+// and hash.
 Verdict check_release(const QString &path, const QString &file_name, const QString &current_version,
                       const QByteArray &signed_manifest, const QByteArray &public_key,
                       Manifest *manifest = nullptr);

@@ -230,12 +230,17 @@ void updater::signature_fetched(bool error) {
         reject(Rejection::signature_not_fetched);
         return;
     }
+    update_signature::Manifest manifest;
     const Verdict verdict =
         update_signature::check_release(partial, setup_file_name(), QStringLiteral(VELMORA_VERSION),
-                                        signature_buffer_.data(), public_key_);
+                                        signature_buffer_.data(), public_key_, &manifest);
+    offered_version_ = manifest.version;
     switch (verdict) {
     case Verdict::accepted:
         break;
+    case Verdict::bad_version:
+        reject(Rejection::bad_version);
+        return;
     case Verdict::not_newer:
         reject(Rejection::not_newer);
         return;

@@ -28,7 +28,9 @@ class updater : public QObject {
         other_file,
         not_newer,
         wrong_content,
-        cannot_start
+        cannot_start,
+        // The manifest's version is no plain dotted number (offered_version() says what it is).
+        bad_version
     };
 
     explicit updater(QObject *parent = nullptr);
@@ -68,6 +70,8 @@ class updater : public QObject {
     QString setup_file_name() const;
     // Why the last file could not be opened for writing.
     const QString &file_error() const { return file_error_; }
+    // The version the last signed manifest gave, as written there.
+    const QString &offered_version() const { return offered_version_; }
 
     QFile version_file;
     http_transfer version_http;
@@ -92,6 +96,7 @@ class updater : public QObject {
     int setup_deadline_ms_ = 10 * 60 * 1000;
     bool update_file_written_ = false;
     QString file_error_;
+    QString offered_version_;
     http_transfer signature_http_;
     QBuffer signature_buffer_;
 };
