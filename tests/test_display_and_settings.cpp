@@ -97,6 +97,7 @@ class TestDisplayAndSettings : public QObject {
     void large_file_is_kept_whole_when_lines_are_added();
     void a_file_ending_in_a_line_break_gets_no_empty_line();
     void unchanged_display_leaves_the_file_alone();
+    void a_save_keeps_the_files_mode();
     void saving_off_never_touches_the_file();
     void unreadable_file_is_reported_and_start_up_goes_on();
     void only_ordinary_files_are_read_or_written_data();
@@ -422,15 +423,19 @@ void TestDisplayAndSettings::temporaries_of_a_killed_save_go_at_the_next_start()
     QVERIFY(child.waitForFinished());
     const QString gone = QString::number(child.processId());
     const QString alive = QString::number(QCoreApplication::applicationPid());
-    const QStringList killed{".velmora-save-" + gone + "-1", ".velmora-save-" + gone + "-17"};
-    // The user's own files, however much they look like a save's, and a live save, stay.
+    const QString own = data_folder::save_name_prefix();
+    const QStringList killed{own + gone + "-1", own + gone + "-17"};
+    // The user's own files, however much they look like a save's, a live save, and another
+    // machine's saves (its process numbers say nothing here) stay.
     const QStringList kept{"data.txt.backup",
                            "data.txt.202612",
                            "data.txt.old.backup",
                            "data.txt.k1lled",
-                           ".velmora-save-" + alive + "-1",
+                           own + alive + "-1",
                            ".velmora-save-notes",
-                           ".velmora-save-" + gone + "-1.txt"};
+                           own + gone + "-1.txt",
+                           ".velmora-save-" + gone + "-1",
+                           ".velmora-save-other-machine-" + gone + "-1"};
     for (const QString &name : killed + kept) {
         write_file(name, "partial");
         QFile file(name);
@@ -675,6 +680,22 @@ void TestDisplayAndSettings::unchanged_display_leaves_the_file_alone() {
         QVERIFY(window.close());
     }
     QCOMPARE(file_bytes("data.txt"), bytes);
+}
+
+// A data.txt kept private stays private: the file that replaces it takes its mode.
+void TestDisplayAndSettings::a_save_keeps_the_files_mode() {
+    Isolation isolation;
+    saving_on();
+    write_file("data.txt", "earlier line");
+    QVERIFY(QFile::setPermissions("data.txt", QFile::ReadOwner | QFile::WriteOwner));
+    {
+        velmora window;
+        type_kilometres(window, "5");
+        QVERIFY(window.close());
+    }
+    QVERIFY(file_bytes("data.txt").contains("5 Kilometers"));
+    QCOMPARE(QFile::permissions("data.txt") & 0x7777,
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 void TestDisplayAndSettings::saving_off_never_touches_the_file() {

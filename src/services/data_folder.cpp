@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -136,6 +137,17 @@ bool lock_file_readable(const QString &lock_name) {
 
 const QString save_prefix = QStringLiteral(".velmora-save-");
 
+// This machine's name as a save's file name may hold it: a home shared between machines sees
+// each machine's saves, and only this one's are this program's to clean up.
+QString host_tag() {
+    QString host = QSysInfo::machineHostName();
+    for (QChar &c : host) {
+        if (!(c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('.')))
+            c = QLatin1Char('_');
+    }
+    return host.isEmpty() ? QStringLiteral("localhost") : host.left(64);
+}
+
 } // namespace
 
 bool take_lock(QLockFile &lock, const QString &lock_name, int wait_ms) {
@@ -168,6 +180,7 @@ bool replace_file(const QString &name,
     const QFileInfo final_file(name);
     static int saves = 0;
     const QString temporary = final_file.absolutePath() + QLatin1Char('/') + save_prefix +
+                              host_tag() + QLatin1Char('-') +
                               QString::number(QCoreApplication::applicationPid()) +
                               QLatin1Char('-') + QString::number(++saves);
     const QByteArray temporary_path = QFile::encodeName(temporary);
@@ -186,6 +199,21 @@ bool replace_file(const QString &name,
         reason = file.errorString();
         return false;
     }
+    // The file keeps the mode it had (a data.txt kept private stays private), and its owner and
+    // group where this user may give them.
+    struct stat before {};
+    if (::stat(QFile::encodeName(name).constData(), &before) == 0 && S_ISREG(before.st_mode)) {
+        if (::fchmod(descriptor, before.st_mode & 07777) != 0) {
+            reason = system_reason();
+            file.close();
+            ::unlink(temporary_path.constData());
+            return false;
+        }
+        // Another owner is not this user's to give: the file is then this user's, as any new one.
+        if ((before.st_uid != ::geteuid() || before.st_gid != ::getegid()) &&
+            ::fchown(descriptor, before.st_uid, before.st_gid) != 0) {
+        }
+    }
     bool written = write(file, reason);
     if (written && ::fsync(descriptor) != 0) {
         reason = system_reason();
@@ -196,13 +224,32 @@ bool replace_file(const QString &name,
         reason = system_reason();
         written = false;
     }
-    if (!written)
+    if (!written) {
         ::unlink(temporary_path.constData());
-    return written;
+        return false;
+    }
+    // The new name itself is kept only once the folder is written out too.
+    const int folder = ::open(QFile::encodeName(final_file.absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0 || (::fsync(folder) != 0 && errno != EINVAL)) {
+        reason = system_reason();
+        if (folder >= 0)
+            ::close(folder);
+        return false;
+    }
+    ::close(folder);
+    return true;
+}
+
+QString save_name_prefix() {
+    return save_prefix + host_tag() + QLatin1Char('-');
 }
 
 void remove_save_leftovers() {
-    static const QRegularExpression own(QStringLiteral("^\\.velmora-save-(\\d+)-\\d+$"));
+    // Only this machine's: another machine's process numbers say nothing here.
+    const QRegularExpression own(QStringLiteral("^\\.velmora-save-") +
+                                 QRegularExpression::escape(host_tag()) +
+                                 QStringLiteral("-(\\d+)-\\d+$"));
     QDir folder = QDir::current();
     const QStringList found = folder.entryList({save_prefix + QLatin1Char('*')},
                                                QDir::Files | QDir::Hidden | QDir::System);

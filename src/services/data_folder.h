@@ -46,9 +46,10 @@ bool write_all(QFileDevice &file, const QByteArray &bytes, QString &reason);
 bool take_lock(QLockFile &lock, const QString &lock_name, int wait_ms);
 
 // Replaces `name` with `bytes` only once they are all on disk: through a new file of this
-// process's own (".velmora-save-<pid>-<n>", created exclusively, never through a link) renamed
-// over the name itself, so a link put in its place is replaced, never its target. On failure
-// `reason` is the system's reason and the old file is as it was.
+// process's own (".velmora-save-<host>-<pid>-<n>", created exclusively, never through a link)
+// with the mode (and, where this user may, the owner) of the file it replaces, renamed over the
+// name itself and the folder synced, so a link put in its place is replaced, never its target.
+// On failure `reason` is the system's reason and the old file is as it was.
 bool replace_file(const QString &name, const QByteArray &bytes, QString &reason);
 
 // The same, with the new contents written by `write` (which names its own failure's reason), so
@@ -58,7 +59,10 @@ bool replace_file(const QString &name,
                   QString &reason);
 
 // Deletes the temporary files of saves whose process is gone (a save killed half-way). Only
-// names of the form replace_file() gives are touched.
+// names of the form replace_file() gives on this machine are touched: a home shared between
+// machines holds other machines' saves in progress.
 void remove_save_leftovers();
+// How this machine's save files begin: ".velmora-save-<host>-".
+QString save_name_prefix();
 
 } // namespace data_folder
