@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QLockFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -300,7 +299,8 @@ void TestDisplayAndSettings::failed_save_refuses_close_and_keeps_old_file() {
              qPrintable(script.boxes[1].text));
     QVERIFY(script.boxes[1].text.section('\n', 1, 1).size() > 0);
     QVERIFY(QFileInfo("data.txt").isDir());
-    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).size(), 0); // no temporary left over
+    // No temporary left over; the lock file stays, as it always does.
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"data.txt.lock"});
 
     // Quit without saving closes.
     QVERIFY(window.close());
@@ -354,7 +354,7 @@ void TestDisplayAndSettings::full_disk_keeps_the_old_file() {
     QVERIFY(window.close());
     QCOMPARE(file_bytes("data.txt"), old_bytes);
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden),
-             QStringList({"data.txt", "filler"})); // no temporary left over
+             QStringList({"data.txt", "data.txt.lock", "filler"})); // no temporary left over
     QDir::setCurrent(isolation.working_directory());
 }
 
@@ -382,7 +382,8 @@ void TestDisplayAndSettings::write_stopped_part_way_names_the_reason() {
     QVERIFY2(text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(text));
     QVERIFY2(!text.contains("Unknown error"), qPrintable(text));
     QCOMPARE(file_bytes("data.txt"), old_bytes);
-    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"data.txt"});
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden),
+             QStringList({"data.txt", "data.txt.lock"}));
     // With room again, closing saves.
     QVERIFY(window.close());
     QVERIFY(file_bytes("data.txt").startsWith("0 Kilometers"));
@@ -462,19 +463,19 @@ void TestDisplayAndSettings::saves_wait_for_another_save_and_keep_its_lines() {
     type_kilometres(window, "5");
 
     // Another program holds the lock, and saves its line while this window waits.
-    QLockFile other(display_file::lock_name());
-    QVERIFY(other.tryLock(0));
+    auto other = std::make_unique<data_folder::file_lock>();
+    QString reason;
+    QCOMPARE(other->take(display_file::lock_name(), 0, reason),
+             data_folder::file_lock::Outcome::taken);
     QSemaphore closing;
     std::thread other_program([&] {
         closing.acquire();
-        // The window is in its save by now, or about to be: either way it must wait.
-        QThread::msleep(300);
         QFile file(QStringLiteral("data.txt.other"));
         if (file.open(QIODevice::WriteOnly))
             file.write("earlier line\nthe other program's line");
         file.close();
         ::rename("data.txt.other", "data.txt");
-        other.unlock();
+        other.reset(); // released
     });
     closing.release();
     const bool closed = window.close();
@@ -493,21 +494,14 @@ void TestDisplayAndSettings::stale_locks_heal_data() {
     QTest::newRow("a process that is gone") << QByteArray("999999999\nvelmora\n\n");
 }
 
+// A lock file a crash left, whatever it holds, holds no one up: the kernel's lock went with the
+// process.
 void TestDisplayAndSettings::stale_locks_heal() {
     QFETCH(QByteArray, content);
     Isolation isolation;
-    for (const QString &name : {display_file::lock_name(), QStringLiteral("other.lock")}) {
-        write_file(name, content);
-        QFile file(name);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-5),
-                                 QFileDevice::FileModificationTime));
-    }
-    QLockFile lock(QStringLiteral("other.lock"));
+    write_file(display_file::lock_name(), content);
     QElapsedTimer waited;
     waited.start();
-    QVERIFY(data_folder::take_lock(lock, QStringLiteral("other.lock"), 5000));
-    QVERIFY2(waited.elapsed() < 3000, qPrintable(QString::number(waited.elapsed())));
     // And a save goes through at once too.
     saving_on();
     velmora window;

@@ -1,6 +1,7 @@
 // The settings file: plain text values only, compatible with stores Qt wrote, and a store that
 // cannot be written told to the user once.
 
+#include "data_folder.h"
 #include "my_spin_box.h"
 #include "options.h"
 #include "settings_store.h"
@@ -12,7 +13,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSemaphore>
@@ -23,6 +23,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <unistd.h>
 
@@ -328,15 +329,14 @@ void TestSettingsStore::a_change_waits_for_another_program_and_keeps_its_change(
     Isolation isolation;
     store_everything_visible();
     const QString lock_name = store_path() + QStringLiteral(".edit-lock");
-    QLockFile other(lock_name);
-    QVERIFY(other.tryLock(0));
+    auto other = std::make_unique<data_folder::file_lock>();
+    QString held_reason;
+    QCOMPARE(other->take(lock_name, 0, held_reason), data_folder::file_lock::Outcome::taken);
     QSemaphore changing;
     std::thread other_program([&] {
         changing.acquire();
-        // This program is taking the lock by now, or about to: either way it must wait.
-        QThread::msleep(300);
         write_setting(QStringLiteral("new_units"), QStringLiteral("theirs"));
-        other.unlock();
+        other.reset(); // released
     });
     changing.release();
     QString reason;

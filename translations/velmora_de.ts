@@ -182,6 +182,18 @@
         <source>It is not an ordinary file (a link, a folder or a pipe), so Velmora leaves it alone.</source>
         <translation>Es ist keine gewöhnliche Datei (eine Verknüpfung, ein Ordner oder eine Pipe), daher lässt Velmora sie unangetastet.</translation>
     </message>
+    <message>
+        <source>%1 is a link, not a lock file.</source>
+        <translation>%1 ist ein Verweis, keine Sperrdatei.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a lock file.</source>
+        <translation>%1 ist ein Ordner, keine Sperrdatei.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file, so it is no lock file.</source>
+        <translation>%1 ist keine gewöhnliche Datei und daher keine Sperrdatei.</translation>
+    </message>
 </context>
 <context>
     <name>display_log</name>

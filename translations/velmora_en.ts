@@ -180,6 +180,18 @@
         <source>It is not an ordinary file (a link, a folder or a pipe), so Velmora leaves it alone.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is a link, not a lock file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a lock file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file, so it is no lock file.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>display_log</name>

@@ -182,6 +182,18 @@
         <source>It is not an ordinary file (a link, a folder or a pipe), so Velmora leaves it alone.</source>
         <translation>No es un archivo normal (un enlace, una carpeta o una tubería), así que Velmora no lo toca.</translation>
     </message>
+    <message>
+        <source>%1 is a link, not a lock file.</source>
+        <translation>%1 es un enlace, no un archivo de bloqueo.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a lock file.</source>
+        <translation>%1 es una carpeta, no un archivo de bloqueo.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file, so it is no lock file.</source>
+        <translation>%1 no es un archivo normal, así que no es un archivo de bloqueo.</translation>
+    </message>
 </context>
 <context>
     <name>display_log</name>

@@ -182,6 +182,18 @@
         <source>It is not an ordinary file (a link, a folder or a pipe), so Velmora leaves it alone.</source>
         <translation>Ce n’est pas un fichier ordinaire (un lien, un dossier ou un tube) : Velmora n’y touche pas.</translation>
     </message>
+    <message>
+        <source>%1 is a link, not a lock file.</source>
+        <translation>%1 est un lien, pas un fichier de verrou.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a lock file.</source>
+        <translation>%1 est un dossier, pas un fichier de verrou.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file, so it is no lock file.</source>
+        <translation>%1 n’est pas un fichier ordinaire, ce n’est donc pas un fichier de verrou.</translation>
+    </message>
 </context>
 <context>
     <name>display_log</name>

@@ -5,12 +5,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSysInfo>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -123,17 +123,62 @@ bool write_all(QFileDevice &file, const QByteArray &bytes, QString &reason) {
     return true;
 }
 
-namespace {
-
-// A lock file QLockFile can read: its first line is the holder's process number.
-bool lock_file_readable(const QString &lock_name) {
-    QFile file(lock_name);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bool number = false;
-    file.readLine(64).trimmed().toLongLong(&number);
-    return number;
+file_lock::~file_lock() {
+    if (descriptor_ >= 0)
+        ::close(descriptor_); // the kernel releases the lock with its last descriptor
 }
+
+file_lock::Outcome file_lock::take(const QString &lock_name, int wait_ms, QString &reason) {
+    const QString shown = QDir::toNativeSeparators(QFileInfo(lock_name).absoluteFilePath());
+    const QByteArray path = QFile::encodeName(lock_name);
+    // Never through a link, never waiting on a pipe; created when missing, never deleted.
+    const int descriptor =
+        ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        const int error = errno;
+        struct stat status {};
+        const bool seen = ::lstat(path.constData(), &status) == 0;
+        if (seen && S_ISLNK(status.st_mode))
+            reason = QCoreApplication::translate("data_folder", "%1 is a link, not a lock file.")
+                         .arg(shown);
+        else if (seen && S_ISDIR(status.st_mode))
+            reason = QCoreApplication::translate("data_folder", "%1 is a folder, not a lock file.")
+                         .arg(shown);
+        else
+            reason =
+                QStringLiteral("%1: %2").arg(shown, QString::fromLocal8Bit(std::strerror(error)));
+        return Outcome::unusable;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        reason = QCoreApplication::translate("data_folder",
+                                             "%1 is not an ordinary file, so it is no lock file.")
+                     .arg(shown);
+        return Outcome::unusable;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+            descriptor_ = descriptor;
+            return Outcome::taken;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            reason = QStringLiteral("%1: %2").arg(shown, system_reason());
+            ::close(descriptor);
+            return Outcome::unusable;
+        }
+        if (waited.hasExpired(wait_ms)) {
+            ::close(descriptor);
+            return Outcome::held;
+        }
+        // Another program saves for a moment: looked at again soon.
+        ::usleep(20 * 1000);
+    }
+}
+
+namespace {
 
 const QString save_prefix = QStringLiteral(".velmora-save-");
 
@@ -149,22 +194,6 @@ QString host_tag() {
 }
 
 } // namespace
-
-bool take_lock(QLockFile &lock, const QString &lock_name, int wait_ms) {
-    lock.setStaleLockTime(30 * 1000);
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        const QFileInfo file(lock_name);
-        if (file.exists() && !lock_file_readable(lock_name) &&
-            file.lastModified().msecsTo(QDateTime::currentDateTime()) > 1000)
-            QFile::remove(lock_name);
-        if (lock.tryLock(100))
-            return true;
-        if (lock.error() != QLockFile::LockFailedError || waited.hasExpired(wait_ms))
-            return false;
-    }
-}
 
 bool replace_file(const QString &name, const QByteArray &bytes, QString &reason) {
     return replace_file(

@@ -5,8 +5,6 @@
 
 #include <functional>
 
-class QLockFile;
-
 // Where Velmora's files live. The program works in its working directory (data.txt, the update
 // files); the desktop entry starts it in the user's own data folder.
 namespace data_folder {
@@ -39,11 +37,26 @@ bool open_ordinary_for_writing(QFile &file, QString &reason);
 // instead of none.
 bool write_all(QFileDevice &file, const QByteArray &bytes, QString &reason);
 
-// Takes a lock file beside a file, waiting up to `wait_ms` for another program holding it. A
-// lock left by a process that is gone, or left empty or unreadable by a crash while it was
-// being taken, holds no one up: it is taken over at once (after a second, for an empty one,
-// which may be a lock being written this instant).
-bool take_lock(QLockFile &lock, const QString &lock_name, int wait_ms);
+// A lock the kernel keeps: an advisory lock (flock) on a lock file beside a file, a file that is
+// never deleted. A program that crashes or is killed holds nothing; no lock is ever taken over by
+// its name or content. Released when the object goes.
+class file_lock {
+  public:
+    enum class Outcome { taken, held, unusable };
+
+    file_lock() = default;
+    ~file_lock();
+    file_lock(const file_lock &) = delete;
+    file_lock &operator=(const file_lock &) = delete;
+
+    // Takes the lock, waiting up to `wait_ms` for another program that holds it (held). A lock
+    // path that is a link, a folder or anything but an ordinary file, or that cannot be opened,
+    // is not followed or waited for (unusable): `reason` then names it and what it is.
+    Outcome take(const QString &lock_name, int wait_ms, QString &reason);
+
+  private:
+    int descriptor_ = -1;
+};
 
 // Replaces `name` with `bytes` only once they are all on disk: through a new file of this
 // process's own (".velmora-save-<host>-<pid>-<n>", created exclusively, never through a link)

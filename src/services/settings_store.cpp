@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 
 #include <utility>
 
@@ -168,14 +167,17 @@ bool settings_store::update_text(
     QDir().mkpath(file.absolutePath());
     // Not QSettings' own lock file, which its sync() takes for itself.
     const QString lock_name = file.absoluteFilePath() + QStringLiteral(".edit-lock");
-    QLockFile lock(lock_name);
-    if (!data_folder::take_lock(lock, lock_name, 10 * 1000)) {
-        if (lock.error() == QLockFile::LockFailedError)
-            reason = QCoreApplication::translate("settings_store",
-                                                 "%1 is being changed by another program.")
-                         .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
-        else if (can_keep(reason) || reason.isEmpty())
-            reason = QDir::toNativeSeparators(file.absoluteFilePath());
+    data_folder::file_lock lock;
+    switch (lock.take(lock_name, 10 * 1000, reason)) {
+    case data_folder::file_lock::Outcome::taken:
+        break;
+    case data_folder::file_lock::Outcome::held:
+        reason =
+            QCoreApplication::translate("settings_store", "%1 is being changed by another program.")
+                .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+        return false;
+    case data_folder::file_lock::Outcome::unusable:
+        // The reason names the lock path and what is wrong with it.
         return false;
     }
     if (!unreadable_.isEmpty()) {

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -240,14 +239,18 @@ bool display_log::save() {
     {
         // Read, merge and replace under the lock beside the file: windows and programs closing
         // together each add their lines to what the one before them saved.
-        QLockFile lock(display_file::lock_name());
-        // A lock that cannot even be made (a full disk, a folder not writable) stops nothing:
-        // the save itself then fails and names the system's reason.
-        if (!data_folder::take_lock(lock, display_file::lock_name(), 10 * 1000) &&
-            lock.error() == QLockFile::LockFailedError)
+        data_folder::file_lock lock;
+        switch (lock.take(display_file::lock_name(), 10 * 1000, reason)) {
+        case data_folder::file_lock::Outcome::held:
             reason = tr("Another Velmora is saving it and has not finished.");
-        else
+            break;
+        case data_folder::file_lock::Outcome::unusable:
+            // The reason names the lock path and what is wrong with it.
+            break;
+        case data_folder::file_lock::Outcome::taken:
             saved = save_locked(text, reason, old_copy_failed, older_kept_aside, replaced_note);
+            break;
+        }
     }
     if (saved) {
         if (older_kept_aside)
