@@ -2,4 +2,5 @@
 
 // The main window, where other builds and tools have always found it. It lives with the rest of
 // the interface in src/ui.
-#include "../ui/velmora.h"
+// The window's own header, found on the include path (src/ui), not this file again.
+#include <velmora.h>
