@@ -148,6 +148,14 @@ void TestCommandLine::answers_data() {
     QTest::newRow("a text file that is not there")
         << QStringList{"--text", "missing.txt"} << QByteArray() << 2 << ""
         << "velmora: missing.txt: No such file or directory\n";
+    // Qt's own options are the application object's: Velmora's parser leaves them alone.
+    QTest::newRow("Qt's options") << QStringList{"-style", "Fusion", "-reverse",
+                                                 "--platform=offscreen", "5 km in mi"}
+                                  << QByteArray() << 0 << "5 Kilometers = 3.11 Miles\n"
+                                  << "";
+    QTest::newRow("an unknown option")
+        << QStringList{"-bogus", "5 km in mi"} << QByteArray() << 2 << ""
+        << "velmora: Unknown option 'bogus'.\n";
     QTest::newRow("no value") << QStringList{"abc km in mi"} << QByteArray() << 2 << ""
                               << "velmora: \"abc\" is no value Velmora reads";
 }

@@ -37,6 +37,56 @@ const char description[] =
     "in German; en and vers in French; a and en in Spanish. Options come before the phrase.\n"
     "Exit status: 0 when every phrase was answered, 2 otherwise (the reason on standard error).";
 
+// Qt's own options, which the application object takes for itself (QGuiApplication and
+// QApplication): those that take a value, and those that do not. Velmora's parser never sees them.
+const char *const qt_options_with_value[] = {
+    "style",         "stylesheet", "platform",        "platformpluginpath",
+    "platformtheme", "plugin",     "qwindowgeometry", "qwindowtitle",
+    "qwindowicon",   "display",    "geometry",        "session",
+    "name",          "title",      "visual",          "fn",
+    "font",          "bg",         "background",      "fg",
+    "foreground",    "btn",        "button",          "im",
+    "inputstyle",    "ncols",      "qmljsdebugger"};
+const char *const qt_options_alone[] = {"reverse", "widgetcount", "nograb",        "dograb",
+                                        "sync",    "cmap",        "nodpiawareness"};
+
+// The arguments without Qt's own options (-style Fusion, --platform=offscreen, -reverse).
+QStringList without_qt_options(const QStringList &arguments) {
+    QStringList result;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            return result + arguments.mid(i);
+        QString name = argument;
+        if (name.startsWith(QLatin1String("--")))
+            name.remove(0, 2);
+        else if (name.startsWith(QLatin1Char('-')))
+            name.remove(0, 1);
+        else {
+            result << argument;
+            continue;
+        }
+        const QString bare = name.section(QLatin1Char('='), 0, 0);
+        const bool joined = name.contains(QLatin1Char('='));
+        bool skipped = false;
+        for (const char *option : qt_options_with_value) {
+            if (bare == QLatin1String(option)) {
+                skipped = true;
+                if (!joined)
+                    ++i; // its value
+                break;
+            }
+        }
+        for (const char *option : qt_options_alone) {
+            if (!joined && bare == QLatin1String(option))
+                skipped = true;
+        }
+        if (!skipped)
+            result << argument;
+    }
+    return result;
+}
+
 // A negative value ("-5 C in F") is no option: from the first one on, everything is the phrase.
 QStringList with_negative_values_as_phrase(const QStringList &arguments) {
     static const QRegularExpression negative_value(QStringLiteral("^[-\u2212][0-9.,]"));
@@ -55,6 +105,8 @@ QStringList with_negative_values_as_phrase(const QStringList &arguments) {
 
 int main(int argc, char **argv) {
     QCommandLineParser options;
+    // "-bogus" is one unknown option, not five.
+    options.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     options.setApplicationDescription(QString::fromUtf8(description));
     const QCommandLineOption help = options.addHelpOption();
     const QCommandLineOption version = options.addVersionOption();
@@ -100,7 +152,7 @@ int main(int argc, char **argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (!options.parse(with_negative_values_as_phrase(arguments))) {
+    if (!options.parse(with_negative_values_as_phrase(without_qt_options(arguments)))) {
         std::fprintf(stderr, "velmora: %s\n", qPrintable(options.errorText()));
         return 2;
     }
