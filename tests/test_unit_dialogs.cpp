@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTextEdit>
 
@@ -124,6 +125,8 @@ class TestUnitDialogs : public QObject {
     void enter_in_visible_units_presses_ok();
     void find_unit_uses_the_unit_in_its_panel();
     void find_unit_completes_names();
+    void find_unit_finds_whole_names_data();
+    void find_unit_finds_whole_names();
 };
 
 void TestUnitDialogs::dialog_shows_the_stored_choice() {
@@ -516,6 +519,65 @@ void TestUnitDialogs::find_unit_uses_the_unit_in_its_panel() {
     QCOMPARE(again.boxes.size(), 0);
     QCOMPARE(window->panel(units::Category::Speed).english_box->currentText(),
              QStringLiteral("Miles/hour"));
+}
+
+void TestUnitDialogs::find_unit_finds_whole_names_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen"); // "category unit", or empty when none is
+    QTest::addColumn<QString>("said");
+    QTest::newRow("Miles, though Miles/hour holds it") << "Miles"
+                                                       << "0 Miles"
+                                                       << "";
+    QTest::newRow("any case") << "miles"
+                              << "0 Miles"
+                              << "";
+    QTest::newRow("a symbol") << "mi"
+                              << "0 Miles"
+                              << "";
+    QTest::newRow("Yards") << "Yards"
+                           << "0 Yards"
+                           << "";
+    QTest::newRow("knots") << "knots"
+                           << "4 Knots"
+                           << "";
+    QTest::newRow("accents aside") << "M\u00e8tres"
+                                   << "0 Meters"
+                                   << "";
+    QTest::newRow("two kinds") << "Ounces"
+                               << ""
+                               << "\"Ounces\" names units of more than one kind: Fluid ounces "
+                                  "[VOLUME], Ounces [MASS]. Choose one.";
+    QTest::newRow("nothing like it") << "parsecs"
+                                     << ""
+                                     << "No unit matches.";
+}
+
+// A whole name or symbol chooses its unit with Return, even where longer names contain it.
+void TestUnitDialogs::find_unit_finds_whole_names() {
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QFETCH(QString, said);
+    Isolation isolation;
+    store_after_first_run();
+    settings parent;
+    find_unit dialog(&parent);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QSignalSpy chose(&dialog, &find_unit::unit_chosen);
+    find_unit *find = &dialog;
+    find->units_box->lineEdit()->setText(typed);
+    QTest::keyClick(find->units_box->lineEdit(), Qt::Key_Return);
+    if (!chosen.isEmpty()) {
+        QTRY_COMPARE(chose.size(), 1);
+        QCOMPARE(QStringLiteral("%1 %2")
+                     .arg(int(chose.first().at(0).value<units::Category>()))
+                     .arg(chose.first().at(1).toString()),
+                 chosen);
+        return;
+    }
+    QCOMPARE(chose.size(), 0);
+    QVERIFY(find->no_match_label->isVisible());
+    QCOMPARE(find->no_match_label->text(), said);
 }
 
 void TestUnitDialogs::find_unit_completes_names() {

@@ -272,6 +272,10 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
         <source>Show this unit in its panel of the main window.</source>
         <translation>Zeigt diese Einheit in ihrem Bereich im Hauptfenster.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; names units of more than one kind: %2. Choose one.</source>
+        <translation>„%1“ benennt Einheiten mehrerer Arten: %2. Wählen Sie eine aus.</translation>
+    </message>
 </context>
 <context>
     <name>krunner_runner</name>

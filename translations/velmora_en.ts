@@ -266,6 +266,10 @@ The file keeps its earlier contents.</source>
         <source>No unit matches.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; names units of more than one kind: %2. Choose one.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>krunner_runner</name>

@@ -272,6 +272,10 @@ El archivo conserva su contenido anterior.</translation>
         <source>Show this unit in its panel of the main window.</source>
         <translation>Muestra esta unidad en su panel de la ventana principal.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; names units of more than one kind: %2. Choose one.</source>
+        <translation>«%1» nombra unidades de más de un tipo: %2. Elija una.</translation>
+    </message>
 </context>
 <context>
     <name>krunner_runner</name>

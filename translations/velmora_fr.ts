@@ -272,6 +272,10 @@ Le fichier garde son contenu précédent.</translation>
         <source>Show this unit in its panel of the main window.</source>
         <translation>Affiche cette unité dans son panneau de la fenêtre principale.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; names units of more than one kind: %2. Choose one.</source>
+        <translation>«&#xa0;%1&#xa0;» désigne des unités de plusieurs sortes&#xa0;: %2. Choisissez-en une.</translation>
+    </message>
 </context>
 <context>
     <name>krunner_runner</name>

@@ -4,10 +4,12 @@
 #include "dialogs/fit_text.h"
 #include "image_source_factory.h"
 #include "placed_widget.h"
+#include "unit_spellings.h"
 
 #include <QComboBox>
 #include <QCompleter>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -56,6 +58,7 @@ find_unit::find_unit(QWidget *parent, const char *name, bool modal, Qt::WindowFl
     pushButton18_2->setAutoDefault(false);
     no_match_label->hide();
     connect(units_box, &QComboBox::editTextChanged, this, [this](const QString &text) {
+        no_match_label->setText(tr("No unit matches."));
         const QString typed = text.trimmed();
         bool found = typed.isEmpty();
         for (int i = 1; !found && i < units_box->count(); ++i)
@@ -88,6 +91,27 @@ void find_unit::use_unit() {
     const QString typed = units_box->currentText().trimmed();
     int index = typed.isEmpty() ? -1 : units_box->findText(typed, Qt::MatchFixedString);
     if (index <= 0 && !typed.isEmpty()) {
+        // A unit's whole name or symbol, in any case and without accents, is that unit, though
+        // longer names contain it ("Miles" is not "Miles/hour"); one naming units of two
+        // categories ("Ounces") lists them.
+        const QList<units::UnitRef> named = units::UnitSpellings().named(typed);
+        QStringList entries;
+        for (int i = 1; i < units_box->count(); ++i) {
+            const units::UnitRow &row =
+                units::unit_table()[std::size_t(units_box->itemData(i).toInt())];
+            if (named.contains(units::UnitRef{row.category, units::unit_name(row)})) {
+                index = i;
+                entries << units_box->itemText(i);
+            }
+        }
+        if (entries.size() > 1) {
+            no_match_label->setText(tr("\"%1\" names units of more than one kind: %2. Choose one.")
+                                        .arg(typed, entries.join(QStringLiteral(", "))));
+            no_match_label->setVisible(true);
+            return;
+        }
+    }
+    if (index <= 0 && !typed.isEmpty()) {
         int matches = 0;
         for (int i = 1; i < units_box->count(); ++i) {
             if (finds(units_box->itemData(i, searched_role), typed)) {
@@ -100,6 +124,7 @@ void find_unit::use_unit() {
     }
     const int row_index = index > 0 ? units_box->itemData(index).toInt() : -1;
     if (row_index < 0) {
+        no_match_label->setText(tr("No unit matches."));
         no_match_label->setVisible(true);
         return;
     }
