@@ -2,6 +2,7 @@
 
 #include "build_config.h"
 #include "dialogs/help_window.h"
+#include "field_marks.h"
 #include "my_spin_box.h"
 #include "options.h"
 #include "test_support.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTextEdit>
 
 #include <memory>
@@ -37,6 +39,7 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
   private slots:
+    void marked_text_reads_in_light_and_dark_palettes();
     void first_run_asks_and_writes_defaults();
     void first_run_yes_opens_help_page();
     void interrupted_first_run_starts_over();
@@ -557,6 +560,41 @@ void TestMainWindow::keys_clear_quit_and_help() {
     QTest::keyClick(window.panel(units::Category::Distance).metric_value, Qt::Key_Q,
                     Qt::ControlModifier);
     QVERIFY(!window.isVisible());
+}
+
+// A field marked as holding no value stays readable, on a light desktop and on a dark one: its
+// red keeps 4.5 : 1 against the field. Its tip offers feet and inches only where they are read.
+void TestMainWindow::marked_text_reads_in_light_and_dark_palettes() {
+    for (const char *base : {"#ffffff", "#f6f5f4", "#3d3d3d", "#242424", "#000000", "#777777"}) {
+        const QColor background(QString::fromLatin1(base));
+        QVERIFY2(field_marks::contrast(field_marks::error_colour(background), background) >= 4.5,
+                 base);
+    }
+    const QPalette before = QApplication::palette();
+    QPalette dark = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Window, QColor(0x30, 0x30, 0x30));
+        dark.setColor(group, QPalette::Base, QColor(0x3d, 0x3d, 0x3d));
+        dark.setColor(group, QPalette::Text, QColor(0xee, 0xee, 0xee));
+    }
+    for (const QPalette &palette : {before, dark}) {
+        QApplication::setPalette(palette);
+        Isolation isolation;
+        store_after_first_run();
+        velmora window;
+        QLineEdit *mass = window.panel(units::Category::Mass).metric_value;
+        mass->setText(QStringLiteral("5'"));
+        QVERIFY(mass->property("unreadable").toBool());
+        QVERIFY2(field_marks::contrast(mass->palette().color(QPalette::Text),
+                                       mass->palette().color(QPalette::Base)) >= 4.5,
+                 qPrintable(mass->palette().color(QPalette::Text).name()));
+        QVERIFY2(mass->toolTip().contains(QStringLiteral("in the Distance panel")),
+                 qPrintable(mass->toolTip()));
+        QLineEdit *distance = window.panel(units::Category::Distance).metric_value;
+        distance->setText(QStringLiteral("5'x"));
+        QVERIFY(!distance->toolTip().contains(QStringLiteral("in the Distance panel")));
+    }
+    QApplication::setPalette(before);
 }
 
 VELMORA_TEST_MAIN(TestMainWindow)

@@ -1669,6 +1669,10 @@ vorschlagen möchten, schreiben Sie mir bitte an %3</translation>
         <source>Convert every quantity in a text you type or paste, such as a recipe (Ctrl+T).</source>
         <translation>Jede Menge in einem getippten oder eingefügten Text umrechnen, etwa in einem Rezept (Strg+T).</translation>
     </message>
+    <message>
+        <source>Velmora reads numbers, fractions like 3/4, mixed numbers like 1 1/2 and sums like 2+3; feet and inches like 5&apos;6&quot; in the Distance panel.</source>
+        <translation>Velmora liest Zahlen, Brüche wie 3/4, gemischte Zahlen wie 1 1/2 und Summen wie 2+3; Fuß und Zoll wie 5&apos;6&quot; im Bereich Länge.</translation>
+    </message>
 </context>
 <context>
     <name>visible_units</name>

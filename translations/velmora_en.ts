@@ -1654,6 +1654,10 @@ improvements, please contact me at %3</source>
         <source>Convert every quantity in a text you type or paste, such as a recipe (Ctrl+T).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Velmora reads numbers, fractions like 3/4, mixed numbers like 1 1/2 and sums like 2+3; feet and inches like 5&apos;6&quot; in the Distance panel.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>visible_units</name>

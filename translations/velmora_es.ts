@@ -1669,6 +1669,10 @@ mejoras, escríbame a %3</translation>
         <source>Convert every quantity in a text you type or paste, such as a recipe (Ctrl+T).</source>
         <translation>Convertir cada cantidad de un texto escrito o pegado, como una receta (Ctrl+T).</translation>
     </message>
+    <message>
+        <source>Velmora reads numbers, fractions like 3/4, mixed numbers like 1 1/2 and sums like 2+3; feet and inches like 5&apos;6&quot; in the Distance panel.</source>
+        <translation>Velmora lee números, fracciones como 3/4, números mixtos como 1 1/2 y sumas como 2+3; pies y pulgadas como 5&apos;6&quot; en el panel Distancia.</translation>
+    </message>
 </context>
 <context>
     <name>visible_units</name>

@@ -1669,6 +1669,10 @@ des améliorations, écrivez-moi à %3</translation>
         <source>Convert every quantity in a text you type or paste, such as a recipe (Ctrl+T).</source>
         <translation>Convertir chaque quantité d’un texte tapé ou collé, une recette par exemple (Ctrl+T).</translation>
     </message>
+    <message>
+        <source>Velmora reads numbers, fractions like 3/4, mixed numbers like 1 1/2 and sums like 2+3; feet and inches like 5&apos;6&quot; in the Distance panel.</source>
+        <translation>Velmora lit les nombres, les fractions comme 3/4, les nombres fractionnaires comme 1 1/2 et les sommes comme 2+3&#xa0;; les pieds et pouces comme 5&apos;6&quot; dans le panneau Distance.</translation>
+    </message>
 </context>
 <context>
     <name>visible_units</name>

@@ -8,7 +8,10 @@
 #include <QStyle>
 #include <QVariant>
 
-QString field_marks::reading_problem(const units::PanelAnswer &answer) {
+#include <algorithm>
+#include <cmath>
+
+QString field_marks::reading_problem(const units::PanelAnswer &answer, units::Category category) {
     if (!answer.unreadable)
         return QString();
     switch (answer.problem) {
@@ -20,15 +23,46 @@ QString field_marks::reading_problem(const units::PanelAnswer &answer) {
     case units::ReadProblem::none:
         break;
     }
+    if (category != units::Category::Distance)
+        return tr("Velmora reads numbers, fractions like 3/4, mixed numbers like 1 1/2 and sums "
+                  "like 2+3; feet and inches like 5'6\" in the Distance panel.");
     return tr("Velmora reads numbers, fractions like 3/4, mixed numbers like "
               "1 1/2, feet and inches like 5'6\" and sums like 2+3.");
+}
+
+double field_marks::contrast(const QColor &a, const QColor &b) {
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double first = luminance(a), second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+QColor field_marks::error_colour(const QColor &background) {
+    // GNOME's reds: the usual one and two darker, then three lighter ones for dark themes.
+    const QColor reds[] = {QColor(0xc0, 0x1c, 0x28), QColor(0xa5, 0x1d, 0x2d),
+                           QColor(0x8b, 0x0e, 0x1a), QColor(0xff, 0x7b, 0x63),
+                           QColor(0xff, 0xa0, 0x90), QColor(0xff, 0xc4, 0xbb)};
+    // Dark reds on a light background, light ones on a dark background.
+    const int first = background.lightnessF() < 0.5 ? 3 : 0;
+    for (int i = first; i < first + 3; ++i) {
+        if (contrast(reds[i], background) >= 4.5)
+            return reds[i];
+    }
+    // A background no red reads on (a middle grey): the text colour that reads best.
+    const QColor black(Qt::black), white(Qt::white);
+    return contrast(black, background) >= contrast(white, background) ? black : white;
 }
 
 QPalette field_marks::marked_palette(const QWidget *widget, bool marked) {
     // The window's own colours otherwise, as the field had them before it was marked.
     QPalette palette = widget->window()->palette();
     if (marked)
-        palette.setColor(QPalette::Text, QColor(0xc0, 0x1c, 0x28));
+        palette.setColor(QPalette::Text, error_colour(palette.color(QPalette::Base)));
     return palette;
 }
 

@@ -15,8 +15,9 @@ class field_marks {
     Q_DECLARE_TR_FUNCTIONS(velmora)
 
   public:
-    // What the tool tip of a field says when its text is no value; empty when it is one.
-    static QString reading_problem(const units::PanelAnswer &answer);
+    // What the tool tip of a field says when its text is no value; empty when it is one. Feet and
+    // inches are offered only where they are read: the Distance panel.
+    static QString reading_problem(const units::PanelAnswer &answer, units::Category category);
     // Marks a value field whose text is no value, with the reason as its tool tip; an empty
     // problem unmarks it.
     static void show_reading_problem(QLineEdit *field, const QString &problem);
@@ -27,4 +28,9 @@ class field_marks {
     static void fit_value_tool_tip(QLineEdit *field);
     // The window's palette, with the error colour for the text of a marked field or box.
     static QPalette marked_palette(const QWidget *widget, bool marked);
+    // The error colour for text on `background`: the usual red where it reads well (at least
+    // 4.5 : 1), else a lighter or darker red that does, on dark themes too.
+    static QColor error_colour(const QColor &background);
+    // The contrast ratio of two colours, 1 to 21, as WCAG 2 measures it.
+    static double contrast(const QColor &a, const QColor &b);
 };

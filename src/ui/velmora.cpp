@@ -720,7 +720,7 @@ void velmora::show_answer(Category category, const std::optional<units::PanelAns
     QLineEdit *field = panel(category).value_field(answer->target);
     field_marks::show_reading_problem(
         panel(category).value_field(units::other_side(answer->target)),
-        field_marks::reading_problem(*answer));
+        field_marks::reading_problem(*answer, category));
     field_marks::show_reading_problem(field, QString());
     if (field->text() != answer->text) {
         const QSignalBlocker quiet(field);
