@@ -7,6 +7,7 @@
 #include "velmora.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -77,6 +78,11 @@ void TestAllUnits::follows_the_panel_typed_in() {
     QVERIFY(shown && shown->isVisible());
     QTableView *view = shown->findChild<QTableView *>("all_units_view");
     QVERIFY(view);
+    // Both item models keep Qt's rules through every change below: the rows' and a unit box's.
+    QAbstractItemModelTester rows_checked(view->model(),
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester units_checked(distance.metric_box->model(),
+                                           QAbstractItemModelTester::FailureReportingMode::QtTest);
     // Nothing typed: one line, no rows.
     QVERIFY(shown->heading()->text().contains("type a value"));
     QCOMPARE(view->model()->rowCount(), 0);
@@ -111,6 +117,10 @@ void TestAllUnits::follows_the_panel_typed_in() {
     mass.metric_value->setText("2x");
     QCOMPARE(view->model()->rowCount(), 0);
     QVERIFY(!view->isVisible());
+    // The user's own units go into the boxes' model at once, and into the rows.
+    write_setting(QStringLiteral("new_units"), QStringLiteral("distanceSmoot91.70189Meters"));
+    window->reload_custom_units();
+    QVERIFY(distance.metric_box->findText(QStringLiteral("Smoot")) >= 0);
     // Escape in a panel empties the values, and the view says there is nothing.
     mass.metric_value->setText("3");
     QVERIFY(view->model()->rowCount() > 0);
