@@ -49,6 +49,7 @@ class TestMainWindow : public QObject {
     void window_is_fixed_with_its_texts();
     void precision_box_steps_but_ignores_typing();
     void clear_all_empties_fields_and_keeps_units();
+    void clearing_by_a_slip_is_undone();
     void unit_boxes_complete_what_is_typed();
     void units_and_precision_are_remembered();
     void copy_buttons_copy_whole_value_at_first_click();
@@ -595,6 +596,47 @@ void TestMainWindow::marked_text_reads_in_light_and_dark_palettes() {
         QVERIFY(!distance->toolTip().contains(QStringLiteral("in the Distance panel")));
     }
     QApplication::setPalette(before);
+}
+
+// One click on the globe empties every panel; Ctrl+Z brings every value back, with its answer,
+// and logs nothing twice; typing afterwards starts afresh.
+void TestMainWindow::clearing_by_a_slip_is_undone() {
+    Isolation isolation;
+    store_everything_visible();
+    velmora window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.panel(units::Category::Distance).metric_box->setCurrentText("Kilometers");
+    window.panel(units::Category::Distance).english_box->setCurrentText("Miles");
+    QTest::keyClicks(window.panel(units::Category::Distance).metric_value, "5");
+    window.panel(units::Category::Mass).english_value->setText("7");
+    const QString display = window.controls().display->toPlainText();
+    QLabel *globe = window.controls().pictures[3];
+    for (bool in_a_field : {false, true}) {
+        QTest::mouseClick(globe, Qt::LeftButton, {}, globe->rect().center());
+        QVERIFY(window.panel(units::Category::Distance).metric_value->text().isEmpty());
+        QVERIFY(window.panel(units::Category::Mass).english_value->text().isEmpty());
+        // Ctrl+Z in the window, and in an empty field that has nothing of its own to undo.
+        QWidget *focus =
+            in_a_field ? static_cast<QWidget *>(window.panel(units::Category::Area).english_value)
+                       : static_cast<QWidget *>(window.controls().about);
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window.panel(units::Category::Distance).metric_value->text(), QStringLiteral("5"));
+        QCOMPARE(window.panel(units::Category::Distance).english_value->text(),
+                 QStringLiteral("3.11"));
+        QCOMPARE(window.panel(units::Category::Mass).english_value->text(), QStringLiteral("7"));
+        QCOMPARE(window.panel(units::Category::Mass).metric_value->text(), QStringLiteral("3.18"));
+        QCOMPARE(window.controls().display->toPlainText(), display);
+    }
+    // Typed after a clearing, a value is a new start: Ctrl+Z then does not bring back the old.
+    QTest::mouseClick(globe, Qt::LeftButton, {}, globe->rect().center());
+    QLineEdit *mass = window.panel(units::Category::Mass).english_value;
+    mass->setFocus();
+    QTest::keyClicks(mass, "2");
+    window.controls().about->setFocus();
+    QTest::keyClick(window.controls().about, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(window.panel(units::Category::Distance).metric_value->text().isEmpty());
 }
 
 VELMORA_TEST_MAIN(TestMainWindow)

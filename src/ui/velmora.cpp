@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -183,6 +184,14 @@ void velmora::set_up_keyboard() {
     connect(all_units_key, &QShortcut::activated, this, &velmora::show_all_units);
     auto *convert_text_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
     connect(convert_text_key, &QShortcut::activated, this, &velmora::show_convert_text);
+    // Undo brings back what clearing emptied: anywhere in the window, and in a value field that
+    // has nothing of its own to undo.
+    auto *undo_key = new QShortcut(QKeySequence::Undo, this);
+    connect(undo_key, &QShortcut::activated, this, &velmora::undo_clearing);
+    for (const PanelWidgets &each : panels_) {
+        each.english_value->installEventFilter(this);
+        each.metric_value->installEventFilter(this);
+    }
     auto *help_key = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help_key, &QShortcut::activated, this, &velmora::showHelp);
 }
@@ -434,6 +443,15 @@ void velmora::keep_own_systems_only() {
 }
 
 void velmora::clear_all() {
+    std::vector<ClearedValue> cleared;
+    for (const PanelWidgets &each : panels_) {
+        const std::optional<Side> source = model_of(each.category).source();
+        if (source && !each.value_field(*source)->text().isEmpty())
+            cleared.push_back({each.category, *source, each.value_field(*source)->text()});
+    }
+    // A click that empties nothing keeps what an earlier one emptied.
+    if (!cleared.empty())
+        cleared_ = std::move(cleared);
     for (const PanelWidgets &each : panels_) {
         const QSignalBlocker quiet_english(each.english_value);
         const QSignalBlocker quiet_metric(each.metric_value);
@@ -446,6 +464,44 @@ void velmora::clear_all() {
         model_of(each.category).clear_values();
     }
     show_in_every_unit();
+}
+
+bool velmora::undo_clearing() {
+    if (cleared_.empty())
+        return false;
+    for (const ClearedValue &value : cleared_) {
+        QLineEdit *field = panel(value.category).value_field(value.side);
+        {
+            const QSignalBlocker quiet(field);
+            field->setText(value.text);
+        }
+        field_marks::fit_value_tool_tip(field);
+        model_of(value.category).carry_source(value.side, value.text);
+        // The same answer as before the click, without its line again.
+        std::optional<units::PanelAnswer> answer =
+            model_of(value.category).refreshed(panel_options(value.category));
+        if (answer)
+            answer->line.reset();
+        show_answer(value.category, answer);
+    }
+    cleared_.clear();
+    show_in_every_unit();
+    return true;
+}
+
+bool velmora::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *field = qobject_cast<QLineEdit *>(watched);
+        if (key->matches(QKeySequence::Undo) && field && !field->isUndoAvailable() &&
+            !cleared_.empty()) {
+            if (event->type() == QEvent::KeyPress)
+                undo_clearing();
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void velmora::mousePressEvent(QMouseEvent *event) {
@@ -663,6 +719,8 @@ void velmora::finish_other_entries(Category category) {
 }
 
 void velmora::value_changed(Category category, Side side) {
+    // Typing starts afresh: what a clearing emptied is no longer brought back.
+    cleared_.clear();
     all_units_panel_ = category;
     finish_other_entries(category);
     show_answer(category,

@@ -64,6 +64,8 @@ class velmora : public QWidget {
     void mousePressEvent(QMouseEvent *event) override;
     // Closing saves the display when it is kept; a save that fails can keep the window open.
     void closeEvent(QCloseEvent *event) override;
+    // Undo in a value field with nothing of its own to undo brings back what clearing emptied.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private slots:
     void show_about();
@@ -135,6 +137,16 @@ class velmora : public QWidget {
     // The "All units" window, made when first opened, and the panel it follows.
     all_units_window *all_units_ = nullptr;
     units::Category all_units_panel_ = units::Category::Distance;
+    // What the last clearing emptied, each panel's typed text and its field, until something
+    // is typed again: Ctrl+Z brings it back.
+    struct ClearedValue {
+        units::Category category;
+        units::Side side;
+        QString text;
+    };
+    std::vector<ClearedValue> cleared_;
+    // Brings back what the last clearing emptied, without logging its lines again.
+    bool undo_clearing();
     // The "Convert text" window, made when first opened; a rebuilt window takes it over.
     convert_text_window *convert_text_ = nullptr;
     void show_in_every_unit();
