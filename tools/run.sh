@@ -6,7 +6,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # A window needs a graphical session: say so before anything is installed or built.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No graphical session here (neither DISPLAY nor WAYLAND_DISPLAY is set): run this" \
-        "from a desktop, or on a headless machine as: xvfb-run -a tools/run.sh" >&2
+        "from a desktop, or on a headless machine install what that needs with tools/setup.sh" \
+        "and then run: xvfb-run -a tools/run.sh (nothing is shown; a first start waits for an" \
+        "answer to its question, and Ctrl+C stops it)" >&2
     exit 1
 fi
 "$root/tools/setup.sh"
