@@ -268,6 +268,8 @@ void TestSettingsStore::store_that_cannot_be_read_is_never_written_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("not UTF-8") << QByteArray("[velmora]\nfirst_time=false\nnote=caf\xe9\n");
     QTest::newRow("binary") << QByteArray("[velmora]\nfirst_time=false\0\x01\x02", 27);
+    QTest::newRow("a line of 2 MiB")
+        << QByteArray("[velmora]\nfirst_time=false\nnew_units=") + QByteArray(2 << 20, 'x') + "\n";
 }
 
 // A store Velmora cannot read may still be someone's: it is told, with the path, and left byte

@@ -453,6 +453,10 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
         <source>It is not UTF-8 text.</source>
         <translation>Sie ist kein UTF-8-Text.</translation>
     </message>
+    <message>
+        <source>A line of it is longer than 1 MiB, more than any setting needs.</source>
+        <translation>Eine Zeile darin ist länger als 1 MiB, mehr als jede Einstellung braucht.</translation>
+    </message>
 </context>
 <context>
     <name>unit lines</name>

@@ -446,6 +446,10 @@ The file keeps its earlier contents.</source>
         <source>It is not UTF-8 text.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A line of it is longer than 1 MiB, more than any setting needs.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>unit lines</name>

@@ -453,6 +453,10 @@ El archivo conserva su contenido anterior.</translation>
         <source>It is not UTF-8 text.</source>
         <translation>No es texto UTF-8.</translation>
     </message>
+    <message>
+        <source>A line of it is longer than 1 MiB, more than any setting needs.</source>
+        <translation>Una de sus líneas ocupa más de 1 MiB, más de lo que necesita cualquier ajuste.</translation>
+    </message>
 </context>
 <context>
     <name>unit lines</name>

@@ -453,6 +453,10 @@ Le fichier garde son contenu précédent.</translation>
         <source>It is not UTF-8 text.</source>
         <translation>Ce n&apos;est pas du texte UTF-8.</translation>
     </message>
+    <message>
+        <source>A line of it is longer than 1 MiB, more than any setting needs.</source>
+        <translation>Une de ses lignes dépasse 1 Mio, plus qu’aucun réglage n’en demande.</translation>
+    </message>
 </context>
 <context>
     <name>unit lines</name>

@@ -228,10 +228,34 @@ QSettings::Format format() {
     return registered;
 }
 
+namespace {
+
+// No setting needs more: 10 000 custom units take a few hundred kilobytes.
+constexpr qsizetype longest_line = 1024 * 1024;
+
+bool has_longer_line(const QByteArray &bytes) {
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        if (end - start > longest_line)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+} // namespace
+
 QString text_fault(const QByteArray &bytes) {
     if (bytes.contains('\0'))
         return QCoreApplication::translate("settings_store",
                                            "It holds a zero byte, so it is no text file.");
+    if (has_longer_line(bytes))
+        return QCoreApplication::translate("settings_store",
+                                           "A line of it is longer than 1 MiB, more than any "
+                                           "setting needs.");
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes); // decoding happens on conversion
     if (utf8.hasError())
@@ -249,7 +273,7 @@ QString take_write_failure() {
 
 bool read(QIODevice &device, QSettings::SettingsMap &map) {
     const QByteArray bytes = device.readAll();
-    if (bytes.contains('\0'))
+    if (bytes.contains('\0') || has_longer_line(bytes))
         return false;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
