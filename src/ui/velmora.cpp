@@ -537,19 +537,10 @@ bool velmora::open_phrase(const QString &phrase) {
         if (answer.source_unit == QLatin1String(row->name) && row->home == units::Home::English)
             source = Side::English;
     }
-    const auto choose = [this, category](Side side, const QString &unit) {
-        QComboBox *box = panel(category).unit_box(side);
-        const int index = box->findData(unit);
-        if (index >= 0)
-            box->setCurrentIndex(index);
-        else
-            box->setEditText(units::shown_name(category, unit));
-        box->lineEdit()->setCursorPosition(0);
-    };
     finish_other_entries(category);
-    choose(source, answer.source_unit);
+    choose_in_box(category, source, answer.source_unit);
     if (!answer.target_unit.isEmpty())
-        choose(units::other_side(source), answer.target_unit);
+        choose_in_box(category, units::other_side(source), answer.target_unit);
     QLineEdit *field = panel(category).value_field(source);
     field->setText(answer.value_text);
     model_of(category).finish_entry();
@@ -591,9 +582,12 @@ void velmora::show_in_every_unit() {
 
 void velmora::choose_in_other_box(Category category, const QString &unit) {
     const std::optional<Side> source = model_of(category).source();
-    if (!source)
-        return;
-    QComboBox *box = panel(category).unit_box(units::other_side(*source));
+    if (source)
+        choose_in_box(category, units::other_side(*source), unit);
+}
+
+void velmora::choose_in_box(Category category, Side side, const QString &unit) {
+    QComboBox *box = panel(category).unit_box(side);
     const int index = box->findData(unit);
     if (index >= 0)
         box->setCurrentIndex(index);

@@ -151,6 +151,8 @@ class velmora : public QWidget {
     convert_text_window *convert_text_ = nullptr;
     void show_in_every_unit();
     void choose_in_other_box(units::Category category, const QString &unit);
+    // A unit chosen in one box as a person would: from its list, else typed by its shown name.
+    void choose_in_box(units::Category category, units::Side side, const QString &unit);
 
     // The twelve unit lists: which units each offers, the user's own included.
     std::optional<unit_lists> lists_;
