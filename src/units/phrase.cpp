@@ -47,36 +47,6 @@ bool is_blank(QChar c) {
     return c.isSpace();
 }
 
-// What a value may be made of: digits, marks, blanks and arithmetic.
-bool is_value_character(QChar c) {
-    const char16_t u = c.unicode();
-    if ((u >= '0' && u <= '9') || c.isSpace())
-        return true;
-    switch (u) {
-    case '.':
-    case ',':
-    case 'e':
-    case 'E':
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-    case '^':
-    case '(':
-    case ')':
-    case '\'':
-    case '"':
-    case 0x00d7: // ×
-    case 0x00f7: // ÷
-    case 0x2212: // −
-    case 0x2032: // ′
-    case 0x2033: // ″
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Blanks inside a unit's spelling count as one space: "fl  oz" is "fl oz".
 QString simplified(QStringView text) {
     return text.toString().simplified();
@@ -141,14 +111,14 @@ PhraseReader::Side PhraseReader::read_side(QStringView text, bool with_value) co
     // The unit starts where a word starts: after a blank, or where a value's characters end.
     // The longest unit that follows a readable value wins ("5 fl oz" is fluid ounces).
     qsizetype natural_start = 0;
-    while (natural_start < text.size() && is_value_character(text[natural_start]))
+    while (natural_start < text.size() && may_be_in_value(text[natural_start]))
         ++natural_start;
     std::optional<qsizetype> named_start;
     for (qsizetype k = std::max<qsizetype>(1, text.size() - longest_unit_text); k < text.size();
          ++k) {
         const bool starts_word =
-            !is_blank(text[k]) && (is_blank(text[k - 1]) ||
-                                   is_value_character(text[k - 1]) != is_value_character(text[k]));
+            !is_blank(text[k]) &&
+            (is_blank(text[k - 1]) || may_be_in_value(text[k - 1]) != may_be_in_value(text[k]));
         if (!starts_word)
             continue;
         const QString unit_text = simplified(text.mid(k));

@@ -349,6 +349,12 @@ bool is_rational_form(QStringView text) {
 
 } // namespace
 
+bool may_be_in_value(QChar c) {
+    const char16_t u = c.unicode();
+    return is_digit(c) || is_operator(c) || is_group_space(u) || is_foot_mark(c) ||
+           is_inch_mark(c) || u == '.' || u == ',' || u == 'e' || u == 'E';
+}
+
 ValueReading read_value(QStringView text, FeetInches feet_inches) {
     ValueReading result;
     text = text.trimmed();
@@ -359,12 +365,8 @@ ValueReading read_value(QStringView text, FeetInches feet_inches) {
         return result;
     }
     // Only digits, marks, spaces and arithmetic: anything else is no value.
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (!(is_digit(c) || is_operator(c) || is_group_space(u) || is_foot_mark(c) ||
-              is_inch_mark(c) || u == '.' || u == ',' || u == 'e' || u == 'E'))
-            return result;
-    }
+    if (!std::all_of(text.begin(), text.end(), may_be_in_value))
+        return result;
     // A leading minus applies to the whole entry: -1 1/2 is -1.5, -5'6" is -66 inches.
     const bool negative = is_minus(text.front());
     const QStringView unsigned_text = negative ? text.mid(1).trimmed() : text;

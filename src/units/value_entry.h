@@ -52,4 +52,8 @@ enum class FeetInches { read, refused };
 // any other exponent ("2^0.5") is computed in doubles, the one answer that may be inexact.
 ValueReading read_value(QStringView text, FeetInches feet_inches = FeetInches::read);
 
+// Whether a character may stand in a value read_value() reads: digits, marks, grouping blanks and
+// arithmetic. A text with any other character is no value.
+bool may_be_in_value(QChar c);
+
 } // namespace units
