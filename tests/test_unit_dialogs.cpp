@@ -62,10 +62,13 @@ void change_visible_units(velmora *window, std::function<void(visible_units *)> 
                    })
         .on_dialog("settings",
                    [](QWidget *dialog) { qobject_cast<settings *>(dialog)->ok_button->click(); });
+    QPointer<velmora> same(window);
     QTest::mouseClick(window->controls().settings, Qt::LeftButton);
     QCOMPARE(script.steps_left(), 0);
-    // The replaced window goes once control is back in the event loop.
+    // The lists change in place: the window is neither replaced nor made again.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(same);
+    QCOMPARE(main_windows(), QList<velmora *>{window});
 }
 
 // Opens Settings, then Find Unit, where `use` chooses a unit; `answer`, when given, replies to
@@ -115,12 +118,12 @@ class TestUnitDialogs : public QObject {
     void hiding_every_unit_of_a_category();
     void ounces_are_two_units();
     void hidden_unit_typed_in_full_is_refused();
-    void rebuilt_window_keeps_values_and_display();
+    void visible_units_keep_values_and_display();
     void two_way_on_and_off();
-    void replacement_keeps_lines_on_top_and_one_window();
+    void visible_units_keep_lines_on_top_and_open_windows();
     void cancel_changes_nothing();
-    void rebuilt_window_keeps_its_place_under_the_open_dialog_data();
-    void rebuilt_window_keeps_its_place_under_the_open_dialog();
+    void window_keeps_its_place_under_the_open_dialog_data();
+    void window_keeps_its_place_under_the_open_dialog();
     void enter_in_settings_presses_ok();
     void enter_in_visible_units_presses_ok();
     void find_unit_uses_the_unit_in_its_panel();
@@ -183,7 +186,7 @@ void TestUnitDialogs::hidden_unit_leaves_both_lists_and_comes_back() {
         window, [](visible_units *dialog) { box(dialog, "kilometers_check")->setChecked(false); });
     QCOMPARE(read_setting("kilometers_check").toBool(), false);
     velmora *current = visible_main_window();
-    QVERIFY(current && current != window);
+    QCOMPARE(current, window);
     QVERIFY(!items(current->panel(units::Category::Distance).english_box).contains("Kilometers"));
     QVERIFY(!items(current->panel(units::Category::Distance).metric_box).contains("Kilometers"));
     QCOMPARE(items(current->panel(units::Category::Distance).metric_box).size(), 10);
@@ -255,10 +258,10 @@ void TestUnitDialogs::hidden_unit_typed_in_full_is_refused() {
     QCOMPARE(distance.metric_value->text(), QStringLiteral("0.01"));
 }
 
-// Visible Units builds the window again: what was typed, chosen and answered stays, the display
-// shows its newest line with the cursor where it was, and a unit now hidden empties only its own
+// Visible Units changes the lists in place: what was typed, chosen and answered stays, the
+// display keeps its text, cursor and scrolling, and a unit now hidden empties only its own
 // panel's answer.
-void TestUnitDialogs::rebuilt_window_keeps_values_and_display() {
+void TestUnitDialogs::visible_units_keep_values_and_display() {
     Isolation isolation;
     velmora *window = open_window();
     window->controls().precision->setValue(3);
@@ -278,12 +281,13 @@ void TestUnitDialogs::rebuilt_window_keeps_values_and_display() {
     QTextCursor cursor = window->controls().display->textCursor();
     cursor.setPosition(7);
     window->controls().display->setTextCursor(cursor);
+    window->controls().display->verticalScrollBar()->setValue(40);
     const QString display = window->controls().display->toPlainText();
 
     change_visible_units(
         window, [](visible_units *dialog) { box(dialog, "furlongs_check")->setChecked(false); });
     velmora *current = visible_main_window();
-    QVERIFY(current && current != window);
+    QCOMPARE(current, window);
     QCOMPARE(current->controls().precision->value(), 3);
     const PanelWidgets speed_now = current->panel(units::Category::Speed);
     QCOMPARE(speed_now.english_value->text(), QStringLiteral("60"));
@@ -295,8 +299,7 @@ void TestUnitDialogs::rebuilt_window_keeps_values_and_display() {
     QTextEdit *shown = current->controls().display;
     QCOMPARE(shown->toPlainText(), display);
     QCOMPARE(shown->textCursor().position(), 7);
-    QTRY_COMPARE(shown->verticalScrollBar()->value(), shown->verticalScrollBar()->maximum());
-    QVERIFY(shown->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(shown->verticalScrollBar()->value(), 40);
     // Typing on adds a line; the carried values made none.
     speed_now.english_value->setText("65");
     QCOMPARE(shown->toPlainText(), display + QStringLiteral("\n65 Miles/hour = 104.607 "
@@ -333,7 +336,7 @@ void TestUnitDialogs::two_way_on_and_off() {
     QVERIFY(!items(current->panel(units::Category::Volume).metric_box).contains("Gallons"));
 }
 
-void TestUnitDialogs::replacement_keeps_lines_on_top_and_one_window() {
+void TestUnitDialogs::visible_units_keep_lines_on_top_and_open_windows() {
     Isolation isolation;
     velmora *window = open_window();
     write_setting("on_top_check", true);
@@ -342,10 +345,13 @@ void TestUnitDialogs::replacement_keeps_lines_on_top_and_one_window() {
     window->panel(units::Category::Mass).metric_box->setEditText("Kilograms");
     window->panel(units::Category::Mass).english_box->setEditText("Pounds");
     window->panel(units::Category::Mass).metric_value->setText("1");
-    QPointer<velmora> old(window);
+    // The windows opened from it stay open, with what they show.
+    QTest::mouseClick(window->controls().all_units, Qt::LeftButton);
+    auto *all_units = window->findChild<QWidget *>("all_units_window");
+    QVERIFY(all_units && all_units->isVisible());
     change_visible_units(window, [](visible_units *) {});
-    QVERIFY(old.isNull());
-    QCOMPARE(main_windows().size(), 1);
+    QVERIFY(all_units->isVisible());
+    QCOMPARE(window->findChild<QWidget *>("all_units_window"), all_units);
     velmora *current = visible_main_window();
     QVERIFY(current);
     QCOMPARE(current->controls().display->toPlainText(),
@@ -355,8 +361,7 @@ void TestUnitDialogs::replacement_keeps_lines_on_top_and_one_window() {
     QCOMPARE(current->panel(units::Category::Mass).metric_value->text(), QStringLiteral("1"));
     QCOMPARE(current->panel(units::Category::Mass).english_value->text(), QStringLiteral("2.20"));
 
-    // The settings dialog now acts on the new window: clearing "Always on Top" in the same
-    // opening leaves no old window behind.
+    // "Always on Top" cleared in the same opening as Visible Units: one window, not on top.
     ModalScript script;
     script
         .on_dialog("settings",
@@ -395,13 +400,13 @@ void TestUnitDialogs::cancel_changes_nothing() {
     QCOMPARE(window->panel(units::Category::Area).english_value->text(), QStringLiteral("3"));
 }
 
-void TestUnitDialogs::rebuilt_window_keeps_its_place_under_the_open_dialog_data() {
+void TestUnitDialogs::window_keeps_its_place_under_the_open_dialog_data() {
     QTest::addColumn<bool>("on_top");
     QTest::newRow("normal") << false;
     QTest::newRow("always on top") << true;
 }
 
-void TestUnitDialogs::rebuilt_window_keeps_its_place_under_the_open_dialog() {
+void TestUnitDialogs::window_keeps_its_place_under_the_open_dialog() {
     QFETCH(bool, on_top);
     Isolation isolation;
     velmora *window = open_window();
@@ -409,7 +414,7 @@ void TestUnitDialogs::rebuilt_window_keeps_its_place_under_the_open_dialog() {
     window->stay_on_top_as_set();
     window->move(123, 45);
     QTRY_COMPARE(window->pos(), QPoint(123, 45));
-    bool settings_active_over_new_window = false;
+    bool settings_over_window = false;
     QPoint new_position;
     ModalScript script;
     script
@@ -423,21 +428,15 @@ void TestUnitDialogs::rebuilt_window_keeps_its_place_under_the_open_dialog() {
                        qobject_cast<visible_units *>(dialog)->ok->click();
                    })
         .on_dialog("settings", [&](QWidget *dialog) {
-            velmora *current = visible_main_window();
-            new_position = current->pos();
-            // Kept on top as the window is, so that the window never covers it.
-            const bool on_top_as_the_window =
-                bool(dialog->windowHandle()->flags() & Qt::WindowStaysOnTopHint) ==
-                bool(current->windowFlags() & Qt::WindowStaysOnTopHint);
-            settings_active_over_new_window =
-                QApplication::activeWindow() == dialog && dialog->isVisible() &&
-                dialog->windowHandle()->transientParent() == current->windowHandle() &&
-                on_top_as_the_window;
+            new_position = window->pos();
+            settings_over_window =
+                dialog->isVisible() &&
+                dialog->windowHandle()->transientParent() == window->windowHandle();
             qobject_cast<settings *>(dialog)->ok_button->click();
         });
     QTest::mouseClick(window->controls().settings, Qt::LeftButton);
     QCOMPARE(script.steps_left(), 0);
-    QVERIFY(settings_active_over_new_window);
+    QVERIFY(settings_over_window);
     QCOMPARE(new_position, QPoint(123, 45));
 }
 

@@ -48,25 +48,6 @@ display_log::display_log(QTextEdit *view, QWidget *window)
     });
 }
 
-void display_log::carry_on_from(const display_log &previous) {
-    view_->setPlainText(previous.text());
-    QTextCursor cursor = view_->textCursor();
-    cursor.setPosition(
-        std::min(previous.view_->textCursor().position(), view_->document()->characterCount() - 1));
-    view_->setTextCursor(cursor);
-    follows_newest_ = previous.follows_newest_;
-    // The file still holds what the old window restored, unless it changed.
-    restored_text_ = previous.restored_text_;
-    restored_file_cut_ = previous.restored_file_cut_;
-    file_stamp_ = previous.file_stamp_;
-    file_holds_more_ = previous.file_holds_more_;
-}
-
-void display_log::show_newest() {
-    if (follows_newest_)
-        view_->verticalScrollBar()->setValue(view_->verticalScrollBar()->maximum());
-}
-
 void display_log::log(units::Category panel, const QString &line, bool same_entry) {
     if (entry_lines_.place(panel, same_entry) == units::EntryLines::Action::replace)
         replace_last_line(line);

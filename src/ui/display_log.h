@@ -25,10 +25,6 @@ class display_log : public QObject {
     // The text exactly as shown: Qt's plain-text export would turn no-break spaces into
     // ordinary ones.
     QString text() const;
-    // The text of a window this one replaces, with what it knew of the file.
-    void carry_on_from(const display_log &previous);
-    // Scrolls to the newest line unless the person had scrolled up to older ones.
-    void show_newest();
 
     // A panel's answer line: it replaces the newest line when it continues the entry that wrote
     // that line, else it is added.

@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -29,6 +30,51 @@ void unit_lists::fill_with_catalogue() {
             box->setCurrentIndex(0);
             box->clearEditText();
         }
+    }
+}
+
+void unit_lists::show_only(const std::function<bool(const units::UnitRow &)> &shown, bool two_way) {
+    struct Shown {
+        Category category;
+        QComboBox *box;
+        QString unit; // the chosen item's stored name; empty when typed
+        QString text;
+    };
+    std::vector<Shown> before;
+    std::vector<QSignalBlocker> quiet;
+    for (const units::CategoryRow &row : units::category_table()) {
+        for (QComboBox *box : boxes_[std::size_t(row.category)]) {
+            const int index = box->currentIndex();
+            const bool chosen = index > 0 && box->itemText(index) == box->currentText();
+            before.push_back({row.category, box,
+                              chosen ? box->itemData(index).toString() : QString(),
+                              box->currentText()});
+            quiet.emplace_back(box);
+            // The user's own rows first, in one step, so that clearing copies none of them.
+            if (auto *model = qobject_cast<unit_list_model *>(box->model()))
+                model->set_custom_names({});
+            box->clear();
+        }
+    }
+    fill_with_catalogue();
+    if (!two_way)
+        keep_own_systems();
+    for (const units::UnitRow &row : units::unit_table()) {
+        if (!shown(row))
+            take_out(row.category, units::unit_name(row));
+    }
+    add_custom_units();
+    for (const Shown &each : before) {
+        const int index = each.unit.isEmpty() ? -1 : each.box->findData(each.unit);
+        const std::optional<QString> typed = units::unit_named(each.category, each.text);
+        if (index >= 0)
+            each.box->setCurrentIndex(index);
+        else if (!is_hidden(each.category,
+                            each.unit.isEmpty() ? typed.value_or(QString()) : each.unit))
+            each.box->setEditText(each.text);
+        else
+            each.box->setCurrentIndex(0);
+        each.box->lineEdit()->setCursorPosition(0);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include <QComboBox>
@@ -30,6 +31,10 @@ class unit_lists {
     QStringList visible_units(units::Category category) const;
     // Whether the catalogue unit (by its untranslated name) is hidden in its panel's lists.
     bool is_hidden(units::Category category, const QString &unit) const;
+    // The lists again with the catalogue units `shown` says (only those of each list's own system
+    // and those of both, with two-way conversion off), then the user's own. Each box keeps its
+    // unit, or its typed text, unless that is a unit hidden now: that box is emptied.
+    void show_only(const std::function<bool(const units::UnitRow &)> &shown, bool two_way);
     // Two-way conversion off: each list keeps the units of its own system and those of both.
     void keep_own_systems();
 

@@ -38,9 +38,6 @@ using units::Category;
 using units::Side;
 
 velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags)
-    : velmora(parent, name, flags, nullptr) {}
-
-velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const QString *display)
     : QWidget(parent, flags) {
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("velmora"));
 
@@ -66,97 +63,11 @@ velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const
     // A setting written anywhere that could not be kept is told once it is written, after
     // whatever wrote it is done.
     settings_store::on_write_failure(&velmora::tell_settings_not_kept_later);
-    initialise_from_settings(display);
+    initialise_from_settings();
     // After the catalogue units are hidden or taken out, so that those go before the user's own
     // are listed behind them.
     load_custom_units();
     choose_remembered_units();
-}
-
-velmora *velmora::replacing(velmora *previous) {
-    const QString display = previous->display_->text();
-    auto *replacement = new velmora(nullptr, nullptr, {}, &display);
-    replacement->display_->carry_on_from(*previous->display_);
-    replacement->carry_values_from(*previous);
-    replacement->setAttribute(Qt::WA_DeleteOnClose);
-    return replacement;
-}
-
-void velmora::carry_values_from(velmora &previous) {
-    controls_.precision->setValue(previous.controls_.precision->value());
-    // The text being converted stays, in its own window.
-    if (previous.convert_text_) {
-        convert_text_ = previous.convert_text_;
-        previous.convert_text_ = nullptr;
-        const bool shown = convert_text_->isVisible();
-        convert_text_->setParent(this, convert_text_->windowFlags());
-        if (shown)
-            convert_text_->show();
-    }
-    for (const PanelWidgets &each : panels_) {
-        const Category category = each.category;
-        units::PanelModel &before = previous.model_of(category);
-        for (Side side : {Side::English, Side::Metric}) {
-            QComboBox *box = panel(category).unit_box(side);
-            const QString &unit = before.unit(side);
-            const int index = box->findData(unit);
-            // A unit since hidden leaves its box as the stored options have it.
-            if (index >= 0)
-                box->setCurrentIndex(index);
-            else if (!unit.isEmpty() && !lists_->is_hidden(category, unit))
-                box->setEditText(previous.panel(category).unit_box(side)->currentText());
-            box->lineEdit()->setCursorPosition(0);
-        }
-        const std::optional<Side> source = before.source();
-        if (!source)
-            continue;
-        QLineEdit *field = panel(category).value_field(*source);
-        {
-            const QSignalBlocker quiet(field);
-            field->setText(previous.panel(category).value_field(*source)->text());
-        }
-        field_marks::fit_value_tool_tip(field);
-        model_of(category).carry_source(*source, field->text());
-        // The same answer as before, without a new line.
-        std::optional<units::PanelAnswer> answer =
-            model_of(category).refreshed(panel_options(category));
-        if (answer)
-            answer->line.reset();
-        show_answer(category, answer);
-    }
-}
-
-velmora *velmora::rebuilt() {
-    // The new window carries on with the display of this one, in its place.
-    velmora *replacement = replacing(this);
-    replacement->move(pos());
-    replacement->show();
-    replacement->display_->show_newest();
-    replacement->stay_on_top_as_set();
-    // The dialogs open over this window stay over the new one, on top or not.
-    for (QDialog *dialog : findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
-        if (!dialog->isVisible())
-            continue;
-        if (dialog->windowHandle() && replacement->windowHandle()) {
-            dialog->windowHandle()->setTransientParent(replacement->windowHandle());
-            // A window kept on top would cover a dialog that is not. Set on the native window:
-            // changing the widget's flags would hide the dialog and end it.
-            if (replacement->windowFlags() & Qt::WindowStaysOnTopHint)
-                dialog->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, true);
-        }
-        dialog->raise();
-        dialog->activateWindow();
-    }
-    retire();
-    return replacement;
-}
-
-void velmora::retire() {
-    hide();
-    retired_ = true;
-    // Still running the settings dialog: go once it has returned.
-    if (!running_settings_)
-        deleteLater();
 }
 
 velmora::~velmora() {
@@ -293,7 +204,7 @@ units::PanelModel &velmora::model_of(Category category) {
     return models_[std::size_t(category)];
 }
 
-void velmora::initialise_from_settings(const QString *carried_display) {
+void velmora::initialise_from_settings() {
     bool tutorial_wanted = false;
     {
         options stored;
@@ -302,7 +213,7 @@ void velmora::initialise_from_settings(const QString *carried_display) {
         if (!kept)
             tell_settings_not_kept(this, reason);
         if (!stored.first_start()) {
-            apply_later_run(stored, carried_display);
+            apply_later_run(stored);
             return;
         }
         // A store that keeps nothing would bring the question back at every start.
@@ -362,10 +273,8 @@ bool velmora::apply_first_run(options &stored, bool ask) {
     return answer == QMessageBox::Yes;
 }
 
-void velmora::apply_later_run(options &stored, const QString *carried_display) {
-    if (carried_display)
-        controls_.display->setPlainText(*carried_display);
-    else if (stored.keep_display())
+void velmora::apply_later_run(options &stored) {
+    if (stored.keep_display())
         display_->restore();
     // The cursor at the newest line, which the display shows when it first appears.
     controls_.display->moveCursor(QTextCursor::End);
@@ -597,37 +506,57 @@ void velmora::choose_in_box(Category category, Side side, const QString &unit) {
 }
 
 void velmora::show_settings() {
-    running_settings_ = true;
     {
         settings dialog(this);
-        // The window the options act on: Visible Units replaces it with one built afresh.
-        velmora *current = this;
-        connect(&dialog, &settings::stay_on_top_changed, &dialog, [&current](bool on_top) {
+        connect(&dialog, &settings::stay_on_top_changed, this, [this](bool on_top) {
             if (on_top)
-                current->stay_on_top_as_set();
+                stay_on_top_as_set();
             else
-                current->stop_staying_on_top();
+                stop_staying_on_top();
         });
-        connect(&dialog, &settings::unit_chosen, &dialog,
-                [&current](Category category, const QString &unit) {
-                    current->show_unit(category, unit);
-                });
-        connect(&dialog, &settings::custom_units_changed, &dialog,
-                [&current] { current->reload_custom_units(); });
-        connect(&dialog, &settings::visible_units_changed, &dialog,
-                [&current] { current = current->rebuilt(); });
+        connect(&dialog, &settings::unit_chosen, this, &velmora::show_unit);
+        connect(&dialog, &settings::custom_units_changed, this, &velmora::reload_custom_units);
+        connect(&dialog, &settings::visible_units_changed, this, &velmora::show_visible_units);
         dialog.exec();
     }
-    running_settings_ = false;
     // Feet and inches may have been switched: the answers follow at once.
     const TypingOptions before = typing_options_.last_read();
     typing_options_.forget();
     const TypingOptions &after = typing_options_.current();
-    if (!retired_ && (after.feet_and_inches != before.feet_and_inches ||
-                      after.inch_denominator != before.inch_denominator))
+    if (after.feet_and_inches != before.feet_and_inches ||
+        after.inch_denominator != before.inch_denominator)
         refresh(Category::Distance);
-    if (retired_)
-        deleteLater();
+}
+
+void velmora::show_visible_units() {
+    const options stored;
+    lists_->show_only(
+        [&stored](const units::UnitRow &row) {
+            return stored.unit_shown(row).value_or(options::shown_at_first_run(row));
+        },
+        stored.two_way().value_or(true));
+    // A panel whose box lost its unit answers without it; no panel logs a line for this.
+    for (const PanelWidgets &each : panels_) {
+        const Category category = each.category;
+        units::PanelModel &panel_model = model_of(category);
+        panel_model.finish_entry();
+        for (Side side : {Side::English, Side::Metric}) {
+            QComboBox *box = each.unit_box(side);
+            const QString unit = unit_in(category, box);
+            field_marks::show_hidden_unit(category, box, QString());
+            if (unit == panel_model.unit(side))
+                continue;
+            std::optional<units::PanelAnswer> answer =
+                panel_model.unit_changed(side, unit, panel_options(category));
+            if (answer) {
+                answer->line.reset();
+                answer->take_back_line = false;
+            }
+            show_answer(category, answer);
+        }
+        panel_model.finish_entry();
+    }
+    show_in_every_unit();
 }
 
 void velmora::stay_on_top_as_set() {

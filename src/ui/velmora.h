@@ -40,9 +40,10 @@ class velmora : public QWidget {
 
     // Takes the stored custom units into the unit lists now, keeping what is typed and chosen.
     void reload_custom_units();
-    // A window built afresh from the stored options replaces this one, which retires; the
-    // dialogs open over it stay over the new one.
-    velmora *rebuilt();
+    // The unit lists as the stored options now have them (hidden units, two-way conversion),
+    // changed in place: every value, answer and open dialog stays; a box whose unit is hidden
+    // now is emptied and only its panel's answer goes.
+    void show_visible_units();
 
     // Called from outside the window: by start-up (the update check, staying on top), by other
     // programs and tests (clearing, help).
@@ -56,8 +57,6 @@ class velmora : public QWidget {
     // and Miles chosen, 5 typed), and brings the window forward. False when the phrase gives no
     // answer; nothing changes then.
     bool open_phrase(const QString &phrase);
-    // Whether a newer window has taken this one's place.
-    bool retired() const { return retired_; }
 
   protected:
     // Presses on the background, the titles and the pictures start afresh.
@@ -81,18 +80,11 @@ class velmora : public QWidget {
     void languageChange();
 
   private:
-    velmora(QWidget *parent, const char *name, Qt::WindowFlags flags, const QString *display);
-    // A new window built afresh in place of `previous`, carrying on with its display.
-    static velmora *replacing(velmora *previous);
-    // Hides a replaced window; it is destroyed once the dialogs running inside it return.
-    void retire();
     // Chooses a catalogue unit in its panel, in the box of its own system; a unit hidden in the
     // lists is shown first when the person agrees.
     void show_unit(units::Category category, const QString &unit);
     // Two-way conversion off: each list keeps the units of its own system.
     void keep_own_systems_only();
-    // The values, units, source sides and precision of the window this one replaces.
-    void carry_values_from(velmora &previous);
     void create_widgets();
     void set_up_keyboard();
 
@@ -100,14 +92,14 @@ class velmora : public QWidget {
     Panels panels_{};
     WindowControls controls_;
     void make_connections();
-    void initialise_from_settings(const QString *carried_display);
+    void initialise_from_settings();
     // Returns whether the user asked for the tutorial; `ask` false: the defaults alone.
     bool apply_first_run(options &stored, bool ask);
     static void tell_settings_not_kept(QWidget *parent, const QString &reason);
     // The units of each panel in both of its lists, in the order of the language in use.
     void fill_unit_lists();
     static void tell_settings_not_kept_later(const QString &reason);
-    void apply_later_run(options &stored, const QString *carried_display);
+    void apply_later_run(options &stored);
     // The person changed a field's text or a box's unit; the panel's answer is shown.
     void value_changed(units::Category category, units::Side side);
     void unit_changed(units::Category category, units::Side side);
@@ -147,7 +139,7 @@ class velmora : public QWidget {
     std::vector<ClearedValue> cleared_;
     // Brings back what the last clearing emptied, without logging its lines again.
     bool undo_clearing();
-    // The "Convert text" window, made when first opened; a rebuilt window takes it over.
+    // The "Convert text" window, made when first opened.
     convert_text_window *convert_text_ = nullptr;
     void show_in_every_unit();
     void choose_in_other_box(units::Category category, const QString &unit);
@@ -157,6 +149,4 @@ class velmora : public QWidget {
     // The twelve unit lists: which units each offers, the user's own included.
     std::optional<unit_lists> lists_;
     update_prompt *update_prompt_ = nullptr;
-    bool running_settings_ = false;
-    bool retired_ = false;
 };

@@ -15,10 +15,9 @@ bool window_bus::publish(QDBusConnection bus) {
 }
 
 bool window_bus::Open(const QString &phrase) {
-    // The window that has not been replaced by a newer one (Visible Units builds it afresh).
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         auto *window = qobject_cast<velmora *>(widget);
-        if (window && !window->retired())
+        if (window)
             return window->open_phrase(phrase);
     }
     return false;
