@@ -88,7 +88,10 @@ void velmora::create_widgets() {
 
 void velmora::set_up_keyboard() {
     window_form::set_keyboard_order(this, panels_, controls_);
-    new escape_key(this, [this] { clear_all(); });
+    std::vector<QComboBox *> boxes;
+    for (const PanelWidgets &each : panels_)
+        boxes.insert(boxes.end(), {each.english_box, each.metric_box});
+    new escape_key(this, boxes, [this] { clear_all(); });
     auto *quit_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit_key, &QShortcut::activated, this, &QWidget::close);
     auto *all_units_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
