@@ -12,6 +12,7 @@
 #include "test_support.h"
 #include "unit_name_edit.h"
 #include "velmora.h"
+#include "window_form.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -422,6 +423,15 @@ void TestLanguages::boxes_are_told_apart_when_heard() {
             QVERIFY(heard);
             QCOMPARE(heard->text(QAccessible::Name), box->accessibleName());
             QCOMPARE(heard->text(QAccessible::Value), box->currentText());
+            // List navigation reaches every unit through the box's own list, named by the box.
+            QCOMPARE(heard->childCount(), 2);
+            QAccessibleInterface *list = heard->child(0);
+            QVERIFY(list);
+            QCOMPARE(list->role(), QAccessible::List);
+            QVERIFY(list->text(QAccessible::Name).startsWith(box->accessibleName()));
+            QCOMPARE(list->childCount(), box->count());
+            QCOMPARE(heard->indexOfChild(list), 0);
+            QCOMPARE(heard->child(1)->object(), box->lineEdit());
         }
     }
     QCOMPARE(names.size(), 12);
@@ -430,7 +440,8 @@ void TestLanguages::boxes_are_told_apart_when_heard() {
     QVERIFY(!field->accessibleDescription().isEmpty());
     QVERIFY(field->accessibleDescription().contains(field->toolTip()));
     field->setText(QStringLiteral("12"));
-    QVERIFY(field->accessibleDescription().isEmpty());
+    QCOMPARE(field->accessibleDescription(), field->toolTip());
+    QVERIFY(!field->accessibleDescription().contains(QStringLiteral("12abc")));
 }
 
 void TestLanguages::find_unit_ignores_accents_data() {
@@ -523,10 +534,10 @@ void TestLanguages::unit_names_are_told_apart_in_their_boxes() {
                                       !name.endsWith(shown.section(QChar(0x2026), -1)) ||
                                       box->findText(shown, Qt::MatchExactly) >= 0))
                     faults << name + " is shown as \"" + shown + '"';
-                if (shown != name && edit->toolTip() != name)
-                    faults << name + ": the tool tip is \"" + edit->toolTip() + '"';
-                if (shown == name && !edit->toolTip().isEmpty())
-                    faults << name + ": shown whole, yet the tool tip is " + edit->toolTip();
+                if (shown != name && box->toolTip() != name)
+                    faults << name + ": the tool tip is \"" + box->toolTip() + '"';
+                if (shown == name && box->toolTip() != window_form::unit_box_tip())
+                    faults << name + ": shown whole, yet the tool tip is " + box->toolTip();
             }
         }
     }

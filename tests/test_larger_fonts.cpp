@@ -8,6 +8,7 @@
 #include "language.h"
 #include "test_support.h"
 #include "velmora.h"
+#include "window_form.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -111,9 +112,15 @@ void TestLargerFonts::main_window_shows_every_caption() {
     const QString kilometers_per_hour = speed->currentText();
     emit speed->textActivated(kilometers_per_hour);
     QTRY_COMPARE(speed->lineEdit()->cursorPosition(), 0);
-    if (speed->fontMetrics().horizontalAdvance(kilometers_per_hour) >
-        speed->lineEdit()->width() - 4)
-        QCOMPARE(speed->toolTip(), kilometers_per_hour);
+    // The tip follows: the help where the name fits, and a screen reader hears the same.
+    const bool shortened = speed->fontMetrics().horizontalAdvance(kilometers_per_hour) >
+                           speed->lineEdit()->contentsRect().width() - 4;
+    QCOMPARE(speed->toolTip(), shortened ? kilometers_per_hour : window_form::unit_box_tip());
+    QCOMPARE(speed->accessibleDescription(), speed->toolTip());
+    // A name that fits again brings the help back.
+    speed->setCurrentIndex(speed->findData(QStringLiteral("Knots")));
+    QCOMPARE(speed->toolTip(), window_form::unit_box_tip());
+    QCOMPARE(speed->accessibleDescription(), speed->toolTip());
     // Every open unit list is wide enough for its longest unit.
     for (QComboBox *box : window.findChildren<QComboBox *>(Qt::FindDirectChildrenOnly)) {
         box->showPopup();

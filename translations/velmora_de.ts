@@ -1045,6 +1045,13 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     </message>
 </context>
 <context>
+    <name>unit_box</name>
+    <message>
+        <source>%1: list</source>
+        <translation>%1: Liste</translation>
+    </message>
+</context>
+<context>
     <name>unit_lists</name>
     <message>
         <source>no unit</source>

@@ -1038,6 +1038,13 @@ The file keeps its earlier contents.</source>
     </message>
 </context>
 <context>
+    <name>unit_box</name>
+    <message>
+        <source>%1: list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>unit_lists</name>
     <message>
         <source>no unit</source>

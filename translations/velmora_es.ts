@@ -1045,6 +1045,13 @@ El archivo conserva su contenido anterior.</translation>
     </message>
 </context>
 <context>
+    <name>unit_box</name>
+    <message>
+        <source>%1: list</source>
+        <translation>%1: lista</translation>
+    </message>
+</context>
+<context>
     <name>unit_lists</name>
     <message>
         <source>no unit</source>

@@ -1045,6 +1045,13 @@ Le fichier garde son contenu précédent.</translation>
     </message>
 </context>
 <context>
+    <name>unit_box</name>
+    <message>
+        <source>%1: list</source>
+        <translation>%1&#xa0;: liste</translation>
+    </message>
+</context>
+<context>
     <name>unit_lists</name>
     <message>
         <source>no unit</source>

@@ -1,5 +1,6 @@
 #include "field_marks.h"
 
+#include "unit_name_edit.h"
 #include "window_form.h"
 
 #include <QComboBox>
@@ -72,8 +73,6 @@ void field_marks::show_reading_problem(QLineEdit *field, const QString &problem)
     const bool unreadable = !problem.isEmpty();
     field->setProperty("reading_problem", problem);
     field->setProperty("unreadable", unreadable);
-    // A screen reader tells a marked field by its description, which starts with the reason.
-    field->setAccessibleDescription(unreadable ? tr("Not a value: %1").arg(problem) : QString());
     field->setPalette(marked_palette(field, unreadable));
     fit_value_tool_tip(field);
 }
@@ -83,24 +82,42 @@ void field_marks::show_hidden_unit(units::Category category, QComboBox *box, con
     if (unit.isEmpty() && !marked)
         return;
     box->setProperty("hidden_unit", !unit.isEmpty());
-    if (!unit.isEmpty())
-        box->setToolTip(tr("%1 is hidden in the unit lists. Settings, Visible Units shows it "
-                           "again.")
-                            .arg(units::shown_name(category, unit)));
+    box->setProperty("hidden_reason",
+                     unit.isEmpty() ? QString()
+                                    : tr("%1 is hidden in the unit lists. Settings, Visible Units "
+                                         "shows it again.")
+                                          .arg(units::shown_name(category, unit)));
     box->lineEdit()->setPalette(marked_palette(box, !unit.isEmpty()));
+    fit_unit_tool_tip(box);
+}
+
+void field_marks::fit_unit_tool_tip(QComboBox *box) {
+    const QString reason = box->property("hidden_reason").toString();
+    const auto *name = qobject_cast<const unit_name_edit *>(box->lineEdit());
+    QString tip = window_form::unit_box_tip();
+    if (!reason.isEmpty())
+        tip = reason;
+    else if (name && name->is_cut())
+        tip = box->currentText();
+    box->setToolTip(tip);
+    // Said apart from the tip, which a screen reader would otherwise read in its place.
+    box->setAccessibleDescription(tip);
 }
 
 void field_marks::fit_value_tool_tip(QLineEdit *field) {
     const QString problem = field->property("reading_problem").toString();
     if (!problem.isEmpty()) {
         field->setToolTip(problem);
+        // A screen reader tells a marked field by its description, which starts with the reason.
+        field->setAccessibleDescription(tr("Not a value: %1").arg(problem));
         return;
     }
     const QString text = field->text();
     const int room = field->width() -
                      2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) -
                      field->textMargins().left() - field->textMargins().right() - 4;
-    field->setToolTip(field->fontMetrics().horizontalAdvance(text) > room
-                          ? text
-                          : window_form::value_field_tip());
+    const QString tip =
+        field->fontMetrics().horizontalAdvance(text) > room ? text : window_form::value_field_tip();
+    field->setToolTip(tip);
+    field->setAccessibleDescription(tip);
 }

@@ -24,8 +24,12 @@ class field_marks {
     // Marks a unit box whose typed unit is hidden, saying so in its tool tip; an empty unit
     // unmarks it.
     static void show_hidden_unit(units::Category category, QComboBox *box, const QString &unit);
-    // A value's whole text in its field's tool tip when the field is too narrow for it.
+    // A field's tool tip and accessible description as its state has them: the reason when it
+    // is marked, else its whole text when the field is too narrow for it, else what to type.
     static void fit_value_tool_tip(QLineEdit *field);
+    // The same for a unit box: why its unit is refused, else its whole unit when the name is
+    // shown shortened, else what the box takes.
+    static void fit_unit_tool_tip(QComboBox *box);
     // The window's palette, with the error colour for the text of a marked field or box.
     static QPalette marked_palette(const QWidget *widget, bool marked);
     // The error colour for text on `background`: the usual red where it reads well (at least

@@ -243,9 +243,36 @@ void unit_lists::fit(QComboBox *box) {
 
 namespace {
 
+// Qt's own combo box interface, but heard by the box's accessible name. Its children are Qt's:
+// the list (so that list navigation reaches every unit) and the field typed in.
 class unit_box_accessible : public QAccessibleWidget {
   public:
     explicit unit_box_accessible(QWidget *box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    int childCount() const override { return 2; }
+    QAccessibleInterface *child(int index) const override {
+        auto *box = static_cast<unit_box *>(widget());
+        if (index == 0) {
+            box->name_list();
+            return QAccessible::queryAccessibleInterface(box->view());
+        }
+        return index == 1 ? QAccessible::queryAccessibleInterface(box->lineEdit()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        const auto *box = static_cast<const QComboBox *>(widget());
+        if (!child)
+            return -1;
+        if (child->object() == box->view())
+            return 0;
+        return child->object() == box->lineEdit() ? 1 : -1;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = static_cast<const QComboBox *>(widget())->view()->isVisible();
+        state.editable = true;
+        return state;
+    }
 
     QString text(QAccessible::Text which) const override {
         const auto *box = static_cast<const QComboBox *>(widget());
@@ -283,7 +310,12 @@ unit_box::unit_box(QWidget *parent) : QComboBox(parent) {
     Q_UNUSED(installed);
 }
 
+void unit_box::name_list() {
+    view()->setAccessibleName(tr("%1: list").arg(accessibleName()));
+}
+
 void unit_box::showPopup() {
     unit_lists::fit(this);
+    name_list();
     QComboBox::showPopup();
 }

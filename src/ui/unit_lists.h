@@ -64,4 +64,7 @@ class unit_box : public QComboBox {
   public:
     explicit unit_box(QWidget *parent = nullptr);
     void showPopup() override;
+    // The list is heard by the box's panel and side ("Speed, metric unit: list"). Named when it
+    // is first shown or reached, as it is made only then.
+    void name_list();
 };

@@ -13,7 +13,7 @@ constexpr int text_margin = 2;
 } // namespace
 
 unit_name_edit::unit_name_edit(QWidget *parent) : QLineEdit(parent) {
-    connect(this, &QLineEdit::textChanged, this, &unit_name_edit::update_tool_tip);
+    connect(this, &QLineEdit::textChanged, this, &unit_name_edit::check_cut);
 }
 
 QCompleter *unit_name_edit::stand_in_completer() {
@@ -53,19 +53,29 @@ QRect unit_name_edit::text_area() const {
     initStyleOption(&panel);
     QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
     area = area.marginsRemoved(textMargins());
-    // The text may run into the right margin, as a plain field's does.
-    return area.adjusted(text_margin, 0, 0, 0);
+    // Where QLineEdit itself draws and clips its text.
+    return area.adjusted(text_margin, 0, -text_margin, 0);
 }
 
 QString unit_name_edit::shown_text() const {
+    const auto *box = qobject_cast<const QComboBox *>(parentWidget());
+    const int room = text_area().width();
+    const int items = box ? box->count() : 0;
+    if (!shown_known_ || shown_.text != text() || shown_.room != room || shown_.font != font() ||
+        shown_.items != items) {
+        shown_ = {text(), room, font(), items, elided(room)};
+        shown_known_ = true;
+    }
+    return shown_.shown;
+}
+
+QString unit_name_edit::elided(int room) const {
     const QString name = text();
     const QFontMetrics metrics = fontMetrics();
-    const int room = text_area().width();
     if (metrics.horizontalAdvance(name) <= room)
         return name;
     // Both ends stay and the middle goes ("Meilen/…unde"): a start alone may be the whole name of
-    // another unit ("Meilen"), or the start of several. Where the even cut still reads like
-    // another unit of the box, the cut moves until it does not ("Meter…de", "Meil…de").
+    // another unit ("Meilen"), or the start of several.
     const QString even = metrics.elidedText(name, Qt::ElideMiddle, room);
     const auto *box = qobject_cast<const QComboBox *>(parentWidget());
     if (!box)
@@ -83,35 +93,46 @@ QString unit_name_edit::shown_text() const {
     const qsizetype cut = even.indexOf(ellipsis);
     if (cut < 0 || !alike(QStringView(even).left(cut), QStringView(even).mid(cut + 1)))
         return even;
-    // From the most of its start to the most of its end, the first cut that fits and reads as
-    // this unit only.
+    // Where the even cut still reads like another unit of the box, the cut moves until it does
+    // not ("Meter…de", "Meil…de"): from the most of its start to the most of its end. As the
+    // start shortens the end can only grow, so each width is measured about once.
+    const auto fits = [&](qsizetype start, qsizetype end) {
+        return metrics.horizontalAdvance(name.left(start) + ellipsis + name.right(end)) <= room;
+    };
+    qsizetype end = 0;
     for (qsizetype start = name.size() - 1; start >= 1; --start) {
-        qsizetype end = 0;
-        while (end + 1 < name.size() - start &&
-               metrics.horizontalAdvance(name.left(start) + ellipsis + name.right(end + 1)) <= room)
+        while (end + 1 < name.size() - start && fits(start, end + 1))
             ++end;
-        const QString candidate = name.left(start) + ellipsis + name.right(end);
-        if (metrics.horizontalAdvance(candidate) <= room &&
-            !alike(QStringView(name).left(start), QStringView(name).right(end)))
-            return candidate;
+        if (fits(start, end) && !alike(QStringView(name).left(start), QStringView(name).right(end)))
+            return name.left(start) + ellipsis + name.right(end);
     }
     return even;
 }
 
-void unit_name_edit::update_tool_tip() {
-    const bool cut = shown_text() != text();
-    // Without a tip of its own, the field shows its box's.
-    setToolTip(cut ? text() : QString());
+void unit_name_edit::check_cut() {
+    const bool cut = is_cut();
+    if (cut == cut_)
+        return;
+    cut_ = cut;
+    emit cut_changed(cut);
 }
 
 void unit_name_edit::resizeEvent(QResizeEvent *event) {
     QLineEdit::resizeEvent(event);
-    update_tool_tip();
+    check_cut();
+}
+
+void unit_name_edit::changeEvent(QEvent *event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        check_cut();
 }
 
 void unit_name_edit::paintEvent(QPaintEvent *event) {
-    const QString shown = shown_text();
-    if (hasFocus() || text().startsWith(shown)) {
+    // Typing, or a text that fits: the field draws itself (cursor, selection, direction). A
+    // QLineEdit cannot be told to show another text than its own, so a shortened name is drawn
+    // as the style draws a label, where the field would put its text.
+    if (hasFocus() || !is_cut()) {
         QLineEdit::paintEvent(event);
         return;
     }
@@ -119,7 +140,7 @@ void unit_name_edit::paintEvent(QPaintEvent *event) {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-    painter.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    painter.drawText(text_area(), Qt::AlignLeft | Qt::AlignVCenter, shown);
+    style()->drawItemText(&painter, text_area(),
+                          QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), shown_text(), QPalette::Text);
 }

@@ -15,6 +15,7 @@
 #include "options.h"
 #include "phrase.h"
 #include "settings_store.h"
+#include "unit_name_edit.h"
 #include "update_prompt.h"
 
 #include <QApplication>
@@ -114,7 +115,7 @@ void velmora::fill_unit_lists() {
     lists_->fill_with_catalogue();
     for (const PanelWidgets &each : panels_) {
         for (QComboBox *box : {each.english_box, each.metric_box})
-            box->setToolTip(window_form::unit_box_tip());
+            field_marks::fit_unit_tool_tip(box);
     }
 }
 
@@ -174,12 +175,12 @@ void velmora::make_connections() {
             connect(field, &QLineEdit::editingFinished, this,
                     [this, category] { model_of(category).finish_entry(); });
             QComboBox *box = widgets.unit_box(side);
-            connect(box, &QComboBox::editTextChanged, this, [this, box](const QString &text) {
-                // The whole unit in the tool tip when the closed box is too narrow for it.
-                const bool cut = box->lineEdit() && box->fontMetrics().horizontalAdvance(text) >
-                                                        box->lineEdit()->width() - 4;
-                box->setToolTip(cut ? text : window_form::unit_box_tip());
-            });
+            // The whole unit in the tool tip while the closed box shows it shortened.
+            if (auto *name = qobject_cast<unit_name_edit *>(box->lineEdit()))
+                connect(name, &unit_name_edit::cut_changed, box,
+                        [box] { field_marks::fit_unit_tool_tip(box); });
+            connect(box, &QComboBox::editTextChanged, box,
+                    [box] { field_marks::fit_unit_tool_tip(box); });
             auto unit_edited = [this, category, side] { unit_changed(category, side); };
             connect(box, &QComboBox::editTextChanged, this, unit_edited);
             connect(box, &QComboBox::currentIndexChanged, this, unit_edited);
