@@ -62,6 +62,7 @@ class TestAllUnits : public QObject {
     void follows_the_panel_typed_in();
     void rows_are_copied_and_chosen();
     void keeps_its_place_and_closes_with_escape();
+    void follows_the_focus_and_shortens_names_in_the_middle();
 };
 
 void TestAllUnits::follows_the_panel_typed_in() {
@@ -98,6 +99,16 @@ void TestAllUnits::follows_the_panel_typed_in() {
     const QModelIndex kilometers = view->model()->index(row_named(view, "Kilometers"), 0);
     QVERIFY(kilometers.data(Qt::FontRole).value<QFont>().bold());
     QVERIFY(kilometers.data(Qt::AccessibleTextRole).toString().contains("typed in"));
+    // A row is heard once: its name from the first cell, its value from the second alone.
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex value = view->model()->index(row, 1);
+        QVERIFY(!value.data(Qt::AccessibleTextRole).isValid());
+        QVERIFY(!view->model()
+                     ->index(row, 0)
+                     .data(Qt::AccessibleTextRole)
+                     .toString()
+                     .contains(value.data().toString()));
+    }
     QVERIFY(!view->model()->index(row_named(view, "Miles"), 0).data(Qt::FontRole).isValid());
 
     // The precision, a keystroke, a unit and another panel: the rows follow each.
@@ -135,7 +146,8 @@ void TestAllUnits::rows_are_copied_and_chosen() {
     const PanelWidgets distance = window->panel(Category::Distance);
     choose(distance.metric_box, "Kilometers");
     choose(distance.english_box, "Miles");
-    distance.metric_value->setText("5");
+    distance.metric_value->setFocus();
+    QTest::keyClicks(distance.metric_value, "5");
     QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
     auto *shown = window->findChild<all_units_window *>();
     QVERIFY(shown && shown->isVisible());
@@ -202,6 +214,41 @@ void TestAllUnits::keeps_its_place_and_closes_with_escape() {
     QTest::mouseClick(window->controls().all_units, Qt::LeftButton);
     auto *shown = window->findChild<all_units_window *>();
     QCOMPARE(shown->geometry().size(), place.size());
+}
+
+// Opened from a panel with the focus, it shows that panel, whichever was typed in last, and
+// follows the focus on; a window too narrow for the names shortens them in the middle and
+// gives each whole in its tool tip.
+void TestAllUnits::follows_the_focus_and_shortens_names_in_the_middle() {
+    Isolation isolation;
+    auto window = open_window();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const PanelWidgets speed = window->panel(Category::Speed);
+    choose(speed.metric_box, "Kilometers/hour");
+    choose(speed.english_box, "Miles/hour");
+    speed.english_value->setText("60");
+    const PanelWidgets mass = window->panel(Category::Mass);
+    choose(mass.metric_box, "Kilograms");
+    mass.metric_value->setText("2");
+    speed.english_value->setFocus();
+    QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
+    auto *shown = window->findChild<all_units_window *>();
+    QVERIFY(shown && shown->isVisible());
+    QCOMPARE(shown->heading()->text(), QStringLiteral("Speed: 60 Miles/hour in every unit"));
+    // Offscreen, no window manager gives the main window the focus back.
+    QApplication::setActiveWindow(window.get());
+    mass.metric_box->setFocus();
+    QTRY_COMPARE(shown->heading()->text(), QStringLiteral("Mass: 2 Kilograms in every unit"));
+    speed.metric_value->setFocus();
+    QTRY_COMPARE(shown->heading()->text(), QStringLiteral("Speed: 60 Miles/hour in every unit"));
+
+    QTableView *view = shown->view();
+    shown->resize(160, 400);
+    QCOMPARE(view->textElideMode(), Qt::ElideMiddle);
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex name = view->model()->index(row, 0);
+        QVERIFY(name.data(Qt::ToolTipRole).toString().startsWith(name.data().toString()));
+    }
 }
 
 QTEST_MAIN(TestAllUnits)

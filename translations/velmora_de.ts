@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>%1: %2, typed in</source>
-        <translation>%1: %2, eingegeben</translation>
+        <translation type="vanished">%1: %2, eingegeben</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <translation type="vanished">%1: %2</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -22,6 +22,14 @@
     <message>
         <source>Value</source>
         <translation>Wert</translation>
+    </message>
+    <message>
+        <source>%1: the unit the value was typed in</source>
+        <translation>%1: die Einheit, in der der Wert eingegeben wurde</translation>
+    </message>
+    <message>
+        <source>%1, typed in</source>
+        <translation>%1, eingegeben</translation>
     </message>
 </context>
 <context>

@@ -8,19 +8,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: %2, typed in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the unit the value was typed in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, typed in</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

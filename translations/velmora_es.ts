@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>%1: %2, typed in</source>
-        <translation>%1: %2, escrito</translation>
+        <translation type="vanished">%1: %2, escrito</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <translation type="vanished">%1: %2</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -22,6 +22,14 @@
     <message>
         <source>Value</source>
         <translation>Valor</translation>
+    </message>
+    <message>
+        <source>%1: the unit the value was typed in</source>
+        <translation>%1: la unidad en la que se escribió el valor</translation>
+    </message>
+    <message>
+        <source>%1, typed in</source>
+        <translation>%1, escrito</translation>
     </message>
 </context>
 <context>

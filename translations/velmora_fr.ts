@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>%1: %2, typed in</source>
-        <translation>%1 : %2, saisi</translation>
+        <translation type="vanished">%1 : %2, saisi</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation type="vanished">%1 : %2</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -22,6 +22,14 @@
     <message>
         <source>Value</source>
         <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>%1: the unit the value was typed in</source>
+        <translation>%1&#xa0;: l’unité dans laquelle la valeur a été saisie</translation>
+    </message>
+    <message>
+        <source>%1, typed in</source>
+        <translation>%1, saisi</translation>
     </message>
 </context>
 <context>

@@ -51,11 +51,16 @@ QVariant all_units_model::data(const QModelIndex &index, int role) const {
         }
         return QVariant();
     case Qt::ToolTipRole:
+        // The whole name, which a narrow window shortens in its middle.
+        if (index.column() == unit_column)
+            return answer->source ? tr("%1: the unit the value was typed in").arg(answer->name)
+                                  : answer->name;
         return answer->source ? tr("The unit the value was typed in") : QVariant();
     case Qt::AccessibleTextRole:
-        // A row read out whole: "Miles: 3.11".
-        return answer->source ? tr("%1: %2, typed in").arg(answer->name, answer->text)
-                              : tr("%1: %2").arg(answer->name, answer->text);
+        // A row is heard once: the unit, then its value.
+        if (index.column() == unit_column && answer->source)
+            return tr("%1, typed in").arg(answer->name);
+        return QVariant();
     default:
         return QVariant();
     }

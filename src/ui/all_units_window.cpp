@@ -34,6 +34,8 @@ all_units_window::all_units_window(QWidget *main_window)
     view_->setAlternatingRowColors(true);
     view_->setShowGrid(false);
     view_->setWordWrap(false);
+    // Names too long for the column keep both ends, as in the unit boxes; the tip has them whole.
+    view_->setTextElideMode(Qt::ElideMiddle);
     view_->verticalHeader()->hide();
     view_->horizontalHeader()->setSectionResizeMode(all_units_model::unit_column,
                                                     QHeaderView::Stretch);

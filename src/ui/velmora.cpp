@@ -423,12 +423,38 @@ void velmora::mousePressEvent(QMouseEvent *event) {
     event->accept();
 }
 
+std::optional<Category> velmora::panel_holding(const QWidget *widget) const {
+    for (const PanelWidgets &each : panels_) {
+        for (const QWidget *part : std::initializer_list<const QWidget *>{
+                 each.english_value, each.english_box, each.english_copy, each.metric_value,
+                 each.metric_box, each.metric_copy}) {
+            if (widget && (widget == part || part->isAncestorOf(widget)))
+                return each.category;
+        }
+    }
+    return std::nullopt;
+}
+
+void velmora::follow_focus(QWidget *now) {
+    const std::optional<Category> category = panel_holding(now);
+    if (!category || *category == all_units_panel_)
+        return;
+    all_units_panel_ = *category;
+    show_in_every_unit();
+}
+
 void velmora::show_all_units() {
+    // The panel being worked in: the one with the focus, else the one last used.
+    if (const std::optional<Category> focused = panel_holding(focusWidget()))
+        all_units_panel_ = *focused;
     // Made when first asked for: starting the program builds none of it.
     if (!all_units_) {
         all_units_ = new all_units_window(this);
         connect(all_units_, &all_units_window::unit_chosen, this,
                 [this](const QString &unit) { choose_in_other_box(all_units_panel_, unit); });
+        // Once open, it follows the focus from panel to panel.
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget *, QWidget *now) { follow_focus(now); });
     }
     all_units_->show();
     all_units_->raise();
@@ -451,6 +477,7 @@ bool velmora::open_phrase(const QString &phrase) {
             source = Side::English;
     }
     finish_other_entries(category);
+    all_units_panel_ = category;
     choose_in_box(category, source, answer.source_unit);
     if (!answer.target_unit.isEmpty())
         choose_in_box(category, units::other_side(source), answer.target_unit);

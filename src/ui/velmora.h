@@ -129,6 +129,10 @@ class velmora : public QWidget {
     // The "All units" window, made when first opened, and the panel it follows.
     all_units_window *all_units_ = nullptr;
     units::Category all_units_panel_ = units::Category::Distance;
+    // The panel a widget belongs to, if any.
+    std::optional<units::Category> panel_holding(const QWidget *widget) const;
+    // The "All units" window shows the panel the focus moved into.
+    void follow_focus(QWidget *now);
     // What the last clearing emptied, each panel's typed text and its field, until something
     // is typed again: Ctrl+Z brings it back.
     struct ClearedValue {
