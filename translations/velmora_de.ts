@@ -8,14 +8,6 @@
         <translation>Die Einheit, in der der Wert eingegeben wurde</translation>
     </message>
     <message>
-        <source>%1: %2, typed in</source>
-        <translation type="vanished">%1: %2, eingegeben</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation type="vanished">%1: %2</translation>
-    </message>
-    <message>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>

@@ -8,14 +8,6 @@
         <translation>La unidad en la que se escribió el valor</translation>
     </message>
     <message>
-        <source>%1: %2, typed in</source>
-        <translation type="vanished">%1: %2, escrito</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation type="vanished">%1: %2</translation>
-    </message>
-    <message>
         <source>Unit</source>
         <translation>Unidad</translation>
     </message>

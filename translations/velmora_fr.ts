@@ -8,14 +8,6 @@
         <translation>L’unité dans laquelle la valeur a été saisie</translation>
     </message>
     <message>
-        <source>%1: %2, typed in</source>
-        <translation type="vanished">%1 : %2, saisi</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation type="vanished">%1 : %2</translation>
-    </message>
-    <message>
         <source>Unit</source>
         <translation>Unité</translation>
     </message>
