@@ -131,6 +131,8 @@ class TestLanguages : public QObject {
     void help_page_in_the_language();
     void shipped_help_pages_are_translated();
     void qt_buttons_speak_the_language();
+    void area_units_in_the_language_data();
+    void area_units_in_the_language();
 };
 
 void TestLanguages::cleanup() {
@@ -762,6 +764,39 @@ void TestLanguages::qt_buttons_speak_the_language() {
     answer.start(10);
     velmora window;
     QCOMPARE(buttons, QStringList({"Hinweis", "&Ja", "&Nein"}));
+}
+
+// The old land units have words of their own where the language has them.
+void TestLanguages::area_units_in_the_language_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("de Sections") << "de"
+                                 << "Sections"
+                                 << "Sektionen";
+    QTest::newRow("es Perches") << "es"
+                                << "Perches²"
+                                << "Perchas²";
+    QTest::newRow("es Rods") << "es"
+                             << "Rods²"
+                             << "Pértigas²";
+    QTest::newRow("es Sections") << "es"
+                                 << "Sections"
+                                 << "Secciones";
+    QTest::newRow("es Townships") << "es"
+                                  << "Townships (US)"
+                                  << "Municipios (EE. UU.)";
+    QTest::newRow("fr Townships") << "fr"
+                                  << "Townships (US)"
+                                  << "Cantons (É.-U.)";
+}
+
+void TestLanguages::area_units_in_the_language() {
+    QFETCH(QString, code);
+    QFETCH(QString, unit);
+    QFETCH(QString, shown);
+    language::use(code);
+    QCOMPARE(units::shown_name(units::Category::Area, unit), shown);
 }
 
 VELMORA_TEST_MAIN(TestLanguages)

@@ -617,8 +617,8 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     <message numerus="yes">
         <source>Sections</source>
         <translation>
-            <numerusform>Section</numerusform>
-            <numerusform>Sections</numerusform>
+            <numerusform>Sektion</numerusform>
+            <numerusform>Sektionen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1150,7 +1150,7 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation>Sections</translation>
+        <translation>Sektionen</translation>
     </message>
     <message>
         <source>Townships (US)</source>

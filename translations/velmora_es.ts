@@ -596,15 +596,15 @@ El archivo conserva su contenido anterior.</translation>
     <message numerus="yes">
         <source>Perches²</source>
         <translation>
-            <numerusform>Perch²</numerusform>
-            <numerusform>Perches²</numerusform>
+            <numerusform>Percha²</numerusform>
+            <numerusform>Perchas²</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Rods²</source>
         <translation>
-            <numerusform>Rod²</numerusform>
-            <numerusform>Rods²</numerusform>
+            <numerusform>Pértiga²</numerusform>
+            <numerusform>Pértigas²</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -617,15 +617,15 @@ El archivo conserva su contenido anterior.</translation>
     <message numerus="yes">
         <source>Sections</source>
         <translation>
-            <numerusform>Section</numerusform>
-            <numerusform>Sections</numerusform>
+            <numerusform>Sección</numerusform>
+            <numerusform>Secciones</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Townships (US)</source>
         <translation>
-            <numerusform>Township (EE. UU.)</numerusform>
-            <numerusform>Townships (EE. UU.)</numerusform>
+            <numerusform>Municipio (EE. UU.)</numerusform>
+            <numerusform>Municipios (EE. UU.)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1138,11 +1138,11 @@ El archivo conserva su contenido anterior.</translation>
     </message>
     <message>
         <source>Perches²</source>
-        <translation>Perches²</translation>
+        <translation>Perchas²</translation>
     </message>
     <message>
         <source>Rods²</source>
-        <translation>Rods²</translation>
+        <translation>Pértigas²</translation>
     </message>
     <message>
         <source>Roods</source>
@@ -1150,11 +1150,11 @@ El archivo conserva su contenido anterior.</translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation>Sections</translation>
+        <translation>Secciones</translation>
     </message>
     <message>
         <source>Townships (US)</source>
-        <translation>Townships (EE. UU.)</translation>
+        <translation>Municipios (EE. UU.)</translation>
     </message>
     <message>
         <source>Yards²</source>

@@ -624,8 +624,8 @@ Le fichier garde son contenu précédent.</translation>
     <message numerus="yes">
         <source>Townships (US)</source>
         <translation>
-            <numerusform>Township (US)</numerusform>
-            <numerusform>Townships (US)</numerusform>
+            <numerusform>Canton (É.-U.)</numerusform>
+            <numerusform>Cantons (É.-U.)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1154,7 +1154,7 @@ Le fichier garde son contenu précédent.</translation>
     </message>
     <message>
         <source>Townships (US)</source>
-        <translation>Townships (US)</translation>
+        <translation>Cantons (É.-U.)</translation>
     </message>
     <message>
         <source>Yards²</source>
