@@ -3,9 +3,12 @@
 #include "custom_unit_records.h"
 #include "dialogs/custom_units.h"
 #include "dialogs/settings.h"
+#include "language.h"
 #include "test_support.h"
+#include "unit_lists.h"
 #include "velmora.h"
 
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -49,6 +52,8 @@ class TestCustomUnits : public QObject {
     void delete_removes_every_record_of_the_name();
     void custom_unit_converts_both_ways_after_rebuild();
     void own_units_are_listed_once_and_follow_a_reload();
+    void own_units_keep_their_places_as_the_lists_change_data();
+    void own_units_keep_their_places_as_the_lists_change();
     void opened_from_settings();
     void enter_in_a_field_adds_the_unit();
     void main_window_follows_at_once();
@@ -133,7 +138,7 @@ void TestCustomUnits::garbled_value_keeps_what_came_before() {
     store_after_first_run();
     write_setting("new_units", "areaFoo929Acresarea99\xff");
     velmora window;
-    QCOMPARE(items(window.panel(units::Category::Area).english_box).last(), QStringLiteral("Foo"));
+    QVERIFY(items(window.panel(units::Category::Area).english_box).contains(QStringLiteral("Foo")));
 }
 
 void TestCustomUnits::area_add_writes_the_record() {
@@ -300,9 +305,9 @@ void TestCustomUnits::delete_removes_every_record_of_the_name() {
     QCOMPARE(units::read_custom_units(stored_units()).size(), std::size_t(0));
 }
 
-// The user's own units follow the catalogue's in both boxes of their panel, each name once, and
-// not again where the box lists a unit of that name already; a reload replaces them and leaves
-// what the boxes show.
+// The user's own units stand in alphabetical order among the catalogue's in both boxes of their
+// panel, each name once, and not again where the box lists a unit of that name already; a
+// reload replaces them and leaves what the boxes show.
 void TestCustomUnits::own_units_are_listed_once_and_follow_a_reload() {
     Isolation isolation;
     store_after_first_run(); // two-way off: Miles only in the English box
@@ -312,22 +317,84 @@ void TestCustomUnits::own_units_are_listed_once_and_follow_a_reload() {
     velmora window;
     const PanelWidgets distance = window.panel(units::Category::Distance);
     QCOMPARE(items(distance.english_box),
-             QStringList({"", "Feet", "Inches", "Miles", "Yards", "Pace"}));
-    QCOMPARE(items(distance.metric_box).mid(items(distance.metric_box).size() - 3),
-             QStringList({"Millimeters", "Pace", "Miles"}));
-    QCOMPARE(distance.metric_box->itemData(distance.metric_box->count() - 1).toString(),
+             QStringList({"", "Feet", "Inches", "Miles", "Pace", "Yards"}));
+    QCOMPARE(items(distance.metric_box), QStringList({"", "Centimeters", "Decimeters", "Kilometers",
+                                                      "Meters", "Miles", "Millimeters", "Pace"}));
+    QCOMPARE(distance.metric_box->itemData(distance.metric_box->findText("Miles")).toString(),
              QStringLiteral("Miles"));
-    distance.english_box->setCurrentIndex(distance.english_box->count() - 1);
+    distance.english_box->setCurrentIndex(distance.english_box->findText("Pace"));
     distance.metric_box->setCurrentIndex(distance.metric_box->findData("Kilometers"));
 
     write_setting("new_units", "distanceStride919Meters");
     window.reload_custom_units();
     QCOMPARE(items(distance.english_box),
-             QStringList({"", "Feet", "Inches", "Miles", "Yards", "Stride"}));
-    QCOMPARE(items(distance.metric_box).last(), QStringLiteral("Stride"));
+             QStringList({"", "Feet", "Inches", "Miles", "Stride", "Yards"}));
+    QVERIFY(items(distance.metric_box).contains(QStringLiteral("Stride")));
     QVERIFY(!items(distance.metric_box).contains("Pace"));
     QCOMPARE(distance.english_box->currentText(), QStringLiteral("Pace"));
     QCOMPARE(distance.metric_box->currentText(), QStringLiteral("Kilometers"));
+}
+
+// In every language, the user's own units stand in alphabetical order among the catalogue's,
+// and keep it when a hidden unit comes back among them or the lists are filled again; the box's
+// model keeps Qt's rules throughout.
+void TestCustomUnits::own_units_keep_their_places_as_the_lists_change_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("en") << "en" << QStringList{"",       "aaa",   "Feet",  "Furlongs", "gait",
+                                               "Inches", "Miles", "Yards", "zzz"};
+    QTest::newRow("de") << "de" << QStringList{"",       "aaa",   "Furlongs", "Fuß", "gait",
+                                               "Meilen", "Yards", "Zoll",     "zzz"};
+    QTest::newRow("fr") << "fr" << QStringList{"",       "aaa",   "Écart",  "Furlongs", "gait",
+                                               "Milles", "Pieds", "Pouces", "Yards",    "zzz"};
+}
+
+void TestCustomUnits::own_units_keep_their_places_as_the_lists_change() {
+    QFETCH(QString, code);
+    QFETCH(QStringList, expected);
+    language::use(code);
+    const auto back_to_english = qScopeGuard([] { language::use(QStringLiteral("en")); });
+    Isolation isolation;
+    unit_box english, metric;
+    QAbstractItemModelTester checked(english.model(),
+                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
+    unit_lists::Boxes boxes{};
+    for (auto &pair : boxes)
+        pair = {new unit_box(&english), new unit_box(&english)};
+    boxes[std::size_t(units::Category::Distance)] = {&english, &metric};
+    for (const auto &pair : boxes) {
+        for (QComboBox *box : pair)
+            box->setEditable(true);
+    }
+    unit_lists lists(boxes);
+    lists.fill_with_catalogue();
+    lists.keep_own_systems();
+    lists.take_out(units::Category::Distance, QStringLiteral("Furlongs"));
+    std::vector<units::CustomUnit> own;
+    for (const char *name : {"zzz", "gait", "aaa", "Écart"}) {
+        if (code == QLatin1String("fr") || QLatin1String(name) != QLatin1String("Écart"))
+            own.push_back({units::Category::Distance, QString::fromUtf8(name), units::Exact(1),
+                           QStringLiteral("Meters")});
+    }
+    lists.show_custom_units(own);
+    for (const units::UnitRow &row : units::unit_table()) {
+        if (units::unit_name(row) == QLatin1String("Furlongs"))
+            lists.put_back(row, false);
+    }
+    QCOMPARE(items(&english), expected);
+    // All units lists them in the same order.
+    QStringList listed;
+    for (const QString &unit : lists.visible_units(units::Category::Distance)) {
+        const QString shown = units::shown_name(units::Category::Distance, unit);
+        if (expected.contains(shown))
+            listed << shown;
+    }
+    QCOMPARE(listed, expected.mid(1));
+    // Filled again in place: the same order.
+    english.setEditText(QStringLiteral("gait"));
+    lists.show_only([](const units::UnitRow &) { return true; }, false);
+    QCOMPARE(items(&english), expected);
+    QCOMPARE(english.currentText(), QStringLiteral("gait"));
 }
 
 void TestCustomUnits::custom_unit_converts_both_ways_after_rebuild() {
@@ -342,14 +409,11 @@ void TestCustomUnits::custom_unit_converts_both_ways_after_rebuild() {
         dialog.add_distance->click();
     }
     velmora window;
-    QCOMPARE(items(window.panel(units::Category::Distance).english_box).last(),
-             QStringLiteral("Pace"));
-    QCOMPARE(items(window.panel(units::Category::Distance).metric_box).last(),
-             QStringLiteral("Pace"));
+    QVERIFY(items(window.panel(units::Category::Distance).english_box).contains("Pace"));
+    QVERIFY(items(window.panel(units::Category::Distance).metric_box).contains("Pace"));
     // 4 paces of 0.75 m are 3 m; and 3 m back are 4 paces, whichever box holds the unit.
-    window.panel(units::Category::Distance)
-        .english_box->setCurrentIndex(window.panel(units::Category::Distance).english_box->count() -
-                                      1);
+    QComboBox *english_box = window.panel(units::Category::Distance).english_box;
+    english_box->setCurrentIndex(english_box->findText("Pace"));
     window.panel(units::Category::Distance).metric_box->setEditText("Meters");
     window.panel(units::Category::Distance).english_value->setText("4");
     QCOMPARE(window.panel(units::Category::Distance).metric_value->text(), QStringLiteral("3.00"));

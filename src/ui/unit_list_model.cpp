@@ -1,40 +1,125 @@
 #include "unit_list_model.h"
 
-void unit_list_model::set_custom_names(const QStringList &names) {
-    const int first = int(rows_.size());
-    if (!custom_names_.isEmpty()) {
-        beginRemoveRows(QModelIndex(), first, first + int(custom_names_.size()) - 1);
-        custom_names_.clear();
+#include "catalogue.h"
+
+#include <algorithm>
+
+unit_list_model::Place unit_list_model::place_of(int model_row) const {
+    if (custom_shown_ == 0)
+        return {model_row, -1};
+    // Rows of rows_ stand at i + customs_before_[i], which grows with i: search it.
+    int low = 0, high = int(rows_.size());
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (middle + std::min(customs_before_[std::size_t(middle)], custom_shown_) < model_row)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low < rows_.size() &&
+        low + std::min(customs_before_[std::size_t(low)], custom_shown_) == model_row)
+        return {low, -1};
+    return {-1, model_row - low};
+}
+
+void unit_list_model::remove_custom_rows() {
+    // Custom names not taken in: from the last gap to the first, each gap as one removal.
+    for (int gap = int(rows_.size()); gap >= 0 && custom_shown_ > 0; --gap) {
+        const int from =
+            gap > 0 ? std::min(customs_before_[std::size_t(gap - 1)], custom_shown_) : 0;
+        if (from == custom_shown_)
+            continue;
+        beginRemoveRows(QModelIndex(), gap + from, gap + custom_shown_ - 1);
+        custom_shown_ = from;
         endRemoveRows();
     }
+    custom_names_.clear();
+    customs_before_.clear();
+    // Custom rows taken in, one run at a time from the end.
+    for (int row = int(rows_.size()) - 1; row >= 0; --row) {
+        if (!rows_[row].custom)
+            continue;
+        int first = row;
+        while (first > 0 && rows_[first - 1].custom)
+            --first;
+        beginRemoveRows(QModelIndex(), first, row);
+        rows_.remove(first, row - first + 1);
+        endRemoveRows();
+        row = first;
+    }
+}
+
+void unit_list_model::set_custom_names(const QStringList &names, const units::ShownOrder &order) {
+    remove_custom_rows();
     if (names.isEmpty())
         return;
-    beginInsertRows(QModelIndex(), first, first + int(names.size()) - 1);
     custom_names_ = names;
-    endInsertRows();
+    customs_before_.assign(std::size_t(rows_.size()), 0);
+    int before = 0;
+    for (int i = 0; i < rows_.size(); ++i) {
+        const QString &shown = rows_[i].shown;
+        const auto first_after = std::lower_bound(
+            names.begin() + before, names.end(), shown,
+            [&order](const QString &custom, const QString &other) { return order(custom, other); });
+        before = int(first_after - names.begin());
+        customs_before_[std::size_t(i)] = before;
+    }
+    // Each gap between two rows as one insertion, first to last.
+    for (int gap = 0; gap <= rows_.size(); ++gap) {
+        const int until =
+            gap < rows_.size() ? customs_before_[std::size_t(gap)] : int(names.size());
+        if (until == custom_shown_)
+            continue;
+        beginInsertRows(QModelIndex(), gap + custom_shown_, gap + until - 1);
+        custom_shown_ = until;
+        endInsertRows();
+    }
+}
+
+QStringList unit_list_model::listed_names() const {
+    QStringList names;
+    for (const Row &row : rows_) {
+        if (!row.custom)
+            names << row.stored;
+    }
+    return names;
 }
 
 void unit_list_model::take_in_custom_names() {
+    if (custom_shown_ == 0)
+        return;
     // The same rows with the same data: no view needs telling.
-    rows_.reserve(rows_.size() + custom_names_.size());
-    for (const QString &name : std::as_const(custom_names_))
-        rows_.append(Row{name, name, QString()});
+    QList<Row> rows;
+    rows.reserve(rows_.size() + custom_shown_);
+    for (int model_row = 0; model_row < rowCount(); ++model_row) {
+        const Place place = place_of(model_row);
+        if (place.row >= 0) {
+            rows.append(rows_[place.row]);
+        } else {
+            const QString &name = custom_names_[place.custom];
+            rows.append(Row{name, name, QString(), true});
+        }
+    }
+    rows_ = std::move(rows);
     custom_names_.clear();
+    custom_shown_ = 0;
+    customs_before_.clear();
 }
 
 int unit_list_model::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(rows_.size() + custom_names_.size());
+    return parent.isValid() ? 0 : int(rows_.size()) + custom_shown_;
 }
 
 QVariant unit_list_model::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return QVariant();
-    if (index.row() >= rows_.size()) {
-        const QString &name = custom_names_[index.row() - rows_.size()];
+    const Place place = place_of(index.row());
+    if (place.row < 0) {
+        const QString &name = custom_names_[place.custom];
         const bool named = role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::UserRole;
         return named ? QVariant(name) : QVariant();
     }
-    const Row &row = rows_[index.row()];
+    const Row &row = rows_[place.row];
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -51,8 +136,7 @@ QVariant unit_list_model::data(const QModelIndex &index, int role) const {
 bool unit_list_model::setData(const QModelIndex &index, const QVariant &value, int role) {
     if (!index.isValid() || index.row() >= rowCount())
         return false;
-    if (index.row() >= rows_.size())
-        take_in_custom_names();
+    take_in_custom_names();
     Row &row = rows_[index.row()];
     switch (role) {
     case Qt::DisplayRole:
@@ -79,8 +163,7 @@ Qt::ItemFlags unit_list_model::flags(const QModelIndex &index) const {
 bool unit_list_model::insertRows(int row, int count, const QModelIndex &parent) {
     if (parent.isValid() || row < 0 || row > rowCount() || count <= 0)
         return false;
-    if (row > rows_.size())
-        take_in_custom_names();
+    take_in_custom_names();
     beginInsertRows(parent, row, row + count - 1);
     rows_.insert(row, count, Row{});
     endInsertRows();
@@ -90,8 +173,7 @@ bool unit_list_model::insertRows(int row, int count, const QModelIndex &parent) 
 bool unit_list_model::removeRows(int row, int count, const QModelIndex &parent) {
     if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount())
         return false;
-    if (row + count > rows_.size())
-        take_in_custom_names();
+    take_in_custom_names();
     beginRemoveRows(parent, row, row + count - 1);
     rows_.remove(row, count);
     endRemoveRows();

@@ -5,19 +5,28 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
+namespace units {
+class ShownOrder;
+}
+
 // The items of one unit box: each row's shown name, its stored (untranslated) name and what a
-// screen reader says for it, then the user's own units by their names. Those are one list shared
-// with the other box of the panel and taken in as one step, with nothing made per unit: a
-// standard item per row cost a start with 10 000 custom units more than the rest of the window.
+// screen reader says for it, and the user's own units by their names, each in its alphabetical
+// place among the others. Those are one list shared with the other box of the panel and taken in
+// as one step, with nothing made per unit: a standard item per row cost a start with 10 000
+// custom units more than the rest of the window.
 class unit_list_model : public QAbstractListModel {
     Q_OBJECT
 
   public:
     using QAbstractListModel::QAbstractListModel;
 
-    // The user's own units after all other rows, in place of those there before.
-    void set_custom_names(const QStringList &names);
-    int custom_count() const { return int(custom_names_.size()); }
+    // The user's own units (sorted in `order`) in place of those there before, each before the
+    // first other row that `order` puts after it.
+    void set_custom_names(const QStringList &names, const units::ShownOrder &order);
+    // The stored names of the rows that are not the user's own units.
+    QStringList listed_names() const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -31,10 +40,22 @@ class unit_list_model : public QAbstractListModel {
         QString shown;
         QString stored;
         QString heard;
+        bool custom = false;
     };
-    // The user's own units as rows of their own, before a change among them.
+    // Where a model row is: a row of rows_, else one of the custom names not yet taken in.
+    struct Place {
+        int row = -1;
+        int custom = -1;
+    };
+    Place place_of(int model_row) const;
+    // The custom names as rows of their own, in their places, before a change among the rows.
     void take_in_custom_names();
+    void remove_custom_rows();
 
     QList<Row> rows_;
+    // The custom names not yet taken in (sorted); the first `custom_shown_` of them are rows.
     QStringList custom_names_;
+    int custom_shown_ = 0;
+    // For each of rows_, how many of the custom names come before it.
+    std::vector<int> customs_before_;
 };

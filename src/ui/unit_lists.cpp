@@ -42,6 +42,7 @@ void unit_lists::show_only(const std::function<bool(const units::UnitRow &)> &sh
     };
     std::vector<Shown> before;
     std::vector<QSignalBlocker> quiet;
+    const units::ShownOrder order;
     for (const units::CategoryRow &row : units::category_table()) {
         for (QComboBox *box : boxes_[std::size_t(row.category)]) {
             const int index = box->currentIndex();
@@ -52,7 +53,7 @@ void unit_lists::show_only(const std::function<bool(const units::UnitRow &)> &sh
             quiet.emplace_back(box);
             // The user's own rows first, in one step, so that clearing copies none of them.
             if (auto *model = qobject_cast<unit_list_model *>(box->model()))
-                model->set_custom_names({});
+                model->set_custom_names({}, order);
             box->clear();
         }
     }
@@ -79,16 +80,19 @@ void unit_lists::show_only(const std::function<bool(const units::UnitRow &)> &sh
 }
 
 void unit_lists::put_back(const units::UnitRow &row, bool two_way) {
-    // In the lists' order, after the empty item.
+    // In the lists' order, after the empty item: among the catalogue's by their order, among the
+    // user's own by name.
     const std::vector<const units::UnitRow *> order = units::units_in_shown_order(row.category);
     const auto rank = [&order](const QString &name) {
         for (std::size_t i = 0; i < order.size(); ++i) {
             if (units::unit_name(*order[i]) == name)
                 return int(i);
         }
-        return int(order.size()); // custom units follow the catalogue's
+        return -1;
     };
     const int own_rank = rank(units::unit_name(row));
+    const QString shown = units::shown_name(row);
+    const units::ShownOrder before;
     hidden_[std::size_t(row.category)].removeAll(units::unit_name(row));
     for (Side side : {Side::English, Side::Metric}) {
         const units::Home foreign =
@@ -97,11 +101,15 @@ void unit_lists::put_back(const units::UnitRow &row, bool two_way) {
         if ((!two_way && row.home == foreign) || box->findData(units::unit_name(row)) >= 0)
             continue;
         int index = 1;
-        while (index < box->count() && rank(box->itemData(index).toString()) < own_rank)
+        while (index < box->count()) {
+            const int other = rank(box->itemData(index).toString());
+            if (other >= 0 ? other > own_rank : !before(box->itemText(index), shown))
+                break;
             ++index;
+        }
         const QSignalBlocker quiet(box);
         const QString text = box->currentText();
-        box->insertItem(index, units::shown_name(row), units::unit_name(row));
+        box->insertItem(index, shown, units::unit_name(row));
         box->setEditText(text);
     }
 }
@@ -124,11 +132,23 @@ QStringList unit_lists::visible_units(Category category) const {
         if (!is_hidden(category, units::unit_name(*row)))
             units << units::unit_name(*row);
     }
-    for (const units::CustomUnit &custom : custom_units_) {
-        if (custom.category == category)
-            units << custom.name;
+    // The user's own in their places by name, as in the lists.
+    const QStringList &own = sorted_custom_names_[std::size_t(category)];
+    if (own.isEmpty())
+        return units;
+    const units::ShownOrder before;
+    QStringList merged;
+    merged.reserve(units.size() + own.size());
+    qsizetype next = 0;
+    for (const QString &unit : std::as_const(units)) {
+        const QString shown = units::shown_name(category, unit);
+        while (next < own.size() && before(own[next], shown))
+            merged << own[next++];
+        merged << unit;
     }
-    return units;
+    while (next < own.size())
+        merged << own[next++];
+    return merged;
 }
 
 bool unit_lists::is_hidden(Category category, const QString &unit) const {
@@ -154,46 +174,14 @@ void unit_lists::keep_own_systems() {
 }
 
 void unit_lists::show_custom_units(std::vector<units::CustomUnit> units) {
-    // Every box keeps its text (and so its chosen unit) while its items change underneath.
-    std::vector<std::pair<QComboBox *, QString>> chosen;
-    for (const auto &pair : boxes_) {
-        for (QComboBox *box : pair)
-            chosen.emplace_back(box, box->currentText());
-    }
-    std::vector<QSignalBlocker> quiet;
-    for (const auto &entry : chosen)
-        quiet.emplace_back(entry.first);
-    // The user's own units stand after the catalogue's: taken off from the end, each list in
-    // one pass.
-    if (!custom_units_.empty()) {
-        for (const auto &pair : boxes_) {
-            for (QComboBox *box : pair) {
-                if (auto *model = qobject_cast<unit_list_model *>(box->model()))
-                    model->set_custom_names({});
-            }
-        }
-        for (const units::CategoryRow &row : units::category_table()) {
-            const QStringList catalogue = units::unit_names(row.category);
-            for (QComboBox *box : boxes_[std::size_t(row.category)]) {
-                for (int index = box->count() - 1; index > 0; --index) {
-                    if (!catalogue.contains(box->itemData(index).toString()))
-                        box->removeItem(index);
-                }
-            }
-        }
-    }
     custom_units_ = std::move(units);
     add_custom_units();
-    for (const auto &[box, text] : chosen) {
-        if (box->currentText() != text)
-            box->setEditText(text);
-    }
 }
 
 void unit_lists::add_custom_units() {
     // Linear in the number of units, each name looked up once: one pass sorts the names into
-    // their panels, and a panel's names are one list, shared by both of its boxes and taken in
-    // by each at once. The lists are measured when they open (unit_box).
+    // their panels, and a panel's names are one sorted list, shared by both of its boxes and
+    // taken in by each at once. The lists are measured when they open (unit_box).
     std::array<QStringList, units::category_count> panel_names;
     std::array<QSet<QString>, units::category_count> panel_seen;
     for (const units::CustomUnit &unit : custom_units_) {
@@ -205,30 +193,25 @@ void unit_lists::add_custom_units() {
         if (seen.size() != before)
             panel_names[std::size_t(unit.category)] << unit.name;
     }
+    const units::ShownOrder order;
     for (const units::CategoryRow &category : units::category_table()) {
-        const QStringList &names = panel_names[std::size_t(category.category)];
-        const QSet<QString> &seen = panel_seen[std::size_t(category.category)];
-        if (names.isEmpty())
-            continue;
+        QStringList &names = panel_names[std::size_t(category.category)];
+        units::sort_in_shown_order(names);
+        sorted_custom_names_[std::size_t(category.category)] = names;
         for (QComboBox *box : boxes_[std::size_t(category.category)]) {
             auto *model = qobject_cast<unit_list_model *>(box->model());
-            const int listed = box->count() - (model ? model->custom_count() : 0);
+            if (!model)
+                continue;
             // A name the box lists already (a catalogue unit's) is not listed twice.
             QStringList own = names;
-            for (int i = 0; i < listed; ++i) {
-                const QString name = box->itemData(i).toString();
-                if (seen.contains(name))
-                    own.removeAll(name);
-            }
+            for (const QString &name : model->listed_names())
+                own.removeAll(name);
+            // Every box keeps its text (and so its chosen unit) while its items change.
             const QSignalBlocker quiet(box);
             const QString text = box->currentText();
-            if (model) {
-                model->set_custom_names(own);
-            } else {
-                for (const QString &name : std::as_const(own))
-                    box->addItem(name, name);
-            }
-            box->setEditText(text);
+            model->set_custom_names(own, order);
+            if (box->currentText() != text)
+                box->setEditText(text);
         }
     }
 }

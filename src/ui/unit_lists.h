@@ -26,8 +26,8 @@ class unit_lists {
     void put_back(const units::UnitRow &row, bool two_way);
     // A unit out of both lists of its panel: hidden.
     void take_out(units::Category category, const QString &unit);
-    // The units a panel offers, whichever box: the catalogue's not hidden, in the lists' order,
-    // then the user's own (untranslated names).
+    // The units a panel offers, whichever box: the catalogue's not hidden and the user's own,
+    // in the lists' order (untranslated names).
     QStringList visible_units(units::Category category) const;
     // Whether the catalogue unit (by its untranslated name) is hidden in its panel's lists.
     bool is_hidden(units::Category category, const QString &unit) const;
@@ -38,8 +38,8 @@ class unit_lists {
     // Two-way conversion off: each list keeps the units of its own system and those of both.
     void keep_own_systems();
 
-    // The user's own units, as the store holds them now: after the catalogue's, in both lists
-    // of their panel; each box keeps its text.
+    // The user's own units, as the store holds them now: in both lists of their panel, in
+    // alphabetical order with the rest; each box keeps its text.
     void show_custom_units(std::vector<units::CustomUnit> units);
     const std::vector<units::CustomUnit> &custom_units() const { return custom_units_; }
 
@@ -52,6 +52,8 @@ class unit_lists {
     Boxes boxes_;
     std::vector<units::CustomUnit> custom_units_;
     std::array<QStringList, units::category_count> hidden_;
+    // Each panel's own units by name, in the lists' order.
+    std::array<QStringList, units::category_count> sorted_custom_names_;
 };
 
 // A unit box: its list is measured when it opens, not when the window starts, so that thousands

@@ -747,19 +747,14 @@ namespace {
 // and volume "Ounces" in English) keep their order. English names are plain letters: compared
 // without collation data, which a start in English then never loads.
 std::vector<const UnitRow *> by_shown_name(std::vector<const UnitRow *> rows) {
-    const bool english =
-        QLocale().language() == QLocale::English || QLocale().language() == QLocale::C;
-    std::optional<QCollator> collator;
-    if (!english)
-        collator = shown_collator();
+    const ShownOrder order;
     // Each name translated and keyed once, not once per comparison.
     std::vector<std::pair<QString, const UnitRow *>> keyed;
     keyed.reserve(rows.size());
     for (const UnitRow *unit : rows)
-        keyed.emplace_back(find_sort_key(shown_name(*unit)), unit);
-    std::stable_sort(keyed.begin(), keyed.end(), [&](const auto &a, const auto &b) {
-        return (collator ? collator->compare(a.first, b.first)
-                         : a.first.compare(b.first, Qt::CaseInsensitive)) < 0;
+        keyed.emplace_back(ShownOrder::key(shown_name(*unit)), unit);
+    std::stable_sort(keyed.begin(), keyed.end(), [&order](const auto &a, const auto &b) {
+        return order.keys_before(a.first, b.first);
     });
     for (std::size_t i = 0; i < rows.size(); ++i)
         rows[i] = keyed[i].second;
@@ -767,6 +762,45 @@ std::vector<const UnitRow *> by_shown_name(std::vector<const UnitRow *> rows) {
 }
 
 } // namespace
+
+struct ShownOrder::Collation {
+    QCollator collator;
+};
+
+ShownOrder::ShownOrder() {
+    const QLocale::Language language = QLocale().language();
+    if (language != QLocale::English && language != QLocale::C)
+        collation_ = std::make_unique<Collation>(Collation{shown_collator()});
+}
+
+ShownOrder::~ShownOrder() = default;
+
+QString ShownOrder::key(const QString &name) {
+    // Squares and cubes as the digits they are read as.
+    return find_sort_key(name);
+}
+
+bool ShownOrder::keys_before(const QString &a, const QString &b) const {
+    return (collation_ ? collation_->collator.compare(a, b) : a.compare(b, Qt::CaseInsensitive)) <
+           0;
+}
+
+bool ShownOrder::operator()(const QString &a, const QString &b) const {
+    return keys_before(key(a), key(b));
+}
+
+void sort_in_shown_order(QStringList &names) {
+    const ShownOrder order;
+    std::vector<std::pair<QString, QString>> keyed;
+    keyed.reserve(std::size_t(names.size()));
+    for (const QString &name : std::as_const(names))
+        keyed.emplace_back(ShownOrder::key(name), name);
+    std::stable_sort(keyed.begin(), keyed.end(), [&order](const auto &a, const auto &b) {
+        return order.keys_before(a.first, b.first);
+    });
+    for (qsizetype i = 0; i < names.size(); ++i)
+        names[i] = keyed[std::size_t(i)].second;
+}
 
 std::vector<const UnitRow *> units_in_shown_order(Category category) {
     // Sorting anew at every call would be the work of every list built: kept per language.

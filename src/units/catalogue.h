@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -73,6 +74,26 @@ UnitPair first_run_units(Category category);
 std::vector<const UnitRow *> units_in_shown_order(Category category);
 // Every unit of every category, likewise.
 std::vector<const UnitRow *> all_units_in_shown_order();
+
+// Whether one shown name comes before another in the lists: in the alphabetical order of the
+// language in use, letter case aside. Made once for many comparisons.
+class ShownOrder {
+  public:
+    ShownOrder();
+    ~ShownOrder();
+    ShownOrder(const ShownOrder &) = delete;
+    ShownOrder &operator=(const ShownOrder &) = delete;
+    bool operator()(const QString &a, const QString &b) const;
+    // The same for names already turned into their sort keys, for sorting many.
+    static QString key(const QString &name);
+    bool keys_before(const QString &a, const QString &b) const;
+
+  private:
+    struct Collation;
+    std::unique_ptr<Collation> collation_; // none for English: plain case-blind comparison
+};
+// Names sorted as the lists show them.
+void sort_in_shown_order(QStringList &names);
 
 // The text as matching ignores them: without accents or case ("Mètres" and "metres" alike).
 QString folded(const QString &text);
