@@ -55,6 +55,40 @@ QStringList cut_captions(QWidget *window) {
     return cut;
 }
 
+// Texts whose letters the widget cuts at their foot or head: a caption lower than the font's
+// ascent and descent, a field whose text area is.
+QStringList clipped_texts(QWidget *window) {
+    QStringList clipped;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->text().isEmpty() && label->pixmap().isNull() &&
+            label->height() < label->fontMetrics().height())
+            clipped << QStringLiteral("%1 (%2 < %3)")
+                           .arg(label->objectName())
+                           .arg(label->height())
+                           .arg(label->fontMetrics().height());
+    }
+    for (QLineEdit *field : window->findChildren<QLineEdit *>()) {
+        // Laid out when its own dialog is.
+        if (field->window() != window)
+            continue;
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.lineWidth =
+            field->hasFrame()
+                ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+                : 0;
+        const QRect area = field->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                               .marginsRemoved(field->textMargins());
+        if (area.height() < field->fontMetrics().height())
+            clipped << QStringLiteral("%1 in %2 (%3 < %4)")
+                           .arg(field->objectName(), field->parentWidget()->objectName())
+                           .arg(area.height())
+                           .arg(field->fontMetrics().height());
+    }
+    return clipped;
+}
+
 } // namespace
 
 class TestLargerFonts : public QObject {
@@ -102,6 +136,8 @@ void TestLargerFonts::main_window_shows_every_caption() {
     QCOMPARE(window.size(), QSize(600, 600));
     const QStringList cut = cut_captions(&window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+    const QStringList clipped = clipped_texts(&window);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
     for (QWidget *child : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(window.rect().contains(child->geometry()), qPrintable(child->objectName()));
     // A unit chosen from the list shows its start, and its whole name in the tool tip when the
@@ -142,6 +178,11 @@ void TestLargerFonts::dialogs_show_every_caption() {
     for (QDialog *dialog : std::initializer_list<QDialog *>{&options, &units, &finder, &custom}) {
         const QStringList cut = cut_captions(dialog);
         QVERIFY2(cut.isEmpty(), qPrintable(dialog->objectName() + ": " + cut.join("; ")));
+        // Boxes lay out their fields once shown.
+        dialog->show();
+        const QStringList clipped = clipped_texts(dialog);
+        dialog->hide();
+        QVERIFY2(clipped.isEmpty(), qPrintable(dialog->objectName() + ": " + clipped.join("; ")));
         for (QWidget *child : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (!child->isWindow())
                 QVERIFY2(dialog->rect().contains(child->geometry()),

@@ -6,6 +6,7 @@
 #include "catalogue.h"
 #include "conversion.h"
 #include "custom_unit_records.h"
+#include "exact.h"
 #include "panel_model.h"
 #include "value_entry.h"
 
@@ -267,6 +268,8 @@ class TestUnitArithmetic : public QObject {
     void halves_round_away_from_zero_data();
     void halves_round_away_from_zero();
     void sums_and_factors_are_exact();
+    void decimals_read_exactly_data();
+    void decimals_read_exactly();
 };
 
 void TestUnitArithmetic::every_unit_has_its_published_value_data() {
@@ -465,6 +468,42 @@ void TestUnitArithmetic::sums_and_factors_are_exact() {
     const std::optional<Exact> feet =
         units::convert(Category::Distance, Side::Metric, "Tenth", "Feet", Exact(3), custom);
     QVERIFY(feet && *feet == Exact(3, 10));
+}
+
+// Decimal texts as the fraction they write, on both sides of the machine-word shortcut.
+void TestUnitArithmetic::decimals_read_exactly_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fraction");
+    QTest::newRow("whole") << "2"
+                           << "2";
+    QTest::newRow("point") << "0.3048"
+                           << "381/1250";
+    QTest::newRow("leading zeros") << "000.500"
+                                   << "1/2";
+    QTest::newRow("18 digits") << "123456789012345678"
+                               << "123456789012345678";
+    QTest::newRow("19 digits") << "1234567890123456789"
+                               << "1234567890123456789";
+    QTest::newRow("20 digits") << "99999999999999999999"
+                               << "99999999999999999999";
+    QTest::newRow("19 decimals") << "0.0000000000000000001"
+                                 << "1/10000000000000000000";
+    QTest::newRow("20 decimals") << "0.00000000000000000001"
+                                 << "1/100000000000000000000";
+    QTest::newRow("exponent") << "1.5e-3"
+                              << "3/2000";
+    QTest::newRow("positive exponent") << "2e3"
+                                       << "2000";
+    QTest::newRow("zero") << "0.000"
+                          << "0";
+}
+
+void TestUnitArithmetic::decimals_read_exactly() {
+    QFETCH(QString, text);
+    QFETCH(QString, fraction);
+    const std::optional<Exact> read = units::exact_decimal(text.toStdString());
+    QVERIFY(read);
+    QCOMPARE(QString::fromStdString(read->get_str()), fraction);
 }
 
 QTEST_APPLESS_MAIN(TestUnitArithmetic)

@@ -1,5 +1,7 @@
 #include "escape_key.h"
 
+#include "unit_lists.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -11,8 +13,13 @@ escape_key::escape_key(QWidget *window, const std::vector<QComboBox *> &boxes,
     : QObject(window), start_afresh_(std::move(start_afresh)) {
     auto *key = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     connect(key, &QShortcut::activated, this, [this] { start_afresh_(); });
-    for (QComboBox *box : boxes)
-        box->view()->installEventFilter(this);
+    // Each list is made when first opened; its view takes the filter then.
+    for (QComboBox *box : boxes) {
+        if (auto *unit_list = qobject_cast<unit_box *>(box))
+            unit_list->set_popup_key_filter(this);
+        else
+            box->view()->installEventFilter(this);
+    }
 }
 
 bool escape_key::eventFilter(QObject *watched, QEvent *event) {

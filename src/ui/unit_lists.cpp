@@ -196,7 +196,7 @@ void unit_lists::add_custom_units() {
     const units::ShownOrder order;
     for (const units::CategoryRow &category : units::category_table()) {
         QStringList &names = panel_names[std::size_t(category.category)];
-        units::sort_in_shown_order(names);
+        order.sort(names);
         sorted_custom_names_[std::size_t(category.category)] = names;
         for (QComboBox *box : boxes_[std::size_t(category.category)]) {
             auto *model = qobject_cast<unit_list_model *>(box->model());
@@ -204,8 +204,11 @@ void unit_lists::add_custom_units() {
                 continue;
             // A name the box lists already (a catalogue unit's) is not listed twice.
             QStringList own = names;
-            for (const QString &name : model->listed_names())
-                own.removeAll(name);
+            const QSet<QString> &seen = panel_seen[std::size_t(category.category)];
+            for (const QString &name : model->listed_names()) {
+                if (seen.contains(name))
+                    own.removeAll(name);
+            }
             // Every box keeps its text (and so its chosen unit) while its items change.
             const QSignalBlocker quiet(box);
             const QString text = box->currentText();
@@ -300,5 +303,7 @@ void unit_box::name_list() {
 void unit_box::showPopup() {
     unit_lists::fit(this);
     name_list();
+    if (popup_key_filter_)
+        view()->installEventFilter(popup_key_filter_);
     QComboBox::showPopup();
 }

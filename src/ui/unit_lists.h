@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QComboBox>
+#include <QPointer>
 
 // The twelve unit lists, two per panel: which units each offers (the catalogue's in the order
 // of the language in use, those hidden or of the other system taken out, the user's own after
@@ -66,7 +67,13 @@ class unit_box : public QComboBox {
   public:
     explicit unit_box(QWidget *parent = nullptr);
     void showPopup() override;
+    // Watches the keys of the list's view, from when the list is first opened: making the view
+    // sooner would cost every start.
+    void set_popup_key_filter(QObject *filter) { popup_key_filter_ = filter; }
     // The list is heard by the box's panel and side ("Speed, metric unit: list"). Named when it
     // is first shown or reached, as it is made only then.
     void name_list();
+
+  private:
+    QPointer<QObject> popup_key_filter_;
 };

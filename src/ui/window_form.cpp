@@ -277,6 +277,25 @@ void window_form::name(QWidget *window, const Panels &panels, const WindowContro
 void window_form::fit_to_font(const Panels &panels, const WindowControls &controls) {
     // At the default font everything stands where it always has; a larger desktop font widens
     // a caption into the free space beside it instead of cutting it off.
+    // Taller where the font needs it, from its ascent and descent: the fields, boxes and spin box
+    // downwards, the captions above them and the buttons upwards, so that no letter is cut at
+    // its foot and the rows keep their gaps.
+    for (const PanelWidgets &each : panels) {
+        fit_text::taller(each.title, fit_text::needed_height(each.title), fit_text::Grow::up);
+        for (QWidget *field :
+             {static_cast<QWidget *>(each.english_value), static_cast<QWidget *>(each.metric_value),
+              static_cast<QWidget *>(each.english_box), static_cast<QWidget *>(each.metric_box)})
+            fit_text::taller(field, fit_text::needed_height(field), fit_text::Grow::down);
+    }
+    fit_text::taller(controls.precision_caption,
+                     fit_text::needed_height(controls.precision_caption), fit_text::Grow::up);
+    fit_text::taller(controls.precision, fit_text::needed_height(controls.precision),
+                     fit_text::Grow::down);
+    fit_text::taller(controls.by_line, fit_text::needed_height(controls.by_line),
+                     fit_text::Grow::up);
+    for (QPushButton *button : {controls.about, controls.all_units, controls.help,
+                                controls.settings, controls.quit, controls.convert_text})
+        fit_text::taller(button, fit_text::needed_height(button), fit_text::Grow::up);
     for (const PanelWidgets &each : panels)
         fit_text::rightwards(each.title, 360);
     fit_text::rightwards(controls.precision_caption, 360);

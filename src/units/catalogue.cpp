@@ -747,15 +747,14 @@ namespace {
 // and volume "Ounces" in English) keep their order. English names are plain letters: compared
 // without collation data, which a start in English then never loads.
 std::vector<const UnitRow *> by_shown_name(std::vector<const UnitRow *> rows) {
-    const ShownOrder order;
-    // Each name translated and keyed once, not once per comparison.
+    const ShownOrder before;
+    // Each name translated once, not once per comparison.
     std::vector<std::pair<QString, const UnitRow *>> keyed;
     keyed.reserve(rows.size());
     for (const UnitRow *unit : rows)
-        keyed.emplace_back(ShownOrder::key(shown_name(*unit)), unit);
-    std::stable_sort(keyed.begin(), keyed.end(), [&order](const auto &a, const auto &b) {
-        return order.keys_before(a.first, b.first);
-    });
+        keyed.emplace_back(shown_name(*unit), unit);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [&before](const auto &a, const auto &b) { return before(a.first, b.first); });
     for (std::size_t i = 0; i < rows.size(); ++i)
         rows[i] = keyed[i].second;
     return rows;
@@ -775,31 +774,41 @@ ShownOrder::ShownOrder() {
 
 ShownOrder::~ShownOrder() = default;
 
-QString ShownOrder::key(const QString &name) {
-    // Squares and cubes as the digits they are read as.
-    return find_sort_key(name);
-}
-
-bool ShownOrder::keys_before(const QString &a, const QString &b) const {
-    return (collation_ ? collation_->collator.compare(a, b) : a.compare(b, Qt::CaseInsensitive)) <
-           0;
-}
-
 bool ShownOrder::operator()(const QString &a, const QString &b) const {
-    return keys_before(key(a), key(b));
+    // Squares and cubes as the digits they are read as.
+    const QString first = find_sort_key(a), second = find_sort_key(b);
+    return (collation_ ? collation_->collator.compare(first, second)
+                       : first.compare(second, Qt::CaseInsensitive)) < 0;
 }
 
-void sort_in_shown_order(QStringList &names) {
-    const ShownOrder order;
-    std::vector<std::pair<QString, QString>> keyed;
-    keyed.reserve(std::size_t(names.size()));
-    for (const QString &name : std::as_const(names))
-        keyed.emplace_back(ShownOrder::key(name), name);
-    std::stable_sort(keyed.begin(), keyed.end(), [&order](const auto &a, const auto &b) {
-        return order.keys_before(a.first, b.first);
-    });
-    for (qsizetype i = 0; i < names.size(); ++i)
-        names[i] = keyed[std::size_t(i)].second;
+void ShownOrder::sort(QStringList &names) const {
+    // Thousands of the user's own units: each keyed once, the keys compared as bytes.
+    const auto sorted_by = [&names](auto keys) {
+        std::vector<qsizetype> order(std::size_t(names.size()));
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = qsizetype(i);
+        std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
+            return keys[std::size_t(a)].compare(keys[std::size_t(b)]) < 0;
+        });
+        QStringList sorted;
+        sorted.reserve(names.size());
+        for (qsizetype i : order)
+            sorted << names[i];
+        names = std::move(sorted);
+    };
+    if (collation_) {
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(std::size_t(names.size()));
+        for (const QString &name : std::as_const(names))
+            keys.push_back(collation_->collator.sortKey(find_sort_key(name)));
+        sorted_by(std::move(keys));
+    } else {
+        std::vector<QString> keys;
+        keys.reserve(std::size_t(names.size()));
+        for (const QString &name : std::as_const(names))
+            keys.push_back(find_sort_key(name).toCaseFolded());
+        sorted_by(std::move(keys));
+    }
 }
 
 std::vector<const UnitRow *> units_in_shown_order(Category category) {

@@ -84,16 +84,13 @@ class ShownOrder {
     ShownOrder(const ShownOrder &) = delete;
     ShownOrder &operator=(const ShownOrder &) = delete;
     bool operator()(const QString &a, const QString &b) const;
-    // The same for names already turned into their sort keys, for sorting many.
-    static QString key(const QString &name);
-    bool keys_before(const QString &a, const QString &b) const;
+    // Sorts many names, each keyed once.
+    void sort(QStringList &names) const;
 
   private:
     struct Collation;
     std::unique_ptr<Collation> collation_; // none for English: plain case-blind comparison
 };
-// Names sorted as the lists show them.
-void sort_in_shown_order(QStringList &names);
 
 // The text as matching ignores them: without accents or case ("Mètres" and "metres" alike).
 QString folded(const QString &text);

@@ -206,9 +206,11 @@ template <typename Take> qsizetype read_records(const QString &stored, Take take
         // The factor may hold nines itself: its end is the nine that a unit of the category
         // follows, and then the end or the next record. Failing that, the first unit that
         // follows any nine: the record is read and what comes after it is not.
+        // Each reading's factor is kept once and moved on, never copied: thousands of records
+        // are read at every start.
         struct Reading {
             qsizetype end = -1;
-            Exact factor;
+            std::optional<Exact> factor;
             const QString *base = nullptr;
         };
         Reading found;
@@ -227,7 +229,7 @@ template <typename Take> qsizetype read_records(const QString &stored, Take take
         const qsizetype last_nine = first_nine + 1 + max_factor_length;
         for (qsizetype nine = next_nine(stored, first_nine + 1); nine >= 0 && nine <= last_nine;
              nine = next_nine(stored, nine + 1)) {
-            const std::optional<Exact> factor =
+            std::optional<Exact> factor =
                 exact_factor(QStringView(stored).mid(first_nine + 1, nine - first_nine - 1));
             if (!factor)
                 continue;
@@ -237,23 +239,23 @@ template <typename Take> qsizetype read_records(const QString &stored, Take take
                 if (rest.size() < choice.size() || rest.front() != choice.front() ||
                     !std::equal(choice.begin(), choice.end(), rest.begin()))
                     continue;
-                const Reading reading{nine + 1 + choice.size(), *factor, &base};
-                if (reading.end == stored.size() || word_at(reading.end).category) {
-                    found = reading;
+                const qsizetype end = nine + 1 + choice.size();
+                if (end == stored.size() || word_at(end).category) {
+                    found = Reading{end, std::move(factor), &base};
                     break;
                 }
                 if (before_garbage.end < 0)
-                    before_garbage = reading;
+                    before_garbage = Reading{end, factor, &base};
             }
             if (found.end >= 0)
                 break;
         }
         if (found.end < 0)
-            found = before_garbage;
+            found = std::move(before_garbage);
         if (found.end < 0 || name_length == 0)
             break;
         take(CustomUnit{*category, QString(stored.constData() + name_start, name_length),
-                        found.factor, *found.base},
+                        std::move(*found.factor), *found.base},
              position, found.end - position);
         position = found.end;
     }

@@ -54,6 +54,20 @@ std::optional<Exact> exact_decimal(std::string_view text) {
         return std::nullopt;
     if (leading < -330)
         return Exact(0);
+    // Nearly every text ("2", "0.3048") fits in machine words: one fraction, made in place.
+    const long scale = exponent - fraction_digits;
+    if (digits.size() - first <= 18 && scale >= -19 && scale <= 0) {
+        unsigned long numerator = 0;
+        for (std::size_t d = first; d < digits.size(); ++d)
+            numerator = numerator * 10 + unsigned(digits[d] - '0');
+        unsigned long denominator = 1;
+        for (long d = 0; d < -scale; ++d)
+            denominator *= 10;
+        Exact value;
+        mpq_set_ui(value.get_mpq_t(), numerator, denominator);
+        mpq_canonicalize(value.get_mpq_t());
+        return value;
+    }
     Exact value(mpz_class(digits.substr(first), 10));
     value *= power_of_ten(exponent - fraction_digits);
     return value;

@@ -183,6 +183,7 @@ void custom_units::fit_to_font() {
     pushButton18_2->move(std::max(290, box_width - 10 - pushButton18_2->width()),
                          std::max(310, box_height + 10));
     resize(QSize(373, 346).expandedTo(minimumSizeHint()));
+    fit_text::fit_heights(this);
     fit_text::contain_children(this);
 }
 

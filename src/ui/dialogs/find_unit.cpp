@@ -77,6 +77,7 @@ find_unit::find_unit(QWidget *parent, const char *name, bool modal, Qt::WindowFl
     // Close keeps its right edge, Use stands left of it.
     fit_text::leftwards(pushButton18_2);
     fit_text::leftwards(use_button);
+    fit_text::fit_heights(this);
     use_button->move(pushButton18_2->x() - 10 - use_button->width(), use_button->y());
     resize(QSize(600, 229).expandedTo(minimumSizeHint()));
     connect(pushButton18_2, &QPushButton::clicked, this, &QWidget::close);

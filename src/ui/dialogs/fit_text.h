@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 #include <algorithm>
@@ -25,6 +30,39 @@ inline int needed_width(const QWidget *widget) {
     return widget->sizeHint().width();
 }
 
+// The height the widget's text needs: the font's ascent and descent, with the frame and margins
+// the style puts around them in a field, a box or a button.
+inline int needed_height(const QWidget *widget) {
+    const int text = widget->fontMetrics().height();
+    if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget))
+        return std::max(widget->sizeHint().height(), text + 6);
+    if (const auto *box = qobject_cast<const QComboBox *>(widget)) {
+        // From the text height alone: the box's own size hint measures every item's width.
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        return std::max(
+            box->style()
+                ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(0, text + 2), box)
+                .height(),
+            text + 6);
+    }
+    if (qobject_cast<const QPushButton *>(widget))
+        return text + 2 * widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
+    return text;
+}
+
+enum class Grow { up, down };
+
+// Taller when `height` needs it: its top edge kept (down) or its bottom edge (up).
+inline void taller(QWidget *widget, int height, Grow grow) {
+    const QRect place = widget->geometry();
+    if (height <= place.height())
+        return;
+    widget->setGeometry(place.x(), grow == Grow::down ? place.y() : place.bottom() + 1 - height,
+                        place.width(), height);
+}
+
 // Grows to the right, up to x = limit.
 inline void rightwards(QWidget *widget, int limit = INT_MAX) {
     const QRect place = widget->geometry();
@@ -41,6 +79,28 @@ inline void leftwards(QWidget *widget, int limit = 0) {
     if (wanted > place.width()) {
         const int left = std::max(limit, place.right() + 1 - wanted);
         widget->setGeometry(left, place.y(), place.right() + 1 - left, place.height());
+    }
+}
+
+// Every caption, field, box and spin box of a dialog as tall as its font needs, grown about its
+// middle, so that it keeps its place between its neighbours.
+inline void fit_heights(QWidget *dialog) {
+    for (QWidget *widget : dialog->findChildren<QWidget *>()) {
+        const auto *label = qobject_cast<const QLabel *>(widget);
+        const bool caption = label && !label->text().isEmpty() && label->pixmap().isNull();
+        // A box's or spin box's own field follows its box.
+        const bool part = qobject_cast<QComboBox *>(widget->parentWidget()) ||
+                          qobject_cast<QAbstractSpinBox *>(widget->parentWidget());
+        const bool field = !part && (qobject_cast<const QLineEdit *>(widget) ||
+                                     qobject_cast<const QComboBox *>(widget) ||
+                                     qobject_cast<const QAbstractSpinBox *>(widget));
+        if (!caption && !field)
+            continue;
+        const QRect place = widget->geometry();
+        const int height = needed_height(widget);
+        if (height > place.height())
+            widget->setGeometry(place.x(), place.y() - (height - place.height()) / 2, place.width(),
+                                height);
     }
 }
 

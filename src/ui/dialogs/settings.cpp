@@ -69,6 +69,7 @@ settings::settings(QWidget *parent, const char *name, bool modal, Qt::WindowFlag
     cancel_button->move(cancel_x, cancel_button->y());
     ok_button->move(cancel_x - 10 - ok_button->width(), ok_button->y());
     resize(QSize(344, 218).expandedTo(minimumSizeHint()));
+    fit_text::fit_heights(this);
     fit_text::contain_children(this);
 
     connect(find_unit_button, &QPushButton::clicked, this, &settings::show_find_unit);

@@ -113,6 +113,7 @@ visible_units::visible_units(QWidget *parent, const char *name, bool modal, Qt::
     fit_text::rightwards(ok);
     fit_text::rightwards(cancel);
     resize(QSize(564 + grow, 345).expandedTo(minimumSizeHint()));
+    fit_text::fit_heights(this);
     fit_text::contain_children(this);
 
     connect(pushButton23, &QPushButton::clicked, this, &visible_units::show_area);
