@@ -11,7 +11,7 @@
 #include <QProcess>
 #include <QTimer>
 
-QDBusArgument &operator<<(QDBusArgument &argument, const remote_match &match) {
+QDBusArgument &operator<<(QDBusArgument &argument, const RemoteMatch &match) {
     argument.beginStructure();
     argument << match.id << match.text << match.icon_name << match.type << match.relevance
              << match.properties;
@@ -19,7 +19,7 @@ QDBusArgument &operator<<(QDBusArgument &argument, const remote_match &match) {
     return argument;
 }
 
-const QDBusArgument &operator>>(const QDBusArgument &argument, remote_match &match) {
+const QDBusArgument &operator>>(const QDBusArgument &argument, RemoteMatch &match) {
     argument.beginStructure();
     argument >> match.id >> match.text >> match.icon_name >> match.type >> match.relevance >>
         match.properties;
@@ -27,14 +27,14 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, remote_match &mat
     return argument;
 }
 
-QDBusArgument &operator<<(QDBusArgument &argument, const remote_action &action) {
+QDBusArgument &operator<<(QDBusArgument &argument, const RemoteAction &action) {
     argument.beginStructure();
     argument << action.id << action.text << action.icon_name;
     argument.endStructure();
     return argument;
 }
 
-const QDBusArgument &operator>>(const QDBusArgument &argument, remote_action &action) {
+const QDBusArgument &operator>>(const QDBusArgument &argument, RemoteAction &action) {
     argument.beginStructure();
     argument >> action.id >> action.text >> action.icon_name;
     argument.endStructure();
@@ -138,18 +138,18 @@ void gnome_search_provider::LaunchSearch(const QStringList &terms, uint) {
 
 krunner_runner::krunner_runner(search_answers *answers) : QObject(answers), answers_(answers) {}
 
-remote_actions krunner_runner::Actions() {
+RemoteActions krunner_runner::Actions() {
     return {{QStringLiteral("copy"), tr("Copy the answer"), QStringLiteral("edit-copy")},
             {QStringLiteral("open"), tr("Open in Velmora"), icon_name}};
 }
 
-remote_matches krunner_runner::Match(const QString &query) {
-    remote_matches matches;
+RemoteMatches krunner_runner::Match(const QString &query) {
+    RemoteMatches matches;
     const std::vector<desktop_search::Result> results =
         answers_->search().results(QStringList{query});
     double relevance = 1.0;
     for (const desktop_search::Result &result : results) {
-        remote_match match;
+        RemoteMatch match;
         match.id = result.id;
         match.text = result.answer;
         match.icon_name = icon_name;

@@ -13,7 +13,7 @@
 class QTimer;
 
 // KRunner's match and action, as its D-Bus interface spells them.
-struct remote_match {
+struct RemoteMatch {
     QString id;
     QString text;
     QString icon_name;
@@ -21,21 +21,21 @@ struct remote_match {
     double relevance = 0;
     QVariantMap properties;
 };
-using remote_matches = QList<remote_match>;
-struct remote_action {
+using RemoteMatches = QList<RemoteMatch>;
+struct RemoteAction {
     QString id;
     QString text;
     QString icon_name;
 };
-using remote_actions = QList<remote_action>;
+using RemoteActions = QList<RemoteAction>;
 
-QDBusArgument &operator<<(QDBusArgument &argument, const remote_match &match);
-const QDBusArgument &operator>>(const QDBusArgument &argument, remote_match &match);
-QDBusArgument &operator<<(QDBusArgument &argument, const remote_action &action);
-const QDBusArgument &operator>>(const QDBusArgument &argument, remote_action &action);
+QDBusArgument &operator<<(QDBusArgument &argument, const RemoteMatch &match);
+const QDBusArgument &operator>>(const QDBusArgument &argument, RemoteMatch &match);
+QDBusArgument &operator<<(QDBusArgument &argument, const RemoteAction &action);
+const QDBusArgument &operator>>(const QDBusArgument &argument, RemoteAction &action);
 
-Q_DECLARE_METATYPE(remote_match)
-Q_DECLARE_METATYPE(remote_action)
+Q_DECLARE_METATYPE(RemoteMatch)
+Q_DECLARE_METATYPE(RemoteAction)
 
 // What both objects share: the answers, the clock that ends an idle process, opening the window.
 class search_answers : public QObject {
@@ -83,8 +83,8 @@ class krunner_runner : public QObject {
     explicit krunner_runner(search_answers *answers);
 
   public slots:
-    remote_actions Actions();
-    remote_matches Match(const QString &query);
+    RemoteActions Actions();
+    RemoteMatches Match(const QString &query);
     void Run(const QString &match_id, const QString &action_id);
 
   private:

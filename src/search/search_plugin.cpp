@@ -33,10 +33,10 @@ int search_plugin::run(int &argc, char **argv) {
         display ? std::make_unique<QGuiApplication>(argc, argv)
                 : std::make_unique<QCoreApplication>(argc, argv);
     language::use();
-    qDBusRegisterMetaType<remote_match>();
-    qDBusRegisterMetaType<remote_matches>();
-    qDBusRegisterMetaType<remote_action>();
-    qDBusRegisterMetaType<remote_actions>();
+    qDBusRegisterMetaType<RemoteMatch>();
+    qDBusRegisterMetaType<RemoteMatches>();
+    qDBusRegisterMetaType<RemoteAction>();
+    qDBusRegisterMetaType<RemoteActions>();
     qDBusRegisterMetaType<QList<QVariantMap>>();
 
     QDBusConnection bus = QDBusConnection::sessionBus();
