@@ -110,6 +110,12 @@ void TestAllUnits::follows_the_panel_typed_in() {
                      .contains(value.data().toString()));
     }
     QVERIFY(!view->model()->index(row_named(view, "Miles"), 0).data(Qt::FontRole).isValid());
+    // The mark is bold type in the palette's own colours, which keep their contrast in light
+    // and dark themes alike: no colour of the model's own.
+    for (const QModelIndex &cell : {kilometers, kilometers.siblingAtColumn(1)}) {
+        QVERIFY(!cell.data(Qt::ForegroundRole).isValid());
+        QVERIFY(!cell.data(Qt::BackgroundRole).isValid());
+    }
 
     // The precision, a keystroke, a unit and another panel: the rows follow each.
     window->controls().precision->setValue(4);

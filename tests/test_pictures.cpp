@@ -1,5 +1,6 @@
 // The pictures compiled into the program, served by name.
 
+#include "field_marks.h"
 #include "image_source_factory.h"
 #include "test_support.h"
 #include "velmora.h"
@@ -111,6 +112,17 @@ void TestPictures::main_window_shows_the_pictures() {
     const QColor background = window.palette().color(QPalette::Window);
     QCOMPARE(QColor(shown.pixel(1, 1)).rgb(), background.rgb());
     QCOMPARE(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(Qt::black));
+    // On a dark desktop the arrow is drawn in the light text colour, and reads against the
+    // window as well as the black one does on a light one.
+    QPalette dark = window.palette();
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    window.setPalette(dark);
+    const QImage on_dark = window.grab(window.controls().pictures[2]->geometry()).toImage();
+    const QColor arrow(on_dark.pixel(on_dark.width() / 2, on_dark.height() / 2));
+    QVERIFY2(field_marks::contrast(arrow, dark.color(QPalette::Window)) >= 4.5,
+             qPrintable(arrow.name()));
+    QCOMPARE(QColor(on_dark.pixel(1, 1)), dark.color(QPalette::Window));
 }
 
 void TestPictures::shown_pictures_look_as_the_full_ones_data() {

@@ -417,6 +417,12 @@ bool velmora::eventFilter(QObject *watched, QEvent *event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void velmora::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && controls_.pictures.front())
+        window_form::show_pictures(this, controls_);
+}
+
 void velmora::mousePressEvent(QMouseEvent *event) {
     // Presses on the background, the titles and the pictures reach the window: start afresh.
     clear_all();

@@ -65,6 +65,8 @@ class velmora : public QWidget {
     void closeEvent(QCloseEvent *event) override;
     // Undo in a value field with nothing of its own to undo brings back what clearing emptied.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A new palette (the desktop's theme changed) redraws the pictures in its colours.
+    void changeEvent(QEvent *event) override;
 
   private slots:
     void show_about();

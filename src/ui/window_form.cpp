@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -59,6 +60,16 @@ QLabel *picture(QWidget *parent, const char *name, const char *picture_name, int
     label->setProperty("picture", QByteArray(picture_name));
     label->setScaledContents(true);
     return label;
+}
+
+// The picture's shape, every pixel in `colour` with the picture's own opacity.
+QPixmap in_colour(const QPixmap &shape, const QColor &colour) {
+    QImage painted = shape.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&painted);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(painted.rect(), colour);
+    painter.end();
+    return QPixmap::fromImage(painted);
 }
 
 void fit_unit_boxes(const Panels &panels) {
@@ -117,6 +128,7 @@ void window_form::make(QWidget *window, Panels &panels, WindowControls &controls
     precision_spin_box->setValue(2);
     auto *Precision_2 = placed<QLabel>(window, "Precision_2", 122, 402, 60, 16);
     auto *pixmapLabel3 = picture(window, "pixmapLabel3", "arrow.png", 240, 30, 140, 13);
+    pixmapLabel3->setProperty("shape", true);
     auto *Help_button = placed<QPushButton>(window, "Help_button", 330, 550, 80, 23);
     auto *settings_button = placed<QPushButton>(window, "settings_button", 416, 550, 80, 23);
     auto *pixmapLabel2 = picture(window, "pixmapLabel2", "metric.png", 430, 10, 127, 35);
@@ -345,7 +357,14 @@ void window_form::show_pictures(QWidget *window, const WindowControls &controls)
         // The side captions are words: english_de.png in German, and so on.
         QPixmap picture = image_source_factory::shown(QString(name).replace(
             QLatin1String(".png"), QLatin1Char('_') + language::current() + QLatin1String(".png")));
-        label->setPixmap(picture.isNull() ? image_source_factory::shown(name) : picture);
+        if (picture.isNull())
+            picture = image_source_factory::shown(name);
+        // The double arrow is a black shape: drawn in the window's text colour, it stays in
+        // sight on a dark desktop as the captions do.
+        const QColor ink = window->palette().color(QPalette::WindowText);
+        if (label->property("shape").toBool() && ink != QColor(Qt::black))
+            picture = in_colour(picture, ink);
+        label->setPixmap(picture);
     }
 }
 
