@@ -60,7 +60,14 @@ QStringList cut_captions(QWidget *window) {
 QStringList clipped_texts(QWidget *window) {
     QStringList clipped;
     for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (!label->text().isEmpty() && label->pixmap().isNull() &&
+        // A caption set on its foot may lose the blank top of its line, never a letter's top.
+        const QFontMetrics metrics = label->fontMetrics();
+        const bool on_its_foot = label->alignment() & Qt::AlignBottom;
+        const bool letters_whole =
+            on_its_foot &&
+            label->height() - metrics.descent() + metrics.tightBoundingRect(label->text()).top() >=
+                0;
+        if (!label->text().isEmpty() && label->pixmap().isNull() && !letters_whole &&
             label->height() < label->fontMetrics().height())
             clipped << QStringLiteral("%1 (%2 < %3)")
                            .arg(label->objectName())
@@ -138,6 +145,18 @@ void TestLargerFonts::main_window_shows_every_caption() {
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
     const QStringList clipped = clipped_texts(&window);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+    // No title runs under the fields and boxes of the row above it.
+    for (const units::CategoryRow &row : units::category_table()) {
+        const QRect title = window.panel(row.category).title->geometry();
+        for (const units::CategoryRow &other : units::category_table()) {
+            const PanelWidgets widgets = window.panel(other.category);
+            for (QWidget *field : {static_cast<QWidget *>(widgets.english_value),
+                                   static_cast<QWidget *>(widgets.english_box)})
+                QVERIFY2(!title.intersects(field->geometry()),
+                         qPrintable(window.panel(row.category).title->objectName() + " over " +
+                                    field->objectName()));
+        }
+    }
     for (QWidget *child : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(window.rect().contains(child->geometry()), qPrintable(child->objectName()));
     // A unit chosen from the list shows its start, and its whole name in the tool tip when the

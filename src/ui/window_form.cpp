@@ -289,16 +289,32 @@ void window_form::name(QWidget *window, const Panels &panels, const WindowContro
 void window_form::fit_to_font(const Panels &panels, const WindowControls &controls) {
     // At the default font everything stands where it always has; a larger desktop font widens
     // a caption into the free space beside it instead of cutting it off.
-    // Taller where the font needs it, from its ascent and descent: the fields, boxes and spin box
-    // downwards, the captions above them and the buttons upwards, so that no letter is cut at
-    // its foot and the rows keep their gaps.
-    for (const PanelWidgets &each : panels) {
-        fit_text::taller(each.title, fit_text::needed_height(each.title), fit_text::Grow::up);
+    // Taller where the font needs it, from its ascent and descent. The rows stand at fixed
+    // places: a row's fields and boxes grow downwards first, as far as the next row's title, and
+    // that title grows upwards into what is left; a title still too low for its font keeps the
+    // foot of its letters, losing the blank top of its line.
+    for (std::size_t row = 0; row < panels.size(); ++row) {
+        const PanelWidgets &each = panels[row];
+        const int floor = row + 1 < panels.size() ? panels[row + 1].title->y() - 1 : INT_MAX;
+        int bottom = 0;
         for (QWidget *field :
              {static_cast<QWidget *>(each.english_value), static_cast<QWidget *>(each.metric_value),
-              static_cast<QWidget *>(each.english_box), static_cast<QWidget *>(each.metric_box)})
-            fit_text::taller(field, fit_text::needed_height(field), fit_text::Grow::down);
+              static_cast<QWidget *>(each.english_box), static_cast<QWidget *>(each.metric_box)}) {
+            fit_text::taller(field, std::min(fit_text::needed_height(field), floor - field->y()),
+                             fit_text::Grow::down);
+            bottom = std::max(bottom, field->geometry().bottom());
+        }
+        if (row + 1 < panels.size()) {
+            QLabel *next = panels[row + 1].title;
+            const int room = next->geometry().bottom() - bottom;
+            fit_text::taller(next, std::min(fit_text::needed_height(next), room),
+                             fit_text::Grow::up);
+            if (next->height() < fit_text::needed_height(next))
+                next->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        }
     }
+    fit_text::taller(panels.front().title, fit_text::needed_height(panels.front().title),
+                     fit_text::Grow::up);
     fit_text::taller(controls.precision_caption,
                      fit_text::needed_height(controls.precision_caption), fit_text::Grow::up);
     fit_text::taller(controls.precision, fit_text::needed_height(controls.precision),

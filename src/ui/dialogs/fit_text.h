@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QWidget>
 
 #include <algorithm>
@@ -34,19 +35,31 @@ inline int needed_width(const QWidget *widget) {
 // the style puts around them in a field, a box or a button.
 inline int needed_height(const QWidget *widget) {
     const int text = widget->fontMetrics().height();
-    if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget))
-        return std::max(widget->sizeHint().height(), text + 6);
+    if (const auto *field = qobject_cast<const QLineEdit *>(widget)) {
+        // The line the field draws its text in, and what its style puts around it.
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.lineWidth =
+            field->hasFrame()
+                ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+                : 0;
+        const QRect area = field->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                               .marginsRemoved(field->textMargins());
+        return text + field->height() - area.height();
+    }
     if (const auto *box = qobject_cast<const QComboBox *>(widget)) {
-        // From the text height alone: the box's own size hint measures every item's width.
+        // Its field, and the frame around it; from the text height alone: the box's own size
+        // hint measures every item's width.
         QStyleOptionComboBox option;
         option.initFrom(box);
         option.editable = box->isEditable();
-        return std::max(
-            box->style()
-                ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(0, text + 2), box)
-                .height(),
-            text + 6);
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, box);
+        return text + box->height() - field.height();
     }
+    if (qobject_cast<const QAbstractSpinBox *>(widget))
+        return std::max(widget->sizeHint().height(), text + 6);
     if (qobject_cast<const QPushButton *>(widget))
         return text + 2 * widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
     return text;
