@@ -1501,6 +1501,10 @@ Möchten Sie sie herunterladen?
         <source>The signed description gives the version &quot;%1&quot;, which is no plain version number such as 1.2, so the download was not started; it was deleted.</source>
         <translation>Die signierte Beschreibung nennt die Version „%1“, die keine einfache Versionsnummer wie 1.2 ist; der Download wurde deshalb nicht gestartet und gelöscht.</translation>
     </message>
+    <message>
+        <source>Velmora could not check the signature of the new version, because its signature library (libsodium) could not start on this computer. The download was not started; this is a fault of the installation, not of the download.</source>
+        <translation>Velmora konnte die Signatur der neuen Version nicht prüfen, weil seine Signaturbibliothek (libsodium) auf diesem Computer nicht starten konnte. Der Download wurde nicht gestartet; das ist ein Fehler der Installation, nicht des Downloads.</translation>
+    </message>
 </context>
 <context>
     <name>velmora</name>
@@ -1683,6 +1687,10 @@ vorschlagen möchten, schreiben Sie mir bitte an %3</translation>
     <message>
         <source>Velmora reads numbers, fractions like 3/4, mixed numbers like 1 1/2 and sums like 2+3; feet and inches like 5&apos;6&quot; in the Distance panel.</source>
         <translation>Velmora liest Zahlen, Brüche wie 3/4, gemischte Zahlen wie 1 1/2 und Summen wie 2+3; Fuß und Zoll wie 5&apos;6&quot; im Bereich Länge.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot check for updates: %1</source>
+        <translation>Velmora kann nicht nach Aktualisierungen suchen: %1</translation>
     </message>
 </context>
 <context>

@@ -1490,6 +1490,10 @@ Do you want to download it?
         <source>The signed description gives the version &quot;%1&quot;, which is no plain version number such as 1.2, so the download was not started; it was deleted.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Velmora could not check the signature of the new version, because its signature library (libsodium) could not start on this computer. The download was not started; this is a fault of the installation, not of the download.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora</name>
@@ -1667,6 +1671,10 @@ improvements, please contact me at %3</source>
     </message>
     <message>
         <source>Velmora reads numbers, fractions like 3/4, mixed numbers like 1 1/2 and sums like 2+3; feet and inches like 5&apos;6&quot; in the Distance panel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora cannot check for updates: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

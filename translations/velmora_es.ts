@@ -1501,6 +1501,10 @@ Do you want to download it?
         <source>The signed description gives the version &quot;%1&quot;, which is no plain version number such as 1.2, so the download was not started; it was deleted.</source>
         <translation>La descripción firmada da la versión «%1», que no es un número de versión sencillo como 1.2, así que la descarga no se ha iniciado y se ha borrado.</translation>
     </message>
+    <message>
+        <source>Velmora could not check the signature of the new version, because its signature library (libsodium) could not start on this computer. The download was not started; this is a fault of the installation, not of the download.</source>
+        <translation>Velmora no pudo comprobar la firma de la nueva versión porque su biblioteca de firmas (libsodium) no pudo iniciarse en este equipo. La descarga no se inició; es un fallo de la instalación, no de la descarga.</translation>
+    </message>
 </context>
 <context>
     <name>velmora</name>
@@ -1683,6 +1687,10 @@ mejoras, escríbame a %3</translation>
     <message>
         <source>Velmora reads numbers, fractions like 3/4, mixed numbers like 1 1/2 and sums like 2+3; feet and inches like 5&apos;6&quot; in the Distance panel.</source>
         <translation>Velmora lee números, fracciones como 3/4, números mixtos como 1 1/2 y sumas como 2+3; pies y pulgadas como 5&apos;6&quot; en el panel Distancia.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot check for updates: %1</source>
+        <translation>Velmora no puede buscar actualizaciones: %1</translation>
     </message>
 </context>
 <context>

@@ -1501,6 +1501,10 @@ Voulez-vous la télécharger&#xa0;?
         <source>The signed description gives the version &quot;%1&quot;, which is no plain version number such as 1.2, so the download was not started; it was deleted.</source>
         <translation>La description signée donne la version «&#xa0;%1&#xa0;», qui n’est pas un simple numéro de version comme 1.2&#xa0;; le téléchargement n’a donc pas été lancé et a été supprimé.</translation>
     </message>
+    <message>
+        <source>Velmora could not check the signature of the new version, because its signature library (libsodium) could not start on this computer. The download was not started; this is a fault of the installation, not of the download.</source>
+        <translation>Velmora n’a pas pu vérifier la signature de la nouvelle version, car sa bibliothèque de signature (libsodium) n’a pas pu démarrer sur cet ordinateur. Le téléchargement n’a pas été lancé&#xa0;; c’est un défaut de l’installation, pas du téléchargement.</translation>
+    </message>
 </context>
 <context>
     <name>velmora</name>
@@ -1683,6 +1687,10 @@ des améliorations, écrivez-moi à %3</translation>
     <message>
         <source>Velmora reads numbers, fractions like 3/4, mixed numbers like 1 1/2 and sums like 2+3; feet and inches like 5&apos;6&quot; in the Distance panel.</source>
         <translation>Velmora lit les nombres, les fractions comme 3/4, les nombres fractionnaires comme 1 1/2 et les sommes comme 2+3&#xa0;; les pieds et pouces comme 5&apos;6&quot; dans le panneau Distance.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot check for updates: %1</source>
+        <translation>Velmora ne peut pas rechercher de mises à jour&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -10,16 +10,6 @@
 
 namespace {
 
-bool safe_to_load(const QFileInfo &file) {
-    for (const QFileInfo &part : {file, QFileInfo(file.absolutePath())}) {
-        const uint owner = part.ownerId();
-        if ((owner != 0 && owner != uint(geteuid())) ||
-            part.permissions() & (QFile::WriteGroup | QFile::WriteOther))
-            return false;
-    }
-    return true;
-}
-
 // The running program's folder, from the kernel: no application object is needed.
 QString program_folder() {
     return QFileInfo(QStringLiteral("/proc/self/exe"))
@@ -29,6 +19,19 @@ QString program_folder() {
 
 } // namespace
 
+QString module_refusal(const QString &path) {
+    const QFileInfo file(path);
+    for (const QFileInfo &part : {file, QFileInfo(file.absolutePath())}) {
+        const uint owner = part.ownerId();
+        if (owner != 0 && owner != uint(geteuid()))
+            return QStringLiteral("%1 belongs to another user (%2)")
+                .arg(part.absoluteFilePath(), part.owner());
+        if (part.permissions() & QFile::WriteOther)
+            return QStringLiteral("%1 may be changed by any user").arg(part.absoluteFilePath());
+    }
+    return QString();
+}
+
 QObject *load_program_module(const QString &file_name, QString &why_not) {
     const QString folder = program_folder();
     QStringList tried;
@@ -36,9 +39,8 @@ QObject *load_program_module(const QString &file_name, QString &why_not) {
         const QFileInfo file(place + QLatin1Char('/') + file_name);
         if (!file.isFile())
             continue;
-        if (!safe_to_load(file)) {
-            tried
-                << QStringLiteral("%1: may be changed by other users").arg(file.absoluteFilePath());
+        if (const QString refusal = module_refusal(file.absoluteFilePath()); !refusal.isEmpty()) {
+            tried << refusal;
             continue;
         }
         // Never unloaded: the module's code runs until the program ends.

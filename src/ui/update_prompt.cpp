@@ -81,6 +81,12 @@ void update_prompt::reject(updater::Rejection why) {
         reason = tr("The signature of the new version could not be downloaded, so it was not "
                     "started. Nothing was installed.");
         break;
+    case updater::Rejection::cannot_check:
+        reason = tr("Velmora could not check the signature of the new version, because its "
+                    "signature library (libsodium) could not start on this computer. The "
+                    "download was not started; this is a fault of the installation, not of the "
+                    "download.");
+        break;
     case updater::Rejection::not_signed:
         reason = tr("The downloaded update is not signed by its maker and was not started.");
         break;

@@ -9,10 +9,17 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 // What the reply may hold before it is read: memory stays small whatever the server sends.
 constexpr qint64 read_buffer_bytes = 256 * 1024;
+
+// Why the module could not be loaded; empty while it is, or has not been tried.
+QString &module_fault() {
+    static QString fault;
+    return fault;
+}
 
 // Loaded at the first transfer, and kept.
 http_backend *network_module() {
@@ -21,7 +28,10 @@ http_backend *network_module() {
         QObject *root = load_program_module(QStringLiteral(VELMORA_NETWORK_MODULE), why_not);
         if (auto *backend = qobject_cast<http_backend *>(root))
             return backend;
-        qWarning("velmora: no network module, so no update check: %s", qPrintable(why_not));
+        if (root)
+            why_not = QStringLiteral("%1 is no network module").arg(VELMORA_NETWORK_MODULE);
+        module_fault() = why_not;
+        std::fprintf(stderr, "velmora: the update check cannot run: %s\n", qPrintable(why_not));
         return nullptr;
     }();
     return module;
@@ -29,6 +39,10 @@ http_backend *network_module() {
 } // namespace
 
 http_transfer::http_transfer(QObject *parent) : QObject(parent) {}
+
+QString http_transfer::why_unavailable() {
+    return network_module() ? QString() : module_fault();
+}
 
 http_transfer::~http_transfer() = default;
 

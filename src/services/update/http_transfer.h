@@ -24,6 +24,10 @@ class http_transfer : public QObject {
     explicit http_transfer(QObject *parent = nullptr);
     ~http_transfer() override;
 
+    // Why no transfer can run in this installation (its network module cannot be loaded, and
+    // why); empty when transfers can run. Loads the module when not yet loaded.
+    static QString why_unavailable();
+
     // `destination` may be null or not open: the body is then read and discarded.
     void get(const QString &host, quint16 port, const QString &path, QIODevice *destination,
              qint64 max_bytes);

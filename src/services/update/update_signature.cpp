@@ -128,6 +128,8 @@ std::optional<QVersionNumber> plain_version(const QString &text) {
 Verdict check_release(const QString &path, const QString &file_name, const QString &current_version,
                       const QByteArray &signed_manifest, const QByteArray &public_key,
                       Manifest *manifest_out) {
+    if (!sodium_ready())
+        return Verdict::cannot_check;
     if (signed_manifest.size() <= signature_bytes ||
         signed_manifest.size() > signature_bytes + largest_manifest)
         return Verdict::bad_signature;

@@ -38,7 +38,17 @@ std::optional<Manifest> describe_file(const QString &path);
 // The .sig file's content for a manifest.
 QByteArray sign_manifest(const Manifest &manifest, const QByteArray &secret_key);
 
-enum class Verdict { accepted, bad_signature, other_file, not_newer, wrong_content, bad_version };
+// cannot_check: the signature library could not start, so nothing was checked (a fault of the
+// installation, not of the download).
+enum class Verdict {
+    accepted,
+    bad_signature,
+    other_file,
+    not_newer,
+    wrong_content,
+    bad_version,
+    cannot_check
+};
 
 // A release's version as the manifest must write it: a plain dotted number of one to four parts
 // ("1.2", "2.0.1"), nothing before or after; nothing for any other text ("1.2junk", " 1.2",

@@ -253,6 +253,9 @@ void updater::signature_fetched(bool error) {
     case Verdict::other_file:
         reject(Rejection::other_file);
         return;
+    case Verdict::cannot_check:
+        reject(Rejection::cannot_check);
+        return;
     }
     // Verified: only now does it take its name.
     const QString setup = setup_path();

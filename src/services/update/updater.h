@@ -30,7 +30,9 @@ class updater : public QObject {
         wrong_content,
         cannot_start,
         // The manifest's version is no plain dotted number (offered_version() says what it is).
-        bad_version
+        bad_version,
+        // The signature library could not start: nothing could be checked.
+        cannot_check
     };
 
     explicit updater(QObject *parent = nullptr);
