@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVersionNumber>
@@ -486,8 +487,18 @@ void TestUpdateCheck::leftovers_of_a_killed_run_go_at_the_next_start() {
     other_program.start(QStringLiteral("sleep"), {QStringLiteral("60")});
     QVERIFY(other_program.waitForStarted());
     const QString reused = QString::number(other_program.processId());
-    const QStringList killed{"velmora_two.exe.part-" + dead, "one_two.txt.part-" + dead,
-                             "velmora_two.exe.part-" + reused};
+    QStringList killed{"velmora_two.exe.part-" + dead, "one_two.txt.part-" + dead,
+                       "velmora_two.exe.part-" + reused};
+    // The same for another user's program, whose file the kernel does not show to this user.
+    QProcess other_users_program;
+    if (geteuid() == 0 && !QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()) {
+        other_users_program.start(QStringLiteral("setpriv"),
+                                  {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                   QStringLiteral("--clear-groups"), QStringLiteral("sleep"),
+                                   QStringLiteral("60")});
+        QVERIFY(other_users_program.waitForStarted());
+        killed << "velmora_two.exe.part-" + QString::number(other_users_program.processId());
+    }
     const QStringList kept{"velmora_two.exe.part-" + alive, "notes.txt.part-" + dead,
                            "velmora_two.exe.part-x", "velmora_two.exe"};
     for (const QString &name : killed + kept) {
@@ -503,6 +514,8 @@ void TestUpdateCheck::leftovers_of_a_killed_run_go_at_the_next_start() {
         QVERIFY2(QFile::exists(name), qPrintable(name));
     other_program.kill();
     other_program.waitForFinished();
+    other_users_program.kill();
+    other_users_program.waitForFinished();
 }
 
 void TestUpdateCheck::the_configured_host_is_never_contacted() {
