@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSemaphore>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -622,6 +623,23 @@ void TestDisplayAndSettings::large_file_restores_its_newest_part() {
     QVERIFY(window.close());
     QCOMPARE(file_bytes("data.txt.old"), lines);
     QCOMPARE(file_bytes("data.txt"), shown.right(100).toUtf8());
+    window.hide();
+
+    // The same lines in UTF-16 with its mark: the newest part is read from the right code unit,
+    // and the copy kept beside it is UTF-8 like the file.
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    write_file("data.txt", QByteArray(utf16(QString::fromUtf8(lines))));
+    QFile::remove("data.txt.old");
+    ModalScript wide_script;
+    wide_script.answer(QMessageBox::Ok);
+    velmora wide_window;
+    const QString wide_shown = wide_window.controls().display->toPlainText();
+    QVERIFY(wide_shown.startsWith("line "));
+    QVERIFY(lines.endsWith(wide_shown.toUtf8()));
+    wide_window.controls().display->setPlainText(wide_shown.right(100));
+    QVERIFY(wide_window.close());
+    QCOMPARE(file_bytes("data.txt.old"), lines);
+    QCOMPARE(file_bytes("data.txt"), wide_shown.right(100).toUtf8());
 }
 
 // A file larger than the display keeps, restored or saved meanwhile by another program: only its
@@ -818,6 +836,17 @@ void TestDisplayAndSettings::mixed_bytes_keep_their_characters_data() {
                                 << QString::fromUtf8("\U0001F4CF \u00ff");
     QTest::newRow("a surrogate encoded")
         << QByteArray("\xed\xb0\x80") << QString::fromUtf8("\u00ed\u00b0\u0080");
+    // Saved by another editor in UTF-16 or UTF-32 with a byte-order mark: read as such, and
+    // saved back in UTF-8.
+    const QString wide = QString::fromUtf8("5 Kilometers = 3.11 Miles\n20 \u00b0C \U0001F4CF");
+    const auto with_mark = [&wide](QStringConverter::Encoding encoding) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder(wide));
+    };
+    QTest::newRow("UTF-16 LE") << with_mark(QStringConverter::Utf16LE) << wide;
+    QTest::newRow("UTF-16 BE") << with_mark(QStringConverter::Utf16BE) << wide;
+    QTest::newRow("UTF-32 LE") << with_mark(QStringConverter::Utf32LE) << wide;
+    QTest::newRow("UTF-32 BE") << with_mark(QStringConverter::Utf32BE) << wide;
 }
 
 void TestDisplayAndSettings::mixed_bytes_keep_their_characters() {

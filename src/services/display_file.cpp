@@ -8,13 +8,41 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 namespace display_file {
 
-// UTF-8 where the bytes are; each byte that is not part of a UTF-8 sequence is read as Latin-1,
-// so a file of UTF-8 with one stray byte keeps its "°" and "²", and no byte is lost.
+namespace {
+
+// A file saved as UTF-16 or UTF-32 by another editor says so in its first bytes.
+std::optional<QStringConverter::Encoding> wide_encoding(const QByteArray &start) {
+    if (start.startsWith(QByteArray("\xff\xfe\x00\x00", 4)))
+        return QStringConverter::Utf32LE;
+    if (start.startsWith(QByteArray("\x00\x00\xfe\xff", 4)))
+        return QStringConverter::Utf32BE;
+    if (start.startsWith("\xff\xfe"))
+        return QStringConverter::Utf16LE;
+    if (start.startsWith("\xfe\xff"))
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
+int unit_bytes(QStringConverter::Encoding encoding) {
+    return encoding == QStringConverter::Utf32LE || encoding == QStringConverter::Utf32BE ? 4 : 2;
+}
+
+} // namespace
+
+// UTF-16 or UTF-32 where a byte-order mark says so. Otherwise UTF-8 where the bytes are; each
+// byte that is not part of a UTF-8 sequence is read as Latin-1, so a file of UTF-8 with one
+// stray byte keeps its "°" and "²", and no byte is lost.
 QString decoded(const QByteArray &bytes) {
+    if (const std::optional<QStringConverter::Encoding> wide = wide_encoding(bytes)) {
+        QStringDecoder decoder(*wide);
+        return decoder(bytes);
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString whole = utf8(bytes);
     if (!utf8.hasError())
@@ -153,18 +181,31 @@ Loaded load() {
         return loaded;
     }
     loaded.stamp = stamp_of(file);
-    // A UTF-8 character takes at most 4 bytes: this many bytes hold the newest characters.
+    // A character takes at most 4 bytes: this many bytes hold the newest characters.
     constexpr qint64 tail_bytes = qint64(max_characters) * 4;
     const qint64 size = file.size();
     const bool large = size > tail_bytes;
-    if (large && !file.seek(size - tail_bytes)) {
+    const std::optional<QStringConverter::Encoding> wide = wide_encoding(file.peek(4));
+    // A wide file's tail begins at a whole code unit, counted from its start.
+    qint64 tail_start = size - tail_bytes;
+    if (wide)
+        tail_start += (unit_bytes(*wide) - tail_start % unit_bytes(*wide)) % unit_bytes(*wide);
+    if (large && !file.seek(tail_start)) {
         loaded.readable = false;
         return loaded;
     }
-    QByteArray bytes = file.read(large ? tail_bytes : size);
+    QByteArray bytes = file.read(large ? size - tail_start : size);
     if (file.error() != QFileDevice::NoError) {
         loaded.readable = false;
         loaded.reason = file.errorString();
+        return loaded;
+    }
+    if (large && wide) {
+        QStringDecoder decoder(*wide, QStringConverter::Flag::Stateless);
+        QString text = decoder(bytes);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        loaded.cut = true;
+        loaded.text = newest_part(text.right(max_characters + 1));
         return loaded;
     }
     // A tail may begin inside a UTF-8 character: its continuation bytes go.
@@ -203,6 +244,24 @@ bool keep_old_copy(bool with_file, const QString &older_lines, QString &reason) 
     QFile source(file_name());
     if (with_file && !data_folder::open_ordinary_for_reading(source, reason))
         return false;
+    // A file in UTF-16 or UTF-32 is kept in UTF-8 with the rest: the copy is one encoding.
+    if (with_file && wide_encoding(source.peek(4))) {
+        const QByteArray bytes = source.readAll();
+        if (source.error() != QFileDevice::NoError) {
+            reason = source.errorString();
+            return false;
+        }
+        QString text = decoded(bytes);
+        if (!older_lines.isEmpty() && !text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+            text += QLatin1Char('\n');
+        const QByteArray whole = (text + older_lines).toUtf8();
+        return data_folder::replace_file(
+            old_copy_name(),
+            [&whole](QFileDevice &copy, QString &why) {
+                return data_folder::write_all(copy, whole, why);
+            },
+            reason);
+    }
     const auto write = [&](QFileDevice &copy, QString &why) {
         // Copied in parts: a file of any size is kept byte for byte without being held whole.
         bool ends_with_line_break = true;
