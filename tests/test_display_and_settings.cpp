@@ -830,6 +830,8 @@ void TestDisplayAndSettings::mixed_bytes_keep_their_characters_data() {
                                     << QString::fromUtf8("20 \u00b0C, 5 m\u00b2, caf\u00e9");
     QTest::newRow("overlong form")
         << QByteArray("a\xc0\xafz") << QString::fromUtf8("a\u00c0\u00afz");
+    QTest::newRow("overlong form of three bytes")
+        << QByteArray("a\xe0\x80\xafz") << QString::fromUtf8("a\u00e0\u0080\u00afz");
     QTest::newRow("cut at the end")
         << QByteArray("\xc2\xb0\xe2\x82") << QString::fromUtf8("\u00b0\u00e2\u0082");
     QTest::newRow("four bytes") << QByteArray("\xf0\x9f\x93\x8f \xff")

@@ -320,6 +320,9 @@ void TestPanelModel::answer_text_data() {
     QTest::newRow("tiny at precision 8") << 5e-7 << 8 << "5.00000000e-7";
     QTest::newRow("rounds up to 1e-6") << 9.996e-7 << 2 << "0.00000100";
     QTest::newRow("tiny and negative below 1e-6") << -2.5e-9 << 4 << "-2.5000e-9";
+    // Below 1e-6 even precision 0 and 1 keep three significant digits.
+    QTest::newRow("tiny at precision 0") << 2.5e-9 << 0 << "2.50e-9";
+    QTest::newRow("tiny at precision 1") << 2.5e-9 << 1 << "2.50e-9";
     // Zero is never negative.
     QTest::newRow("negative zero") << -0.0 << 2 << "0.00";
 }

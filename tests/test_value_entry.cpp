@@ -101,6 +101,8 @@ void TestValueEntry::read_value_data() {
     QTest::newRow("trailing text") << "12abc" << nothing << false;
     QTest::newRow("two numbers") << "5 6" << nothing << false;
     QTest::newRow("text after second blank") << "1 1/2 3" << nothing << false;
+    // A mixed number's fraction is less than one.
+    QTest::newRow("mixed number with a whole fraction") << "1 2/2" << nothing << false;
     QTest::newRow("text after second slash") << "3/4/5" << 0.15 << false;
     QTest::newRow("blank after fraction") << "1/2 " << 0.5 << false;
     QTest::newRow("text after inch mark") << "5'6\" tall" << nothing << false;
