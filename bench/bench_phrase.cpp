@@ -39,8 +39,11 @@ void whole_text(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(whole_text)->RangeMultiplier(4)->Range(16 << 10, 1 << 20)->Complexity()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(whole_text)
+    ->RangeMultiplier(4)
+    ->Range(16 << 10, 1 << 20)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(phrase, symbols, "5 km in mi");
 BENCHMARK_CAPTURE(phrase, names, "5 kilometres to miles");
 BENCHMARK_CAPTURE(phrase, temperature, "72 F to C");
