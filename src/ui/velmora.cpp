@@ -77,6 +77,8 @@ velmora::~velmora() {
     // no longer reach it.
     for (QObject *child : findChildren<QObject *>())
         QObject::disconnect(child, nullptr, this, nullptr);
+    // Nor the application's word that the focus moved, as the window closes.
+    QObject::disconnect(qApp, nullptr, this, nullptr);
 }
 
 void velmora::create_widgets() {
