@@ -114,12 +114,6 @@ Stamp stamp_of(const QFile &file) {
     return ::fstat(file.handle(), &status) == 0 ? stamp_of(status) : Stamp{};
 }
 
-QString normalised(const QByteArray &bytes) {
-    QString text = decoded(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
-}
-
 } // namespace
 
 Stamp stamp() {
@@ -200,22 +194,22 @@ Loaded load() {
         loaded.reason = file.errorString();
         return loaded;
     }
+    QString text;
     if (large && wide) {
+        // A wide file's tail has no mark of its own: read in the encoding its start gave.
         QStringDecoder decoder(*wide, QStringConverter::Flag::Stateless);
-        QString text = decoder(bytes);
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        loaded.cut = true;
-        loaded.text = newest_part(text.right(max_characters + 1));
-        return loaded;
+        text = decoder(bytes);
+    } else {
+        // A tail may begin inside a UTF-8 character: its continuation bytes go.
+        if (large) {
+            qsizetype skip = 0;
+            while (skip < 3 && skip < bytes.size() && (uchar(bytes[skip]) & 0xc0) == 0x80)
+                ++skip;
+            bytes.remove(0, skip);
+        }
+        text = decoded(bytes);
     }
-    // A tail may begin inside a UTF-8 character: its continuation bytes go.
-    if (large) {
-        qsizetype skip = 0;
-        while (skip < 3 && skip < bytes.size() && (uchar(bytes[skip]) & 0xc0) == 0x80)
-            ++skip;
-        bytes.remove(0, skip);
-    }
-    const QString text = normalised(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (!large && text.size() <= max_characters) {
         loaded.text = text;
         return loaded;

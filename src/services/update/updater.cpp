@@ -102,47 +102,42 @@ QString updater::partial_version_path() {
 
 namespace {
 
-// The name of the program a process runs, from /proc; empty when it cannot be told (gone).
-// Another user's process hides which file it runs, but not its name: the kernel's short name
-// (the first 15 bytes) is compared then, for both processes.
-QString program_of(const QByteArray &process, bool &short_name) {
+// The file name of the program a process runs, from /proc; empty when it cannot be told (gone,
+// or another user's: the kernel hides which file that runs).
+QString program_of(const QByteArray &process) {
     char target[4096];
     const ssize_t length =
         ::readlink(("/proc/" + process + "/exe").constData(), target, sizeof target - 1);
-    if (length > 0) {
-        short_name = false;
-        QString name = QFileInfo(QFile::decodeName(QByteArray(target, int(length)))).fileName();
-        // A program replaced since it started (an upgrade) is still the same program.
-        if (name.endsWith(QLatin1String(" (deleted)")))
-            name.chop(10);
-        return name;
-    }
-    QFile comm(QString::fromLatin1("/proc/" + process + "/comm"));
-    if (!comm.open(QIODevice::ReadOnly))
+    if (length <= 0)
         return QString();
-    short_name = true;
-    return QString::fromUtf8(comm.readAll().trimmed());
+    QString name = QFileInfo(QFile::decodeName(QByteArray(target, int(length)))).fileName();
+    // A program replaced since it started (an upgrade) is still the same program.
+    if (name.endsWith(QLatin1String(" (deleted)")))
+        name.chop(10);
+    return name;
 }
 
+// The kernel's short name of a process (its first 15 bytes), which any user may read; empty
+// when the process is gone.
 QString short_name_of(const QByteArray &process) {
     QFile comm(QString::fromLatin1("/proc/" + process + "/comm"));
     return comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll().trimmed()) : QString();
 }
 
 // Whether the process numbered `pid` runs this same program (a Velmora still downloading), not
-// another program, of any user, that now has the number of a Velmora long gone. When it cannot
-// be told at all, the answer is yes: the file stays.
+// another program, of any user, that now has the number of a Velmora long gone: by file name,
+// else by short name. When it cannot be told at all, the answer is yes: the file stays.
 bool runs_this_program(pid_t pid) {
     if (::kill(pid, 0) != 0 && errno != EPERM)
         return false;
     const QByteArray number = QByteArray::number(qint64(pid));
-    bool short_name = false;
-    const QString other = program_of(number, short_name);
-    if (other.isEmpty())
-        return true;
-    bool own_short = false;
-    const QString own = short_name ? short_name_of("self") : program_of("self", own_short);
-    return own.isEmpty() || own == other;
+    if (const QString other = program_of(number); !other.isEmpty()) {
+        const QString own = program_of("self");
+        return own.isEmpty() || own == other;
+    }
+    const QString other = short_name_of(number);
+    const QString own = short_name_of("self");
+    return other.isEmpty() || own.isEmpty() || own == other;
 }
 
 } // namespace
