@@ -141,6 +141,10 @@ std::optional<bool> options::unit_shown(const units::UnitRow &row) const {
     return store_.stored_bool(visibility_key(row));
 }
 
+bool options::unit_visible(const units::UnitRow &row) const {
+    return unit_shown(row).value_or(shown_at_first_run(row));
+}
+
 void options::set_unit_shown(const units::UnitRow &row, bool shown) {
     store_.write_bool(visibility_key(row), shown);
 }

@@ -71,6 +71,9 @@ class options {
 
     // Whether a catalogue unit is offered in the lists; nothing when missing.
     std::optional<bool> unit_shown(const units::UnitRow &row) const;
+    // Whether it is offered, a missing key read as its first-run default (an administrator's
+    // preset may hold only some keys).
+    bool unit_visible(const units::UnitRow &row) const;
     void set_unit_shown(const units::UnitRow &row, bool shown);
     // The key of a unit's visibility, made from its name as the file has always had it:
     // "Kilometers/hour" is kilometers_hour_check, "Centimeters²" centimeters_two_check.

@@ -95,7 +95,7 @@ units::PhraseOptions from_settings(std::optional<int> precision) {
     for (const units::CategoryRow &category : units::category_table()) {
         QStringList &listed = phrase.listed_units[std::size_t(category.category)];
         for (const units::UnitRow *row : units::units_in_shown_order(category.category)) {
-            if (stored.unit_shown(*row).value_or(options::shown_at_first_run(*row)))
+            if (stored.unit_visible(*row))
                 listed << units::unit_name(*row);
         }
         for (const units::CustomUnit &custom : phrase.custom_units) {

@@ -287,9 +287,8 @@ void velmora::apply_later_run(options &stored) {
     controls_.display->moveCursor(QTextCursor::End);
     if (!stored.two_way().value_or(true))
         keep_own_systems_only();
-    // A key the store lacks (an administrator's preset, say) counts as its first-run default.
     for (const units::UnitRow *row : options::units_in_key_order()) {
-        if (!stored.unit_shown(*row).value_or(options::shown_at_first_run(*row)))
+        if (!stored.unit_visible(*row))
             lists_->take_out(row->category, units::unit_name(*row));
     }
 }
@@ -570,11 +569,8 @@ void velmora::show_settings() {
 
 void velmora::show_visible_units() {
     const options stored;
-    lists_->show_only(
-        [&stored](const units::UnitRow &row) {
-            return stored.unit_shown(row).value_or(options::shown_at_first_run(row));
-        },
-        stored.two_way().value_or(true));
+    lists_->show_only([&stored](const units::UnitRow &row) { return stored.unit_visible(row); },
+                      stored.two_way().value_or(true));
     // A panel whose box lost its unit answers without it; no panel logs a line for this.
     for (const PanelWidgets &each : panels_) {
         const Category category = each.category;

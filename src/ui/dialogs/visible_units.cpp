@@ -157,8 +157,7 @@ void visible_units::load() {
     for (QCheckBox *check : unit_checks) {
         for (const units::UnitRow &row : units::unit_table()) {
             if (check->objectName() == options::visibility_key(row))
-                check->setChecked(
-                    stored.unit_shown(row).value_or(options::shown_at_first_run(row)));
+                check->setChecked(stored.unit_visible(row));
         }
     }
     two_way_check->setChecked(stored.two_way().value_or(true));
