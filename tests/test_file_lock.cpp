@@ -1,6 +1,6 @@
 // The kernel's locks beside the display and the settings, between real processes: two programs
 // racing for the same lock both keep their changes, a killed holder holds nothing, and a lock
-// path that is a link or a folder is named at once, never waited for.
+// path that is a link or a folder is named at once, never followed, and the folder locked instead.
 
 #include "data_folder.h"
 
@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,6 +53,15 @@ int child_hold(const QString &lock_name) {
     std::fflush(stdout);
     for (;;)
         ::pause();
+}
+
+// A child process that tries the lock once, without waiting, and says what came of it.
+int child_try(const QString &lock_name) {
+    data_folder::file_lock lock;
+    QString reason;
+    const data_folder::file_lock::Outcome outcome = lock.take(lock_name, 0, reason);
+    std::puts(outcome == data_folder::file_lock::Outcome::held ? "held" : "not held");
+    return 0;
 }
 
 } // namespace
@@ -133,6 +143,8 @@ void TestFileLock::a_lock_path_that_is_no_file_is_named_data() {
                           << "is not an ordinary file, so it is no lock file.";
 }
 
+// Something else at the lock path is never followed or waited for: it is named, and the folder
+// is locked instead, so the save goes on and two programs still take turns.
 void TestFileLock::a_lock_path_that_is_no_file_is_named() {
     QFETCH(QString, kind);
     QFETCH(QString, message);
@@ -150,10 +162,19 @@ void TestFileLock::a_lock_path_that_is_no_file_is_named() {
     QString reason;
     QElapsedTimer waited;
     waited.start();
-    // Named at once, not after the wait asked for.
-    QCOMPARE(lock.take(lock_name, 60 * 1000, reason), data_folder::file_lock::Outcome::unusable);
+    QCOMPARE(lock.take(lock_name, 60 * 1000, reason),
+             data_folder::file_lock::Outcome::taken_on_folder);
     QVERIFY(waited.elapsed() < 30 * 1000);
     QCOMPARE(reason, QDir::toNativeSeparators(lock_name) + QLatin1Char(' ') + message);
+    // Nothing was made through the link.
+    QVERIFY(!QFileInfo::exists(folder_.filePath("nowhere")));
+    // Another program finds the same folder locked and waits for it.
+    QProcess other;
+    other.setProgram(QCoreApplication::applicationFilePath());
+    other.setArguments({"child-try", lock_name});
+    other.start();
+    QVERIFY(other.waitForFinished(30000));
+    QCOMPARE(other.readAllStandardOutput().trimmed(), QByteArray("held"));
 }
 
 int main(int argc, char **argv) {
@@ -164,6 +185,8 @@ int main(int argc, char **argv) {
                             arguments.value(5));
     if (arguments.value(1) == QLatin1String("child-hold"))
         return child_hold(arguments.value(2));
+    if (arguments.value(1) == QLatin1String("child-try"))
+        return child_try(arguments.value(2));
     TestFileLock test;
     return QTest::qExec(&test, argc, argv);
 }

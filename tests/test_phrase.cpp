@@ -184,7 +184,20 @@ void TestPhrase::problems_data() {
     QTest::newRow("no unit") << en << "5" << PhraseProblem::no_unit << "Name a unit after 5";
     QTest::newRow("empty") << en << "   " << PhraseProblem::empty << "5 km in miles";
     QTest::newRow("too large") << en << "1e400 km in mi" << PhraseProblem::unreadable_value
-                               << "\"1e400\" is no value";
+                               << "\"1e400\" is too large a number for Velmora to hold.";
+    QTest::newRow("too large, a whole exponent")
+        << en << "1e999999999 km in mi" << PhraseProblem::unreadable_value
+        << "\"1e999999999\" is too large a number";
+    QTest::newRow("too small") << en << "1e-999999999 km in mi" << PhraseProblem::unreadable_value
+                               << "\"1e-999999999\" is too small a number";
+    QTest::newRow("a step too large") << en << "2^100000*2^100000*2^100000 km in mi"
+                                      << PhraseProblem::unreadable_value << "is too large a number";
+    QTest::newRow("control characters shown")
+        << en << QStringLiteral("5 km\x1b[2J\r\u202e in mi") << PhraseProblem::unknown_unit
+        << QStringLiteral("km\u241b[2J <U+202E>\"");
+    QTest::newRow("de: too large")
+        << "de"
+        << "1e400 km nach Meilen" << PhraseProblem::unreadable_value << "ist eine zu große Zahl";
     QTest::newRow("too long") << en << QString(longest_phrase + 1, QLatin1Char('1'))
                               << PhraseProblem::too_long << "up to";
     QTest::newRow("de: ambiguous point") << "de"

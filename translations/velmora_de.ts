@@ -245,6 +245,14 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
         <source>Another Velmora is saving it and has not finished.</source>
         <translation>Ein anderes Velmora speichert sie gerade und ist noch nicht fertig.</translation>
     </message>
+    <message>
+        <source>Display saved</source>
+        <translation>Anzeige gespeichert</translation>
+    </message>
+    <message>
+        <source>The display is saved in %1. %2 Velmora locked the folder instead while it saved.</source>
+        <translation>Die Anzeige ist in %1 gespeichert. %2 Velmora hat beim Speichern stattdessen den Ordner gesperrt.</translation>
+    </message>
 </context>
 <context>
     <name>find_unit</name>
@@ -372,6 +380,14 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     <message>
         <source>Velmora reads questions of up to %1 characters.</source>
         <translation>Velmora liest Fragen mit bis zu %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large a number for Velmora to hold.</source>
+        <translation>„%1“ ist eine zu große Zahl für Velmora.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too small a number for Velmora to hold.</source>
+        <translation>„%1“ ist eine zu kleine Zahl für Velmora.</translation>
     </message>
 </context>
 <context>
@@ -1691,6 +1707,14 @@ vorschlagen möchten, schreiben Sie mir bitte an %3</translation>
     <message>
         <source>Velmora cannot check for updates: %1</source>
         <translation>Velmora kann nicht nach Aktualisierungen suchen: %1</translation>
+    </message>
+    <message>
+        <source>This number is too large for Velmora to hold.</source>
+        <translation>Diese Zahl ist zu groß für Velmora.</translation>
+    </message>
+    <message>
+        <source>This number is too small for Velmora to hold; write 0 for nothing.</source>
+        <translation>Diese Zahl ist zu klein für Velmora; schreiben Sie 0 für nichts.</translation>
     </message>
 </context>
 <context>

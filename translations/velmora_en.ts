@@ -239,6 +239,14 @@ The file keeps its earlier contents.</source>
         <source>Quit without saving</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Display saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display is saved in %1. %2 Velmora locked the folder instead while it saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>find_unit</name>
@@ -365,6 +373,14 @@ The file keeps its earlier contents.</source>
     </message>
     <message>
         <source>Velmora reads questions of up to %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large a number for Velmora to hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too small a number for Velmora to hold.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1675,6 +1691,14 @@ improvements, please contact me at %3</source>
     </message>
     <message>
         <source>Velmora cannot check for updates: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number is too large for Velmora to hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This number is too small for Velmora to hold; write 0 for nothing.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -245,6 +245,14 @@ El archivo conserva su contenido anterior.</translation>
         <source>Another Velmora is saving it and has not finished.</source>
         <translation>Otro Velmora lo está guardando y no ha terminado.</translation>
     </message>
+    <message>
+        <source>Display saved</source>
+        <translation>Pantalla guardada</translation>
+    </message>
+    <message>
+        <source>The display is saved in %1. %2 Velmora locked the folder instead while it saved.</source>
+        <translation>La pantalla se ha guardado en %1. %2 Velmora ha bloqueado la carpeta en su lugar mientras guardaba.</translation>
+    </message>
 </context>
 <context>
     <name>find_unit</name>
@@ -372,6 +380,14 @@ El archivo conserva su contenido anterior.</translation>
     <message>
         <source>Velmora reads questions of up to %1 characters.</source>
         <translation>Velmora lee preguntas de hasta %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large a number for Velmora to hold.</source>
+        <translation>«%1» es un número demasiado grande para Velmora.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too small a number for Velmora to hold.</source>
+        <translation>«%1» es un número demasiado pequeño para Velmora.</translation>
     </message>
 </context>
 <context>
@@ -1691,6 +1707,14 @@ mejoras, escríbame a %3</translation>
     <message>
         <source>Velmora cannot check for updates: %1</source>
         <translation>Velmora no puede buscar actualizaciones: %1</translation>
+    </message>
+    <message>
+        <source>This number is too large for Velmora to hold.</source>
+        <translation>Este número es demasiado grande para Velmora.</translation>
+    </message>
+    <message>
+        <source>This number is too small for Velmora to hold; write 0 for nothing.</source>
+        <translation>Este número es demasiado pequeño para Velmora; escriba 0 para nada.</translation>
     </message>
 </context>
 <context>

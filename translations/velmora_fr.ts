@@ -245,6 +245,14 @@ Le fichier garde son contenu précédent.</translation>
         <source>Another Velmora is saving it and has not finished.</source>
         <translation>Un autre Velmora est en train de l’enregistrer et n’a pas fini.</translation>
     </message>
+    <message>
+        <source>Display saved</source>
+        <translation>Affichage enregistré</translation>
+    </message>
+    <message>
+        <source>The display is saved in %1. %2 Velmora locked the folder instead while it saved.</source>
+        <translation>L’affichage est enregistré dans %1. %2 Velmora a verrouillé le dossier à la place pendant l’enregistrement.</translation>
+    </message>
 </context>
 <context>
     <name>find_unit</name>
@@ -372,6 +380,14 @@ Le fichier garde son contenu précédent.</translation>
     <message>
         <source>Velmora reads questions of up to %1 characters.</source>
         <translation>Velmora lit des questions de %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large a number for Velmora to hold.</source>
+        <translation>« %1 » est un nombre trop grand pour Velmora.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too small a number for Velmora to hold.</source>
+        <translation>« %1 » est un nombre trop petit pour Velmora.</translation>
     </message>
 </context>
 <context>
@@ -1691,6 +1707,14 @@ des améliorations, écrivez-moi à %3</translation>
     <message>
         <source>Velmora cannot check for updates: %1</source>
         <translation>Velmora ne peut pas rechercher de mises à jour&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>This number is too large for Velmora to hold.</source>
+        <translation>Ce nombre est trop grand pour Velmora.</translation>
+    </message>
+    <message>
+        <source>This number is too small for Velmora to hold; write 0 for nothing.</source>
+        <translation>Ce nombre est trop petit pour Velmora ; écrivez 0 pour rien.</translation>
     </message>
 </context>
 <context>

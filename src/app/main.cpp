@@ -1,3 +1,4 @@
+#include "answer_text.h"
 #include "build_config.h"
 #include "language.h"
 #include "phrase_answers.h"
@@ -13,6 +14,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -87,23 +90,75 @@ QStringList without_qt_options(const QStringList &arguments) {
     return result;
 }
 
+// The options that take a value ("--open PHRASE"): their value is never an option itself.
+bool takes_value(const QString &argument) {
+    for (const char *name : {"open", "precision", "language"}) {
+        if (argument == QLatin1String("--") + QLatin1String(name) ||
+            argument == QLatin1String("-") + QLatin1String(name))
+            return true;
+    }
+    return false;
+}
+
 // A negative value ("-5 C in F") is no option: from the first one on, everything is the phrase.
+// The value of an option that takes one is that option's, whatever it begins with: "--open -5 C
+// in F" and "--precision -1" are given as "--open=-5 C in F" and "--precision=-1".
 QStringList with_negative_values_as_phrase(const QStringList &arguments) {
     static const QRegularExpression negative_value(QStringLiteral("^[-\u2212][0-9.,]"));
     QStringList result;
+    bool phrase_started = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (i > 0 && negative_value.match(arguments[i]).hasMatch() &&
-            !result.contains(QStringLiteral("--"))) {
+        if (i > 0 && !phrase_started && takes_value(arguments[i]) && i + 1 < arguments.size()) {
+            result << arguments[i] + QLatin1Char('=') + arguments[i + 1];
+            ++i;
+            continue;
+        }
+        if (arguments[i] == QLatin1String("--"))
+            phrase_started = true;
+        if (i > 0 && !phrase_started && negative_value.match(arguments[i]).hasMatch()) {
             result << QStringLiteral("--");
+            phrase_started = true;
         }
         result << arguments[i];
     }
     return result;
 }
 
+// A text of the user's as a message quotes it: control characters made visible.
+QByteArray quoted(const QString &text) {
+    return units::with_visible_controls(text).toLocal8Bit();
+}
+
+// Standard input, output and error closed by whoever started the program: each is given
+// /dev/null opened the other way, so that no file this program opens takes its place (an answer
+// would be written into it) and writing or reading it fails as a closed one does.
+void keep_standard_streams_closed() {
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        if (::fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        const int opened = ::open("/dev/null", descriptor == 0 ? O_WRONLY : O_RDONLY);
+        if (opened >= 0 && opened != descriptor) {
+            ::dup2(opened, descriptor);
+            ::close(opened);
+        }
+    }
+}
+
+// Tells a failed write of the answers, with the system's reason.
+bool output_written() {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    const int error = errno != 0 ? errno : EIO;
+    std::fprintf(stderr, "velmora: the answer could not be written to standard output: %s\n",
+                 std::strerror(error));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
+    keep_standard_streams_closed();
     QCommandLineParser options;
     // "-bogus" is one unknown option, not five.
     options.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -153,14 +208,14 @@ int main(int argc, char **argv) {
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     if (!options.parse(with_negative_values_as_phrase(without_qt_options(arguments)))) {
-        std::fprintf(stderr, "velmora: %s\n", qPrintable(options.errorText()));
+        std::fprintf(stderr, "velmora: %s\n", quoted(options.errorText()).constData());
         return 2;
     }
     const QString language_code = options.value(language_option);
     if (options.isSet(language_option) && !language::codes().contains(language_code)) {
         std::fprintf(stderr, "velmora: --language takes one of %s, not \"%s\".\n",
                      qPrintable(language::codes().join(QStringLiteral(", "))),
-                     qPrintable(language_code));
+                     quoted(language_code).constData());
         return 2;
     }
     if (options.isSet(version)) {
@@ -180,7 +235,7 @@ int main(int argc, char **argv) {
         const int decimals = options.value(precision_option).toInt(&number);
         if (!number || decimals < 0 || decimals > 8) {
             std::fprintf(stderr, "velmora: --precision takes 0 to 8 decimals, not \"%s\".\n",
-                         qPrintable(options.value(precision_option)));
+                         quoted(options.value(precision_option)).constData());
             return 2;
         }
         precision = decimals;
@@ -200,28 +255,37 @@ int main(int argc, char **argv) {
     if (options.isSet(text_option)) {
         QCoreApplication application(argc, argv);
         language::use(language_code);
-        QString reason;
-        if (phrase.isEmpty() && !phrase_answers::convert_text(stdin, stdout, reason)) {
-            std::fprintf(stderr, "velmora: standard input or output: %s\n", qPrintable(reason));
-            return 2;
-        }
-        for (const QString &name : phrase) {
+        // Every input is converted that can be; one that cannot is told and the next one taken.
+        // A failed write ends it all: nothing after it could be written either.
+        bool all_converted = true;
+        const QStringList inputs = phrase.isEmpty() ? QStringList{QStringLiteral("-")} : phrase;
+        for (const QString &name : inputs) {
+            const QByteArray shown = name == QLatin1String("-") && phrase.isEmpty()
+                                         ? QByteArray("standard input")
+                                         : quoted(name);
             std::FILE *file = name == QLatin1String("-")
                                   ? stdin
                                   : std::fopen(QFile::encodeName(name).constData(), "rb");
             if (!file) {
-                std::fprintf(stderr, "velmora: %s: %s\n", qPrintable(name), std::strerror(errno));
-                return 2;
+                std::fprintf(stderr, "velmora: %s: %s\n", shown.constData(), std::strerror(errno));
+                all_converted = false;
+                continue;
             }
-            const bool converted = phrase_answers::convert_text(file, stdout, reason);
+            QString reason;
+            const phrase_answers::Copied copied =
+                phrase_answers::convert_text(file, stdout, reason);
             if (file != stdin)
                 std::fclose(file);
-            if (!converted) {
-                std::fprintf(stderr, "velmora: %s: %s\n", qPrintable(name), qPrintable(reason));
+            if (copied == phrase_answers::Copied::output_failed) {
+                std::fprintf(stderr, "velmora: standard output: %s\n", qPrintable(reason));
                 return 2;
             }
+            if (copied == phrase_answers::Copied::input_failed) {
+                std::fprintf(stderr, "velmora: %s: %s\n", shown.constData(), qPrintable(reason));
+                all_converted = false;
+            }
         }
-        return 0;
+        return all_converted ? 0 : 2;
     }
     if (!phrase.isEmpty()) {
         // An answer on the command line: no display, no window, no file written.
@@ -233,7 +297,7 @@ int main(int argc, char **argv) {
                 ? phrase_answers::answer_lines(reader, stdin, stdout, stderr)
                 : phrase_answers::answer(reader, phrase.join(QLatin1Char(' ')), stdout, stderr,
                                          QStringLiteral("velmora: "));
-        return answered && std::fflush(stdout) == 0 ? 0 : 2;
+        return output_written() && answered ? 0 : 2;
     }
     if (options.isSet(precision_option)) {
         std::fputs("velmora: --precision is for answers to a phrase (velmora --precision 3 5 km "

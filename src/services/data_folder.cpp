@@ -132,37 +132,58 @@ file_lock::Outcome file_lock::take(const QString &lock_name, int wait_ms, QStrin
     const QString shown = QDir::toNativeSeparators(QFileInfo(lock_name).absoluteFilePath());
     const QByteArray path = QFile::encodeName(lock_name);
     // Never through a link, never waiting on a pipe; created when missing, never deleted.
-    const int descriptor =
+    int descriptor =
         ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    QString odd;
     if (descriptor < 0) {
         const int error = errno;
         struct stat status {};
         const bool seen = ::lstat(path.constData(), &status) == 0;
         if (seen && S_ISLNK(status.st_mode))
-            reason = QCoreApplication::translate("data_folder", "%1 is a link, not a lock file.")
-                         .arg(shown);
+            odd = QCoreApplication::translate("data_folder", "%1 is a link, not a lock file.")
+                      .arg(shown);
         else if (seen && S_ISDIR(status.st_mode))
-            reason = QCoreApplication::translate("data_folder", "%1 is a folder, not a lock file.")
-                         .arg(shown);
-        else
+            odd = QCoreApplication::translate("data_folder", "%1 is a folder, not a lock file.")
+                      .arg(shown);
+        else if (seen)
+            odd = QCoreApplication::translate("data_folder",
+                                              "%1 is not an ordinary file, so it is no lock file.")
+                      .arg(shown);
+        else {
             reason =
                 QStringLiteral("%1: %2").arg(shown, QString::fromLocal8Bit(std::strerror(error)));
-        return Outcome::unusable;
+            return Outcome::unusable;
+        }
+    } else {
+        struct stat status {};
+        if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+            ::close(descriptor);
+            descriptor = -1;
+            odd = QCoreApplication::translate("data_folder",
+                                              "%1 is not an ordinary file, so it is no lock file.")
+                      .arg(shown);
+        }
     }
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        reason = QCoreApplication::translate("data_folder",
-                                             "%1 is not an ordinary file, so it is no lock file.")
-                     .arg(shown);
-        return Outcome::unusable;
+    if (descriptor < 0) {
+        // Something else stands at the lock path: the folder it is in is locked instead, which
+        // every program finds there too and which no crash can leave behind as a stale object.
+        const QString folder = QFileInfo(lock_name).absolutePath();
+        descriptor =
+            ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor < 0) {
+            reason = odd;
+            return Outcome::unusable;
+        }
     }
     QElapsedTimer waited;
     waited.start();
     for (;;) {
         if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
             descriptor_ = descriptor;
-            return Outcome::taken;
+            if (odd.isEmpty())
+                return Outcome::taken;
+            reason = odd;
+            return Outcome::taken_on_folder;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
             reason = QStringLiteral("%1: %2").arg(shown, system_reason());

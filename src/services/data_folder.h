@@ -42,7 +42,9 @@ bool write_all(QFileDevice &file, const QByteArray &bytes, QString &reason);
 // its name or content. Released when the object goes.
 class file_lock {
   public:
-    enum class Outcome { taken, held, unusable };
+    // taken_on_folder: something other than a lock file stands at the lock path, so the folder
+    // holding it was locked instead; `reason` names the path and what it is.
+    enum class Outcome { taken, taken_on_folder, held, unusable };
 
     file_lock() = default;
     ~file_lock();
@@ -50,8 +52,9 @@ class file_lock {
     file_lock &operator=(const file_lock &) = delete;
 
     // Takes the lock, waiting up to `wait_ms` for another program that holds it (held). A lock
-    // path that is a link, a folder or anything but an ordinary file, or that cannot be opened,
-    // is not followed or waited for (unusable): `reason` then names it and what it is.
+    // path that is a link, a folder or anything but an ordinary file is never followed or opened:
+    // the folder it stands in is locked instead (taken_on_folder). A lock path that cannot be
+    // made (unusable): `reason` then names it and the system's reason.
     Outcome take(const QString &lock_name, int wait_ms, QString &reason);
 
   private:

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace phrase_answers {
@@ -14,6 +15,7 @@ namespace phrase_answers {
 namespace {
 
 void write_line(std::FILE *file, const QString &text) {
+    // A failed write is seen by the caller in the stream's error state.
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file);
     std::fputc('\n', file);
@@ -49,40 +51,66 @@ qsizetype valid_utf8(const char *bytes, qsizetype size) {
 
 } // namespace
 
-bool convert_text(std::FILE *in, std::FILE *out, QString &reason) {
-    QByteArray input;
-    char block[65536];
-    for (;;) {
-        const std::size_t read = std::fread(block, 1, sizeof block, in);
-        input.append(block, qsizetype(read));
-        if (read < sizeof block)
-            break;
-    }
-    if (std::ferror(in)) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
+Copied convert_text(std::FILE *in, std::FILE *out, QString &reason) {
+    // Converted a part at a time, each ending at a line end (or at a blank in a line longer than
+    // most_held), so that memory stays the same whatever the input's size and each part is
+    // written as soon as it is read.
+    constexpr qsizetype most_held = 1024 * 1024;
     const units::TextConverter converter;
+    QByteArray held;
     QByteArray output;
-    output.reserve(input.size() + input.size() / 8);
-    qsizetype at = 0;
-    while (at < input.size()) {
-        const qsizetype valid = valid_utf8(input.constData() + at, input.size() - at);
-        if (valid > 0) {
-            output +=
-                converter.convert(QString::fromUtf8(input.constData() + at, valid)).text.toUtf8();
-            at += valid;
-        } else {
-            output += input[at++];
+    char block[65536];
+    bool at_end = false;
+    while (!at_end) {
+        const std::size_t read = std::fread(block, 1, sizeof block, in);
+        held.append(block, qsizetype(read));
+        if (read < sizeof block) {
+            if (std::ferror(in)) {
+                reason = QString::fromLocal8Bit(std::strerror(errno));
+                return Copied::input_failed;
+            }
+            at_end = true;
+        }
+        qsizetype cut = held.size();
+        if (!at_end) {
+            cut = std::max(held.lastIndexOf('\n'), held.lastIndexOf('\r')) + 1;
+            if (cut == 0 && held.size() >= most_held)
+                cut = std::max(held.lastIndexOf(' '), held.lastIndexOf('\t')) + 1;
+            if (cut == 0 && held.size() >= most_held)
+                cut = held.size();
+            if (cut == 0)
+                continue;
+        }
+        output.clear();
+        qsizetype at = 0;
+        while (at < cut) {
+            // A byte-order mark stays where it is (the decoder would drop it).
+            if (cut - at >= 3 && held.mid(at, 3) == "\xef\xbb\xbf") {
+                output += held.mid(at, 3);
+                at += 3;
+                continue;
+            }
+            qsizetype valid = valid_utf8(held.constData() + at, cut - at);
+            const qsizetype mark = held.indexOf("\xef\xbb\xbf", at);
+            if (mark > at && mark < at + valid)
+                valid = mark - at;
+            if (valid > 0) {
+                output += converter.convert(QString::fromUtf8(held.constData() + at, valid))
+                              .text.toUtf8();
+                at += valid;
+            } else {
+                output += held[at++];
+            }
+        }
+        held.remove(0, cut);
+        if (std::fwrite(output.constData(), 1, std::size_t(output.size()), out) !=
+                std::size_t(output.size()) ||
+            std::fflush(out) != 0) {
+            reason = QString::fromLocal8Bit(std::strerror(errno));
+            return Copied::output_failed;
         }
     }
-    if (std::fwrite(output.constData(), 1, std::size_t(output.size()), out) !=
-            std::size_t(output.size()) ||
-        std::fflush(out) != 0) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    return true;
+    return Copied::whole;
 }
 
 units::PhraseOptions from_settings(std::optional<int> precision) {
@@ -120,25 +148,44 @@ bool answer(const units::PhraseReader &reader, QStringView phrase, std::FILE *ou
 
 bool answer_lines(const units::PhraseReader &reader, std::FILE *in, std::FILE *out,
                   std::FILE *errors) {
+    // A line ends at LF, CR LF or CR alone. One longer than any phrase is kept only as far as
+    // needed to tell it is too long.
+    constexpr qsizetype most_kept = 4 * units::longest_phrase + 4;
     bool all_answered = true;
-    char *buffer = nullptr;
-    std::size_t capacity = 0;
     long long number = 0;
-    for (;;) {
-        const ssize_t length = ::getline(&buffer, &capacity, in);
-        if (length < 0)
-            break;
+    QByteArray line;
+    bool too_long = false;
+    const auto answer_line = [&]() -> bool {
         ++number;
-        QString phrase = QString::fromUtf8(buffer, qsizetype(length));
+        const QString phrase = QString::fromUtf8(line);
+        line.clear();
+        too_long = false;
         // A blank line is no question: it is passed over.
         if (phrase.trimmed().isEmpty())
-            continue;
+            return true;
         const QString prefix = QStringLiteral("velmora: line %1: ").arg(number);
         all_answered = answer(reader, phrase, out, errors, prefix) && all_answered;
         // Each answer as soon as it is known: a script may wait for it before asking the next.
-        std::fflush(out);
+        return std::fflush(out) == 0;
+    };
+    bool after_cr = false;
+    for (int c; (c = std::getc(in)) != EOF;) {
+        if (c == '\n' && after_cr) {
+            after_cr = false;
+            continue;
+        }
+        after_cr = c == '\r';
+        if (c == '\n' || c == '\r') {
+            if (!answer_line())
+                return false;
+        } else if (line.size() < most_kept) {
+            line += char(c);
+        } else {
+            too_long = true;
+        }
     }
-    std::free(buffer);
+    if ((!line.isEmpty() || too_long) && !answer_line())
+        return false;
     return all_answered;
 }
 

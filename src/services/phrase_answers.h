@@ -21,14 +21,16 @@ units::PhraseOptions from_settings(std::optional<int> precision = std::nullopt);
 bool answer(const units::PhraseReader &reader, QStringView phrase, std::FILE *out,
             std::FILE *errors, const QString &prefix);
 
-// Answers a phrase a line from `in` until its end; an unreadable line is told on `errors` with its
-// number and the rest still answered. Whether every line was answered.
+// Answers a phrase a line from `in` until its end (lines end in LF, CR LF or CR); an unreadable
+// line is told on `errors` with its number and the rest still answered. Whether every line was
+// answered; a failed write ends it (`out` then has its error state set).
 bool answer_lines(const units::PhraseReader &reader, std::FILE *in, std::FILE *out,
                   std::FILE *errors);
 
-// Copies `in` to `out` with every quantity's conversion added after it (text_conversion.h); bytes
-// that are no UTF-8 are copied as they are. Whether everything was read and written; `reason`
-// says why not.
-bool convert_text(std::FILE *in, std::FILE *out, QString &reason);
+// Copies `in` to `out` with every quantity's conversion added after it (text_conversion.h), a line
+// at a time as it is read, so that memory stays flat; bytes that are no UTF-8 and a byte-order
+// mark are copied as they are. Whether everything was read and written; `reason` says why not.
+enum class Copied { whole, input_failed, output_failed };
+Copied convert_text(std::FILE *in, std::FILE *out, QString &reason);
 
 } // namespace phrase_answers

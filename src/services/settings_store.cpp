@@ -9,10 +9,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
+#include <mutex>
+#include <optional>
 #include <utility>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -126,12 +130,67 @@ void settings_store::on_write_failure(std::function<void(const QString &)> repor
     write_failure_report() = std::move(report);
 }
 
+namespace {
+
+const QString group = QStringLiteral("velmora/");
+
+// What the stores of this process were given and the file does not hold yet, by the file's own
+// keys: seen by every store at once, written when the store that was given it closes.
+struct PendingWrites {
+    std::mutex mutex;
+    QSettings::SettingsMap values;
+    bool write_queued = false;
+};
+PendingWrites &pending() {
+    static PendingWrites writes;
+    return writes;
+}
+std::optional<QVariant> pending_value(const QString &key) {
+    PendingWrites &writes = pending();
+    const std::lock_guard<std::mutex> hold(writes.mutex);
+    const auto found = writes.values.constFind(group + key);
+    if (found == writes.values.constEnd())
+        return std::nullopt;
+    return *found;
+}
+// Also written from the event loop as soon as it runs, so that other programs see the change
+// while a long-lived store (one open around a modal question) still holds it.
+void add_pending(const QString &key, const QVariant &value) {
+    PendingWrites &writes = pending();
+    const std::lock_guard<std::mutex> hold(writes.mutex);
+    writes.values.insert(group + key, value);
+    if (writes.write_queued || !QCoreApplication::instance())
+        return;
+    writes.write_queued = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            {
+                const std::lock_guard<std::mutex> queued(pending().mutex);
+                pending().write_queued = false;
+            }
+            settings_store::write_pending_now();
+        },
+        Qt::QueuedConnection);
+}
+
+// The time of the last change in milliseconds, as Qt compares it to tell whether a file changed.
+qint64 modified_ms(const struct stat &status) {
+    return qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+}
+
+} // namespace
+
 bool settings_store::read_bool(const QString &key, bool fallback) const {
     return stored_bool(key).value_or(fallback);
 }
 
+bool settings_store::has(const QString &key) const {
+    return pending_value(key).has_value() || store_.contains(key);
+}
+
 std::optional<bool> settings_store::stored_bool(const QString &key) const {
-    const QVariant value = store_.value(key);
+    const QVariant value = pending_value(key).value_or(store_.value(key));
     if (value.typeId() == QMetaType::Bool)
         return value.toBool();
     // The file holds text: only the words a boolean is written as count, anything else (an
@@ -145,68 +204,160 @@ std::optional<bool> settings_store::stored_bool(const QString &key) const {
 }
 
 QString settings_store::read_text(const QString &key, const QString &fallback) const {
+    if (const std::optional<QVariant> written = pending_value(key))
+        return written->toString();
     return store_.value(key, fallback).toString();
 }
 
 void settings_store::write_bool(const QString &key, bool value) {
     written_ = true;
     if (unreadable_.isEmpty())
-        store_.setValue(key, value);
+        add_pending(key, value);
 }
 
 void settings_store::write_text(const QString &key, const QString &value) {
     written_ = true;
     if (unreadable_.isEmpty())
-        store_.setValue(key, value);
+        add_pending(key, value);
 }
 
-bool settings_store::update_text(
-    const QString &key, const QString &fallback,
-    const std::function<std::optional<QString>(const QString &)> &change, QString &reason) {
+bool settings_store::edit_file(const std::function<bool(QSettings::SettingsMap &)> &change,
+                               QString &reason) {
     const QFileInfo file(store_.fileName());
     QDir().mkpath(file.absolutePath());
-    // Not QSettings' own lock file, which its sync() takes for itself.
+    // Not QSettings' own lock file: Velmora writes the file itself, so that the read, the change
+    // and the write are one step for every other program.
     const QString lock_name = file.absoluteFilePath() + QStringLiteral(".edit-lock");
     data_folder::file_lock lock;
     switch (lock.take(lock_name, 10 * 1000, reason)) {
     case data_folder::file_lock::Outcome::taken:
         break;
+    case data_folder::file_lock::Outcome::taken_on_folder: {
+        // The change is kept all the same; the odd path is told once.
+        static QStringList told;
+        if (!told.contains(lock_name)) {
+            told << lock_name;
+            std::fprintf(stderr, "velmora: %s\n", qPrintable(reason));
+        }
+        reason.clear();
+        break;
+    }
     case data_folder::file_lock::Outcome::held:
         reason =
             QCoreApplication::translate("settings_store", "%1 is being changed by another program.")
                 .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
         return false;
     case data_folder::file_lock::Outcome::unusable:
-        // The reason names the lock path and what is wrong with it.
+        // No lock can be made beside the file, so the file cannot be written either: told as
+        // the settings file's fault (a folder that is a file, a full disk), as any write is.
+        reason = failure_reason(QString());
         return false;
     }
+    // A settings file linked from elsewhere is the user's choice: its target is written.
+    const QString path = file.isSymLink() ? file.symLinkTarget() : file.absoluteFilePath();
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat before {};
+    const bool existed = ::stat(encoded.constData(), &before) == 0;
+    if (const QString unreadable = unreadable_reason(path); !unreadable.isEmpty()) {
+        unreadable_ = unreadable;
+        reason = failure_reason(QString());
+        return false;
+    }
+    QSettings::SettingsMap map;
+    if (existed) {
+        QFile current(path);
+        if (!current.open(QIODevice::ReadOnly)) {
+            reason = failure_reason(current.errorString());
+            return false;
+        }
+        if (!text_settings_format::read(current, map)) {
+            reason = failure_reason(current.errorString());
+            return false;
+        }
+    }
+    if (!change(map))
+        return true;
+    QSaveFile saved(path);
+    if (!saved.open(QIODevice::WriteOnly)) {
+        reason = failure_reason(saved.errorString());
+        return false;
+    }
+    (void)text_settings_format::take_write_failure(); // an earlier store's
+    if (!text_settings_format::write(saved, map)) {
+        saved.cancelWriting();
+        reason = failure_reason(text_settings_format::take_write_failure());
+        return false;
+    }
+    if (!saved.commit()) {
+        reason = failure_reason(saved.errorString());
+        return false;
+    }
+    // Readers tell a changed file by its size and time to the millisecond: a change within the
+    // millisecond of the one before, of the same size, would go unseen. The time only grows.
+    struct stat after {};
+    if (existed && ::stat(encoded.constData(), &after) == 0 &&
+        modified_ms(after) <= modified_ms(before)) {
+        const qint64 next = modified_ms(before) + 1;
+        const timespec times[2] = {{0, UTIME_OMIT},
+                                   {time_t(next / 1000), long(next % 1000) * 1000000}};
+        ::utimensat(AT_FDCWD, encoded.constData(), times, 0);
+    }
+    return true;
+}
+
+void settings_store::write_pending_now() {
+    settings_store store;
+    store.written_ = true; // written, and a failure told, as the store closes
+}
+
+bool settings_store::write_pending(QString &reason) {
+    QSettings::SettingsMap written;
+    {
+        PendingWrites &writes = pending();
+        const std::lock_guard<std::mutex> hold(writes.mutex);
+        written = std::exchange(writes.values, {});
+    }
+    if (written.isEmpty())
+        return true;
+    return edit_file(
+        [&](QSettings::SettingsMap &map) {
+            for (auto it = written.constBegin(); it != written.constEnd(); ++it)
+                map.insert(it.key(), it.value());
+            return true;
+        },
+        reason);
+}
+
+bool settings_store::update_text(
+    const QString &key, const QString &fallback,
+    const std::function<std::optional<QString>(const QString &)> &change, QString &reason) {
     if (!unreadable_.isEmpty()) {
         reason = failure_reason(QString());
         return false;
     }
-    store_.sync(); // what others wrote until now
-    const std::optional<QString> next = change(read_text(key, fallback));
-    if (!next)
-        return true;
-    (void)text_settings_format::take_write_failure(); // an earlier store's
-    store_.setValue(key, *next);
-    store_.sync();
-    if (store_.status() == QSettings::NoError && read_text(key, fallback) == *next)
-        return true;
-    reason = failure_reason(text_settings_format::take_write_failure());
-    return false;
+    if (!write_pending(reason))
+        return false;
+    return edit_file(
+        [&](QSettings::SettingsMap &map) {
+            const auto stored = map.constFind(group + key);
+            const std::optional<QString> next =
+                change(stored == map.constEnd() ? fallback : stored->toString());
+            if (!next)
+                return false;
+            map.insert(group + key, *next);
+            return true;
+        },
+        reason);
 }
 
 bool settings_store::can_keep(QString &reason) {
     if (unreadable_.isEmpty()) {
-        (void)text_settings_format::take_write_failure(); // an earlier store's
-        if (store_.isWritable()) {
-            store_.sync();
-            if (store_.status() == QSettings::NoError)
-                return true;
-        }
+        if (!write_pending(reason))
+            return false;
+        if (store_.isWritable())
+            return true;
     }
-    reason = failure_reason(text_settings_format::take_write_failure());
+    reason = failure_reason(QString());
     return false;
 }
 

@@ -20,7 +20,7 @@ class settings_store {
 
     bool read_bool(const QString &key, bool fallback) const;
     // Whether the store has the key at all, whatever its value.
-    bool has(const QString &key) const { return store_.contains(key); }
+    bool has(const QString &key) const;
     // The key's boolean, or nothing when the key is missing or its value is no boolean.
     std::optional<bool> stored_bool(const QString &key) const;
     QString read_text(const QString &key, const QString &fallback) const;
@@ -44,6 +44,10 @@ class settings_store {
     // Empty before any store was opened in this process.
     static QString file_stamp();
 
+    // Writes what this process's stores were given and the file does not hold yet now, as a
+    // store closing does (the event loop calls it soon after a write).
+    static void write_pending_now();
+
     // Called with the reason (the file named) when what was written could not be kept; the
     // interface tells the user.
     static void on_write_failure(std::function<void(const QString &reason)> report);
@@ -51,6 +55,12 @@ class settings_store {
   private:
     // Names the file and why it cannot be kept.
     QString failure_reason(const QString &system_reason) const;
+    // Reads the file, applies `change` to what it holds and writes it back, all under the lock
+    // beside the file, so that a change another program made meanwhile is never written over.
+    // `change` gives false to leave the file as it is.
+    bool edit_file(const std::function<bool(QSettings::SettingsMap &)> &change, QString &reason);
+    // Writes what this process's stores were given and the file does not hold yet.
+    bool write_pending(QString &reason);
 
     QSettings store_;
     // Why the user's file cannot be read; such a file is never written over.

@@ -16,6 +16,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -217,6 +218,7 @@ bool display_log::save() {
     bool old_copy_failed = false;
     bool older_kept_aside = false;
     QString replaced_note;
+    QString odd_lock;
     {
         // Read, merge and replace under the lock beside the file: windows and programs closing
         // together each add their lines to what the one before them saved.
@@ -228,10 +230,23 @@ bool display_log::save() {
         case data_folder::file_lock::Outcome::unusable:
             // The reason names the lock path and what is wrong with it.
             break;
+        case data_folder::file_lock::Outcome::taken_on_folder:
+            odd_lock = std::exchange(reason, QString());
+            saved = save_locked(text, reason, old_copy_failed, older_kept_aside, replaced_note);
+            break;
         case data_folder::file_lock::Outcome::taken:
             saved = save_locked(text, reason, old_copy_failed, older_kept_aside, replaced_note);
             break;
         }
+    }
+    if (saved && !odd_lock.isEmpty() && !told_odd_locks_.contains(odd_lock)) {
+        // Saved all the same, under a lock on the folder; what stands at the lock path is told
+        // once, so that the user can remove it.
+        told_odd_locks_ << odd_lock;
+        QMessageBox::information(window_, tr("Display saved"),
+                                 tr("The display is saved in %1. %2 Velmora locked the folder "
+                                    "instead while it saved.")
+                                     .arg(shown_path(display_file::file_name()), odd_lock));
     }
     if (saved) {
         if (older_kept_aside)

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -66,6 +67,8 @@ class display_log : public QObject {
     // The version of the file restored or last saved: another window or program that saved
     // since then has its lines kept, this window's are added after them.
     std::optional<display_file::Stamp> file_stamp_;
+    // Odd things at the lock path already told about.
+    QStringList told_odd_locks_;
     // The file holds lines of others that the display does not show: every save merges.
     bool file_holds_more_ = false;
 };

@@ -21,6 +21,10 @@ QString field_marks::reading_problem(const units::PanelAnswer &answer, units::Ca
     case units::ReadProblem::too_long:
         return tr("This text is too long: Velmora reads up to %1 characters.")
             .arg(QLocale().toString(int(units::longest_value_text)));
+    case units::ReadProblem::too_large:
+        return tr("This number is too large for Velmora to hold.");
+    case units::ReadProblem::too_small:
+        return tr("This number is too small for Velmora to hold; write 0 for nothing.");
     case units::ReadProblem::none:
         break;
     }

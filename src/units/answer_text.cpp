@@ -180,4 +180,22 @@ QString with_decimal_mark(QString text, QChar mark) {
     return text;
 }
 
+QString with_visible_controls(QStringView text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20)
+            shown += QChar(char16_t(0x2400 + u)); // the Control Pictures block: ␀ … ␟
+        else if (u == 0x7f)
+            shown += QChar(char16_t(0x2421)); // ␡
+        else if ((u >= 0x80 && u <= 0x9f) || u == 0x061c || (u >= 0x200b && u <= 0x200f) ||
+                 (u >= 0x2028 && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069) || u == 0xfeff)
+            shown += QStringLiteral("<U+%1>").arg(int(u), 4, 16, QLatin1Char('0')).toUpper();
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 } // namespace units

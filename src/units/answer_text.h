@@ -61,4 +61,9 @@ std::int32_t whole_feet(std::int32_t inches);
 // A number written with a point (as answer_text writes it) with the language's decimal mark.
 QString with_decimal_mark(QString text, QChar mark);
 
+// A typed text as a message may quote it: control characters as their visible signs (␀, ␍, ␛)
+// and other invisible marks that move or reorder what is shown as <U+202E>, so that a quoted
+// text can neither hide nor rewrite the line it is told on.
+QString with_visible_controls(QStringView text);
+
 } // namespace units

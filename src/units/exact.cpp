@@ -6,7 +6,7 @@
 
 namespace units {
 
-std::optional<Exact> exact_decimal(std::string_view text) {
+std::optional<Exact> exact_decimal(std::string_view text, Magnitude *magnitude) {
     std::string digits;
     digits.reserve(text.size());
     long fraction_digits = 0;
@@ -50,10 +50,11 @@ std::optional<Exact> exact_decimal(std::string_view text) {
     // The power of ten of the leading digit: a double holds 1e308 at most and nothing non-zero
     // below 4.9e-324.
     const long leading = exponent + long(digits.size() - first) - 1 - fraction_digits;
-    if (leading > 308)
+    if (leading > 308 || leading < -330) {
+        if (magnitude)
+            *magnitude = leading > 0 ? Magnitude::too_large : Magnitude::too_small;
         return std::nullopt;
-    if (leading < -330)
-        return Exact(0);
+    }
     // Nearly every text ("2", "0.3048") fits in machine words: one fraction, made in place.
     const long scale = exponent - fraction_digits;
     if (digits.size() - first <= 18 && scale >= -19 && scale <= 0) {

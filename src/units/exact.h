@@ -80,9 +80,14 @@ inline Exact exact(const Ratio &ratio) {
     return value;
 }
 
-// A number in the C locale's form ("12.5", "1.5e-3", "7"), read exactly. Exponents past what a
-// double holds give nothing: the value is then no finite number for the rest of the program.
-std::optional<Exact> exact_decimal(std::string_view digits);
+// Where a number that is written right lies against what the program holds: a double's range,
+// about 1e308 either way; a calculation whose step would grow past what is quick to compute is too
+// large as well.
+enum class Magnitude { within, too_large, too_small };
+
+// A number in the C locale's form ("12.5", "1.5e-3", "7"), read exactly. Powers of ten past what a
+// double holds give nothing, and say which way in `magnitude` when asked.
+std::optional<Exact> exact_decimal(std::string_view digits, Magnitude *magnitude = nullptr);
 
 // The nearest double, infinite past the largest.
 double to_double(const Exact &value);

@@ -1,5 +1,6 @@
 #include "exact_sum.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace units {
@@ -8,12 +9,17 @@ namespace {
 
 // Brackets nested deeper than this are no value: the reader's stack stays small.
 constexpr int deepest_nesting = 200;
-// A whole power is exact while its result needs no more bits than this.
-constexpr double most_power_bits = 1 << 20;
+// The bits a number's numerator and denominator need together.
+long bits(const Exact &value) {
+    return long(mpz_sizeinbase(value.get_num_mpz_t(), 2) +
+                mpz_sizeinbase(value.get_den_mpz_t(), 2));
+}
 
 class SumReader {
   public:
     explicit SumReader(std::string_view text) : text_(text) {}
+
+    Magnitude magnitude = Magnitude::within;
 
     std::optional<Exact> whole() {
         std::optional<Exact> value = sum();
@@ -36,12 +42,12 @@ class SumReader {
         while (value) {
             if (take('+')) {
                 const std::optional<Exact> next = product();
-                if (!next)
+                if (!next || !sum_fits(*value, *next))
                     return std::nullopt;
                 *value += *next;
             } else if (take('-')) {
                 const std::optional<Exact> next = product();
-                if (!next)
+                if (!next || !sum_fits(*value, *next))
                     return std::nullopt;
                 *value -= *next;
             } else {
@@ -56,12 +62,12 @@ class SumReader {
         while (value) {
             if (take('*')) {
                 const std::optional<Exact> next = signed_factor();
-                if (!next)
+                if (!next || !product_fits(*value, *next))
                     return std::nullopt;
                 *value *= *next;
             } else if (take('/')) {
                 const std::optional<Exact> next = signed_factor();
-                if (!next || *next == 0)
+                if (!next || *next == 0 || !product_fits(*value, *next))
                     return std::nullopt;
                 *value /= *next;
             } else {
@@ -93,13 +99,26 @@ class SumReader {
         return raised(*base, *exponent);
     }
 
-    static std::optional<Exact> raised(const Exact &base, const Exact &exponent) {
-        if (exponent.get_den() == 1 && abs(exponent.get_num()) < 1 << 20) {
+    // A step whose result would need more than most_step_bits is refused before it is computed:
+    // the result of a product or quotient needs at most the operands' bits together, that of a
+    // sum one more than its cross products and their common denominator.
+    bool product_fits(const Exact &a, const Exact &b) { return fits(bits(a) + bits(b)); }
+    bool sum_fits(const Exact &a, const Exact &b) {
+        const long a_den = long(mpz_sizeinbase(a.get_den_mpz_t(), 2));
+        const long b_den = long(mpz_sizeinbase(b.get_den_mpz_t(), 2));
+        return fits(bits(a) + bits(b) + 1 + std::max(a_den, b_den));
+    }
+    bool fits(long step_bits) {
+        if (step_bits <= most_step_bits)
+            return true;
+        magnitude = Magnitude::too_large;
+        return false;
+    }
+
+    std::optional<Exact> raised(const Exact &base, const Exact &exponent) {
+        if (exponent.get_den() == 1 && abs(exponent.get_num()) < most_step_bits) {
             const long whole = exponent.get_num().get_si();
-            const double bits = double(mpz_sizeinbase(base.get_num_mpz_t(), 2) +
-                                       mpz_sizeinbase(base.get_den_mpz_t(), 2)) *
-                                double(std::labs(whole));
-            if (bits <= most_power_bits) {
+            if (double(bits(base)) * double(std::labs(whole)) <= double(most_step_bits)) {
                 if (whole < 0 && base == 0)
                     return std::nullopt;
                 mpz_class numerator, denominator;
@@ -114,8 +133,11 @@ class SumReader {
         }
         // Not a whole power, or one too large to hold exactly: in doubles.
         const double value = std::pow(to_double(base), to_double(exponent));
-        if (!std::isfinite(value))
+        if (!std::isfinite(value)) {
+            if (!std::isnan(value))
+                magnitude = Magnitude::too_large;
             return std::nullopt;
+        }
         return Exact(value);
     }
 
@@ -142,7 +164,7 @@ class SumReader {
             while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9')
                 ++at_;
         }
-        return exact_decimal(text_.substr(start, at_ - start));
+        return exact_decimal(text_.substr(start, at_ - start), &magnitude);
     }
 
     std::string_view text_;
@@ -152,8 +174,12 @@ class SumReader {
 
 } // namespace
 
-std::optional<Exact> evaluate_exactly(std::string_view expression) {
-    return SumReader(expression).whole();
+std::optional<Exact> evaluate_exactly(std::string_view expression, Magnitude *magnitude) {
+    SumReader reader(expression);
+    std::optional<Exact> value = reader.whole();
+    if (!value && magnitude)
+        *magnitude = reader.magnitude;
+    return value;
 }
 
 } // namespace units

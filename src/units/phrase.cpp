@@ -188,6 +188,18 @@ PhraseAnswer PhraseReader::answer(const Side &source, const Side *target) const 
                     .arg(source.value_text, source.reading.as_grouped, source.reading.as_decimal);
             return result;
         }
+        if (source.reading.problem == ReadProblem::too_large ||
+            source.reading.problem == ReadProblem::too_small) {
+            result.message =
+                source.reading.problem == ReadProblem::too_large
+                    ? translated(QT_TRANSLATE_NOOP("phrase", "\"%1\" is too large a number for "
+                                                             "Velmora to hold."))
+                          .arg(source.value_text)
+                    : translated(QT_TRANSLATE_NOOP("phrase", "\"%1\" is too small a number for "
+                                                             "Velmora to hold."))
+                          .arg(source.value_text);
+            return result;
+        }
         result.message =
             source.value_text.isEmpty()
                 ? translated(QT_TRANSLATE_NOOP("phrase", "Put a value before the unit, as in %1."))
@@ -273,6 +285,13 @@ PhraseAnswer PhraseReader::answer(const Side &source, const Side *target) const 
 }
 
 PhraseAnswer PhraseReader::read(QStringView phrase) const {
+    PhraseAnswer answer = read_whole(phrase);
+    if (!answer.answered())
+        answer.message = with_visible_controls(answer.message);
+    return answer;
+}
+
+PhraseAnswer PhraseReader::read_whole(QStringView phrase) const {
     phrase = phrase.trimmed();
     PhraseAnswer result;
     if (phrase.isEmpty()) {

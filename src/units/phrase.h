@@ -68,6 +68,7 @@ class PhraseReader {
   public:
     explicit PhraseReader(PhraseOptions options);
 
+    // The answer; a message quotes the phrase's parts with_visible_controls().
     PhraseAnswer read(QStringView phrase) const;
 
     // The joining words of the language in use, English's included.
@@ -75,6 +76,7 @@ class PhraseReader {
 
   private:
     struct Side;
+    PhraseAnswer read_whole(QStringView phrase) const;
     Side read_side(QStringView text, bool with_value) const;
     PhraseAnswer answer(const Side &source, const Side *target) const;
     QString unknown_unit_message(const QString &typed) const;

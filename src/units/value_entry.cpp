@@ -97,6 +97,8 @@ class Reader {
 
     // Set when a number could be read two ways: the reading then gives nothing.
     bool ambiguous = false;
+    // Set when a number or a step is past what the program holds.
+    Magnitude magnitude = Magnitude::within;
     QString as_grouped, as_decimal;
 
   private:
@@ -220,7 +222,7 @@ std::optional<Exact> Reader::plain_value(QStringView text) {
     std::string digits;
     if (!plain_number(text.trimmed(), digits))
         return std::nullopt;
-    return exact_decimal(digits);
+    return exact_decimal(digits, &magnitude);
 }
 
 // A number, a fraction (3/4) or a mixed number (1 1/2), unsigned. "1 000/4" is a fraction of a
@@ -332,7 +334,7 @@ std::optional<Exact> Reader::expression_value(QStringView text) {
     }
     if (!flush(text.size()))
         return std::nullopt;
-    return evaluate_exactly(expression);
+    return evaluate_exactly(expression, &magnitude);
 }
 
 // A fraction, mixed number or plain number: no operator but one slash (and exponent signs).
@@ -398,12 +400,16 @@ ValueReading read_value(QStringView text, FeetInches feet_inches) {
             result.value = nearest == 0 ? 0.0 : nearest;
             return result;
         }
+        reader.magnitude = Magnitude::too_large;
     }
     result.feet_inches_read = false;
     if (reader.ambiguous) {
         result.problem = ReadProblem::ambiguous_point;
         result.as_grouped = reader.as_grouped;
         result.as_decimal = reader.as_decimal;
+    } else if (reader.magnitude != Magnitude::within) {
+        result.problem = reader.magnitude == Magnitude::too_large ? ReadProblem::too_large
+                                                                  : ReadProblem::too_small;
     }
     return result;
 }

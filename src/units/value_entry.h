@@ -23,6 +23,10 @@ enum class ReadProblem {
     ambiguous_point,
     // Longer than longest_value_text.
     too_long,
+    // A number, or a step of a calculation, too large for the program to hold ("1e999").
+    too_large,
+    // A number too small to hold that is not zero ("1e-999").
+    too_small,
 };
 
 struct ValueReading {
