@@ -45,7 +45,10 @@ class Home {
         return found;
     }
 
-    Run run(const QStringList &arguments, const QByteArray &input = {}) const {
+    QString work_folder() const { return root_.filePath(QStringLiteral("work")); }
+
+    Run run(const QStringList &arguments, const QByteArray &input = {},
+            const QString &program = QStringLiteral(VELMORA_PROGRAM)) const {
         QProcess process;
         QProcessEnvironment environment;
         const QString home = root_.filePath(QStringLiteral("home"));
@@ -60,7 +63,7 @@ class Home {
         }
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(root_.filePath(QStringLiteral("work")));
-        process.start(QStringLiteral(VELMORA_PROGRAM), arguments);
+        process.start(program, arguments);
         if (!process.waitForStarted())
             return {};
         process.write(input);
@@ -91,6 +94,9 @@ class TestCommandLine : public QObject {
     void every_visible_unit_without_a_target();
     void an_answer_loads_no_window_library();
     void a_text_keeps_every_byte_it_does_not_convert();
+    void a_text_goes_on_past_what_it_cannot_read();
+    void a_failed_write_is_told_data();
+    void a_failed_write_is_told();
 };
 
 void TestCommandLine::answers_data() {
@@ -158,6 +164,34 @@ void TestCommandLine::answers_data() {
         << "velmora: Unknown option 'bogus'.\n";
     QTest::newRow("no value") << QStringList{"abc km in mi"} << QByteArray() << 2 << ""
                               << "velmora: \"abc\" is no value Velmora reads";
+    QTest::newRow("a negative precision")
+        << QStringList{"--precision", "-1", "5 km in mi"} << QByteArray() << 2 << ""
+        << "velmora: --precision takes 0 to 8 decimals, not "
+           "\"-1\".\n";
+    QTest::newRow("a precision joined") << QStringList{"--precision=1", "-5 C in F"} << QByteArray()
+                                        << 0 << "-5 Celsius = 23.0 Fahrenheit\n"
+                                        << "";
+    QTest::newRow("a number too large")
+        << QStringList{"1e999999999 km in mi"} << QByteArray() << 2 << ""
+        << "velmora: \"1e999999999\" is too large a number for Velmora to hold.\n";
+    QTest::newRow("a number too small")
+        << QStringList{"1e-999999999 km in mi"} << QByteArray() << 2 << ""
+        << "velmora: \"1e-999999999\" is too small a number for Velmora to hold.\n";
+    QTest::newRow("a product of large powers")
+        << QStringList{QStringList(100, "2^349525").join("*") + " km in mi"} << QByteArray() << 2
+        << ""
+        << "velmora: \"2^349525*";
+    // What the user typed is quoted with its control characters made visible.
+    QTest::newRow("control characters in a phrase")
+        << QStringList{"5 k\x1b[2Jm\x07 in mi"} << QByteArray() << 2 << ""
+        << "velmora: Velmora knows no unit \"k\u241b[2Jm\u2407\"";
+    QTest::newRow("control characters in an option's value")
+        << QStringList{"--language", "d\re", "5 km"} << QByteArray() << 2 << ""
+        << "velmora: --language takes one of de, fr, es, en, not \"d\u240de\".\n";
+    QTest::newRow("lines ending in CR, CR LF and LF")
+        << QStringList{"-"} << QByteArray("5 km in mi\r1 mi in km\r\n\r72 F to C\n") << 0
+        << "5 Kilometers = 3.11 Miles\n1 Mile = 1.61 Kilometers\n72 Fahrenheit = 22.22 Celsius\n"
+        << "";
 }
 
 void TestCommandLine::answers() {
@@ -238,6 +272,53 @@ void TestCommandLine::a_text_keeps_every_byte_it_does_not_convert() {
     QByteArray expected = input;
     expected.replace("5 km", "5 km (3.11 mi)").replace("2 cups", "2 cups (473 ml)");
     QCOMPARE(run.bytes, expected);
+}
+
+// A folder or a missing file among the inputs is told, and the inputs after it still converted.
+void TestCommandLine::a_text_goes_on_past_what_it_cannot_read() {
+    const Home home;
+    const QDir work(home.work_folder());
+    for (const char *name : {"a.txt", "b.txt"}) {
+        QFile file(work.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("Walk 5 km (") + name + ").\n");
+    }
+    QVERIFY(work.mkdir("folder"));
+    const Run run = home.run({"--text", "a.txt", "folder", "missing.txt", "b.txt"});
+    QCOMPARE(run.out,
+             QStringLiteral("Walk 5 km (3.11 mi) (a.txt).\nWalk 5 km (3.11 mi) (b.txt).\n"));
+    QCOMPARE(run.errors, QStringLiteral("velmora: folder: Is a directory\n"
+                                        "velmora: missing.txt: No such file or directory\n"));
+    QCOMPARE(run.status, 2);
+}
+
+void TestCommandLine::a_failed_write_is_told_data() {
+    QTest::addColumn<QString>("redirection");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    for (const auto &[name, arguments] :
+         {std::pair<const char *, QStringList>{"a phrase", {"5 km in mi"}},
+          {"every unit", {"5 km"}},
+          {"standard input", {"-"}},
+          {"a text", {"--text"}}}) {
+        QTest::addRow("%s, closed output", name) << ">&-" << arguments << "Bad file descriptor";
+        QTest::addRow("%s, full disk", name)
+            << ">/dev/full" << arguments << "No space left on device";
+    }
+}
+
+// An answer that cannot be written (a closed output, a full disk) is told with its cause.
+void TestCommandLine::a_failed_write_is_told() {
+    QFETCH(QString, redirection);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    const Home home;
+    const QStringList shell{"-c", "exec \"$0\" \"$@\" " + redirection,
+                            QStringLiteral(VELMORA_PROGRAM)};
+    const Run run = home.run(shell + arguments, "5 km in mi\n", QStringLiteral("/bin/sh"));
+    QVERIFY2(run.errors.startsWith("velmora: ") && run.errors.endsWith(reason + "\n"),
+             qPrintable(run.errors));
+    QCOMPARE(run.status, 2);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -11,6 +11,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDir>
 #include <QLineEdit>
@@ -170,7 +171,9 @@ class TestDesktopSearch : public QObject {
     void gnome_answers();
     void krunner_answers();
     void answers_in_the_desktops_language();
+    void a_hard_question_holds_no_other();
     void activation_types_into_the_running_window();
+    void activation_starts_a_window_when_none_runs_data();
     void activation_starts_a_window_when_none_runs();
 };
 
@@ -223,6 +226,26 @@ void TestDesktopSearch::krunner_answers() {
     QCOMPARE(actions.signature(), QStringLiteral("a(sss)"));
 }
 
+// A product of huge powers is refused before it is computed: a plain question sent while it is
+// asked is answered well within D-Bus's time, not after it.
+void TestDesktopSearch::a_hard_question_holds_no_other() {
+    PrivateBus bus(QStringLiteral("en_US.UTF-8"), QStringLiteral("hard"));
+    QDBusMessage hard =
+        QDBusMessage::createMethodCall(krunner_name, QStringLiteral("/runner"),
+                                       QStringLiteral("org.kde.krunner1"), QStringLiteral("Match"));
+    hard.setArguments({QStringList(200, QStringLiteral("2^349525")).join('*') + " km in mi"});
+    QDBusPendingCallWatcher pending(bus.bus().asyncCall(hard, 5000));
+    QDBusMessage plain =
+        QDBusMessage::createMethodCall(krunner_name, QStringLiteral("/runner"),
+                                       QStringLiteral("org.kde.krunner1"), QStringLiteral("Match"));
+    plain.setArguments({QStringLiteral("5 km in mi")});
+    const QDBusMessage answer = bus.bus().call(plain, QDBus::Block, 5000);
+    QCOMPARE(answer.type(), QDBusMessage::ReplyMessage);
+    pending.waitForFinished();
+    QVERIFY2(!pending.isError(), qPrintable(pending.error().message()));
+    QCOMPARE(bus.krunner_matches(QStringLiteral("5 km in mi")).size(), 1);
+}
+
 void TestDesktopSearch::answers_in_the_desktops_language() {
     PrivateBus bus(QStringLiteral("de_DE.UTF-8"), QStringLiteral("german"));
     QCOMPARE(bus.gnome_metas(bus.gnome_results({"2,5", "km", "in", "Meilen"})),
@@ -269,11 +292,18 @@ void TestDesktopSearch::activation_types_into_the_running_window() {
     QCOMPARE(mass.metric_value->text(), QStringLiteral("0.91"));
 }
 
+void TestDesktopSearch::activation_starts_a_window_when_none_runs_data() {
+    QTest::addColumn<QStringList>("terms");
+    QTest::newRow("a phrase") << QStringList{"5", "km", "in", "mi"};
+    // Given to the new program after --open, a leading minus is still the phrase's.
+    QTest::newRow("a negative value") << QStringList{"-5", "C", "in", "F"};
+}
+
 void TestDesktopSearch::activation_starts_a_window_when_none_runs() {
+    QFETCH(QStringList, terms);
     PrivateBus bus(QStringLiteral("en_US.UTF-8"), QStringLiteral("start"));
     QVERIFY(!bus.bus().interface()->isServiceRegistered(window_name));
-    bus.call(gnome_name, gnome_path, gnome_interface, QStringLiteral("LaunchSearch"),
-             {QStringList{"5", "km", "in", "mi"}, 0u});
+    bus.call(gnome_name, gnome_path, gnome_interface, QStringLiteral("LaunchSearch"), {terms, 0u});
     // A new Velmora comes up (offscreen) and takes the window's name.
     QTRY_VERIFY_WITH_TIMEOUT(bus.bus().interface()->isServiceRegistered(window_name), 30000);
     const QDBusMessage open =

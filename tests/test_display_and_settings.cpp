@@ -106,6 +106,8 @@ class TestDisplayAndSettings : public QObject {
     void mixed_bytes_keep_their_characters_data();
     void mixed_bytes_keep_their_characters();
     void saves_wait_for_another_save_and_keep_its_lines();
+    void odd_lock_path_still_saves_data();
+    void odd_lock_path_still_saves();
     void stale_locks_heal_data();
     void stale_locks_heal();
     void settings_ok_writes_the_two_boxes();
@@ -484,6 +486,37 @@ void TestDisplayAndSettings::saves_wait_for_another_save_and_keep_its_lines() {
     QVERIFY(closed);
     QCOMPARE(file_bytes("data.txt"),
              "earlier line\nthe other program's line\n5 Kilometers = 3.11 Miles");
+}
+
+// A folder or a link where the lock file belongs does not cost the lines: the folder is locked
+// instead, the display saved, and what stands at the lock path told once.
+void TestDisplayAndSettings::odd_lock_path_still_saves_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("link") << "link";
+}
+
+void TestDisplayAndSettings::odd_lock_path_still_saves() {
+    QFETCH(QString, kind);
+    Isolation isolation;
+    if (kind == "folder")
+        QVERIFY(QDir().mkdir(display_file::lock_name()));
+    else
+        QVERIFY(QFile::link("elsewhere", display_file::lock_name()));
+    saving_on();
+    ModalScript script;
+    script.answer(QMessageBox::Ok);
+    {
+        velmora window;
+        type_kilometres(window, "5");
+        QVERIFY(window.close());
+    }
+    QCOMPARE(file_bytes("data.txt"), QByteArray("5 Kilometers = 3.11 Miles"));
+    QCOMPARE(script.boxes.size(), 1);
+    QVERIFY2(script.boxes[0].text.contains(
+                 QDir::toNativeSeparators(QFileInfo(display_file::lock_name()).absoluteFilePath())),
+             qPrintable(script.boxes[0].text));
+    QVERIFY(!QFileInfo::exists("elsewhere"));
 }
 
 // A lock file left empty or unreadable by a crash, or by a process that is gone, is taken over

@@ -3,6 +3,8 @@
 // path that is a link or a folder is named at once, never followed, and the folder locked instead.
 
 #include "data_folder.h"
+#include "settings_store.h"
+#include "text_settings_format.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,6 +67,42 @@ int child_try(const QString &lock_name) {
     return 0;
 }
 
+// A child process: `rounds` times, opens the settings store, writes a key of its own and closes
+// it, as every option the window changes does.
+// Then as many times it changes one shared key in place, as a custom unit's change does: the
+// key keeps its length, so that only what it holds tells one version from the next.
+int child_settings(int rounds, const QString &who) {
+    for (int round = 0; round < rounds; ++round) {
+        settings_store store;
+        store.write_text(who + QLatin1Char('_') + QString::number(round), who);
+    }
+    const int own = who == QLatin1String("first") ? 0 : 1;
+    for (int round = 0; round < rounds; ++round) {
+        settings_store store;
+        QString reason;
+        const bool changed = store.update_text(
+            QStringLiteral("shared"), QString(2 * rounds, QLatin1Char('0')),
+            [&](const QString &flags) -> std::optional<QString> {
+                QString next = flags;
+                next[2 * round + own] = QLatin1Char('1');
+                return next;
+            },
+            reason);
+        if (!changed)
+            return 1;
+    }
+    return 0;
+}
+
+// The settings file, read as the file holds it.
+QSettings::SettingsMap settings_in(const QString &path) {
+    QFile file(path);
+    QSettings::SettingsMap map;
+    if (file.open(QIODevice::ReadOnly))
+        text_settings_format::read(file, map);
+    return map;
+}
+
 } // namespace
 
 class TestFileLock : public QObject {
@@ -72,6 +111,8 @@ class TestFileLock : public QObject {
   private slots:
     void two_programs_racing_both_keep_their_changes();
     void a_killed_holder_holds_nothing();
+    void two_programs_changing_the_settings_both_keep_their_changes_data();
+    void two_programs_changing_the_settings_both_keep_their_changes();
     void a_lock_path_that_is_no_file_is_named_data();
     void a_lock_path_that_is_no_file_is_named();
 
@@ -130,6 +171,50 @@ void TestFileLock::a_killed_holder_holds_nothing() {
     QCOMPARE(lock.take(lock_name, 0, reason), data_folder::file_lock::Outcome::taken);
 }
 
+void TestFileLock::two_programs_changing_the_settings_both_keep_their_changes_data() {
+    QTest::addColumn<bool>("folder_at_lock_path");
+    QTest::newRow("lock file") << false;
+    // Something odd at the lock path: the folder is locked instead, and nothing is lost either.
+    QTest::newRow("folder at the lock path") << true;
+}
+
+void TestFileLock::two_programs_changing_the_settings_both_keep_their_changes() {
+    QFETCH(bool, folder_at_lock_path);
+    QTemporaryDir config;
+    const QString store = config.filePath("Peltrova/velmora.conf");
+    QVERIFY(QDir().mkpath(config.filePath("Peltrova")));
+    if (folder_at_lock_path)
+        QVERIFY(QDir().mkpath(store + ".edit-lock"));
+    constexpr int rounds = 150;
+    QProcess first, second;
+    for (QProcess *child : {&first, &second}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", config.path());
+        environment.insert("XDG_CONFIG_DIRS", config.filePath("none"));
+        child->setProcessEnvironment(environment);
+        child->setProgram(QCoreApplication::applicationFilePath());
+        child->setArguments(
+            {"child-settings", QString::number(rounds), child == &first ? "first" : "second"});
+        child->start();
+    }
+    for (QProcess *child : {&first, &second}) {
+        QVERIFY(child->waitForFinished(120000));
+        QCOMPARE(child->exitCode(), 0);
+    }
+    const QSettings::SettingsMap settings = settings_in(store);
+    const QStringList keys = settings.keys();
+    for (const char *who : {"first", "second"}) {
+        for (int round = 0; round < rounds; ++round) {
+            const QString key = QStringLiteral("velmora/%1_%2").arg(who).arg(round);
+            QVERIFY2(keys.contains(key), qPrintable(key + " is lost"));
+        }
+    }
+    QCOMPARE(settings.value("velmora/shared").toString(), QString(2 * rounds, QLatin1Char('1')));
+    // The odd lock path is told, once a program.
+    if (folder_at_lock_path)
+        QCOMPARE(first.readAllStandardError().count("is a folder, not a lock file"), 1);
+}
+
 void TestFileLock::a_lock_path_that_is_no_file_is_named_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
@@ -185,6 +270,8 @@ int main(int argc, char **argv) {
                             arguments.value(5));
     if (arguments.value(1) == QLatin1String("child-hold"))
         return child_hold(arguments.value(2));
+    if (arguments.value(1) == QLatin1String("child-settings"))
+        return child_settings(arguments.value(2).toInt(), arguments.value(3));
     if (arguments.value(1) == QLatin1String("child-try"))
         return child_try(arguments.value(2));
     TestFileLock test;

@@ -137,6 +137,7 @@ class TestUpdateCheck : public QObject {
     void drip_feed_is_given_up_by_the_deadline();
     void endless_setup_program_is_refused_in_bounded_memory();
     void quitting_during_a_download_leaves_nothing();
+    void closing_the_window_during_an_endless_download_ends_it();
     void closing_the_window_at_the_question_ends_the_check();
     void setup_program_that_cannot_start_is_reported();
     void leftovers_of_a_killed_run_go_at_the_next_start();
@@ -425,6 +426,35 @@ void TestUpdateCheck::quitting_during_a_download_leaves_nothing() {
     QCOMPARE(partial_downloads(), QStringList());
     QVERIFY(!QFile::exists("velmora_two.exe"));
     QVERIFY(QFile::exists("one_two.txt")); // complete, and kept
+}
+
+// A server that sends without end while the person closes the window: the transfer ends with the
+// window, and memory stays as it was.
+void TestUpdateCheck::closing_the_window_during_an_endless_download_ends_it() {
+    Isolation isolation;
+    UpdateRig rig(days_ago(40));
+    rig.announce();
+    rig.server.serve(setup_path, {200, {}, false, false, 0, true});
+    const bool measured = reset_peak_memory();
+    const qint64 before = memory_kib("VmRSS:");
+    ModalScript script;
+    script.answer(QMessageBox::Yes);
+    rig.window->check_for_updates();
+    QTRY_VERIFY(rig.window->updates().update_http.bytes_received() > 4 * 1024 * 1024);
+    rig.window->close();
+    rig.window.reset();
+    QTRY_COMPARE(rig.server.endless_hung_up, 1);
+    const qint64 sent = rig.server.endless_bytes_sent;
+    QCOMPARE(partial_downloads(), QStringList());
+    const qint64 peak = memory_kib("VmHWM:");
+    qInfo("%lld MiB sent; resident memory %lld KiB before, peak %lld KiB", sent >> 20, before,
+          peak);
+#if !defined(__SANITIZE_ADDRESS__)
+    if (measured && before > 0 && peak > 0)
+        QVERIFY2(peak - before < 16 * 1024, "memory grew with the download");
+#else
+    Q_UNUSED(measured);
+#endif
 }
 
 void TestUpdateCheck::closing_the_window_at_the_question_ends_the_check() {

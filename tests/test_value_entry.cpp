@@ -45,6 +45,8 @@ class TestValueEntry : public QObject {
     void ambiguous_point_says_both_readings();
     void feet_and_inches_can_be_refused();
     void long_texts();
+    void numbers_past_what_is_held_data();
+    void numbers_past_what_is_held();
     void scientific_text_data();
     void scientific_text();
     void random_text_reads_finite_or_unreadable();
@@ -408,6 +410,55 @@ void TestValueEntry::feet_and_inches_can_be_refused() {
         QVERIFY2(units::read_value(QString::fromUtf8(text)).value, text);
     }
     QCOMPARE(*units::read_value(u"2+3", FeetInches::refused).value, 5.0);
+}
+
+// Every step of a calculation is bounded before it is computed: a text within the length limit
+// is answered or refused at once, and a number too large or too small is told as such.
+void TestValueEntry::numbers_past_what_is_held_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<ReadProblem>("problem");
+    QTest::addColumn<double>("value"); // NaN: no value
+
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const auto repeated = [](const QString &term, const QString &joint) {
+        QStringList terms;
+        while ((terms.size() + 1) * (term.size() + 1) < longest_value_text)
+            terms << term;
+        return terms.join(joint);
+    };
+    QTest::newRow("large exponent") << "1e999999999" << ReadProblem::too_large << none;
+    QTest::newRow("small exponent") << "1e-999999999" << ReadProblem::too_small << none;
+    QTest::newRow("small, in a sum") << "1+1e-999" << ReadProblem::too_small << none;
+    QTest::newRow("zero with any exponent") << "0e-999999999" << ReadProblem::none << 0.0;
+    QTest::newRow("a product past a double") << "1e300*1e300" << ReadProblem::too_large << none;
+    QTest::newRow("a power past a double") << "10^400" << ReadProblem::too_large << none;
+    QTest::newRow("large powers, each held, multiplied")
+        << repeated("2^349525", "*") << ReadProblem::too_large << none;
+    // Refused on the way, though the end would be small: the bound is on every step.
+    QTest::newRow("a product past the bound, divided back")
+        << "2^120000*2^120000/2^120000/2^120000" << ReadProblem::too_large << none;
+    QTest::newRow("sums of large fractions")
+        << repeated("(3/7)^20000", "+") << ReadProblem::too_large << none;
+    QTest::newRow("many small steps still answer")
+        << repeated("(13/7)^20", "+") << ReadProblem::none
+        << (std::pow(13.0 / 7.0, 20) * double(repeated("(13/7)^20", "+").count('+') + 1));
+    QTest::newRow("a power within the bound is exact")
+        << "2^1000/2^999" << ReadProblem::none << 2.0;
+}
+
+void TestValueEntry::numbers_past_what_is_held() {
+    QFETCH(QString, text);
+    QFETCH(ReadProblem, problem);
+    QFETCH(double, value);
+    const ValueReading reading = read_in(QStringLiteral("en_US"), text);
+    QCOMPARE(reading.problem, problem);
+    if (std::isnan(value)) {
+        QVERIFY(!reading.value);
+    } else {
+        QVERIFY(reading.value);
+        QVERIFY2(std::fabs(*reading.value - value) <= 1e-9 * std::fabs(value),
+                 qPrintable(QString::number(*reading.value)));
+    }
 }
 
 void TestValueEntry::long_texts() {

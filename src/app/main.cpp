@@ -145,11 +145,13 @@ void keep_standard_streams_closed() {
 }
 
 // Tells a failed write of the answers, with the system's reason.
+// Called right after the answers: a write that failed on the way left its reason in errno.
 bool output_written() {
+    const int earlier = std::ferror(stdout) ? errno : 0;
     errno = 0;
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return true;
-    const int error = errno != 0 ? errno : EIO;
+    const int error = earlier != 0 ? earlier : errno != 0 ? errno : EIO;
     std::fprintf(stderr, "velmora: the answer could not be written to standard output: %s\n",
                  std::strerror(error));
     return false;

@@ -12,13 +12,13 @@ class reply_fetch : public http_fetch {
   public:
     reply_fetch(QNetworkReply *reply, http_fetch_events events)
         : reply_(reply), events_(std::move(events)) {
-        QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] {
+        ready_read_ = QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] {
             // A copy: the receiver may end this fetch from inside its handler.
             const std::function<void()> ready_read = events_.ready_read;
             if (ready_read)
                 ready_read();
         });
-        QObject::connect(reply, &QNetworkReply::finished, reply, [this] {
+        finished_ = QObject::connect(reply, &QNetworkReply::finished, reply, [this] {
             const std::function<void()> finished = events_.finished;
             if (finished)
                 finished();
@@ -28,7 +28,10 @@ class reply_fetch : public http_fetch {
     ~reply_fetch() override {
         if (!reply_)
             return;
-        reply_->disconnect();
+        // Only this fetch's own connections: the reply's abort reaches the transfer's thread
+        // through a connection of Qt's, and that one must stay, or the transfer goes on unread.
+        QObject::disconnect(ready_read_);
+        QObject::disconnect(finished_);
         reply_->abort();
         // Later: this may run inside one of the reply's own signals.
         reply_->deleteLater();
@@ -53,6 +56,7 @@ class reply_fetch : public http_fetch {
   private:
     QPointer<QNetworkReply> reply_;
     http_fetch_events events_;
+    QMetaObject::Connection ready_read_, finished_;
 };
 
 } // namespace

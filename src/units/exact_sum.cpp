@@ -108,8 +108,10 @@ class SumReader {
         const long b_den = long(mpz_sizeinbase(b.get_den_mpz_t(), 2));
         return fits(bits(a) + bits(b) + 1 + std::max(a_den, b_den));
     }
+    // Many steps that each fit still add up: their results together are bounded too.
     bool fits(long step_bits) {
-        if (step_bits <= most_step_bits)
+        worked_bits_ += step_bits;
+        if (step_bits <= most_step_bits && worked_bits_ <= most_worked_bits)
             return true;
         magnitude = Magnitude::too_large;
         return false;
@@ -118,7 +120,13 @@ class SumReader {
     std::optional<Exact> raised(const Exact &base, const Exact &exponent) {
         if (exponent.get_den() == 1 && abs(exponent.get_num()) < most_step_bits) {
             const long whole = exponent.get_num().get_si();
-            if (double(bits(base)) * double(std::labs(whole)) <= double(most_step_bits)) {
+            // n^k needs at most k times the bits of n, a denominator of 1 none.
+            const double power_bits =
+                double(std::labs(whole)) * double(base.get_den() == 1
+                                                      ? mpz_sizeinbase(base.get_num_mpz_t(), 2)
+                                                      : bits(base)) +
+                1;
+            if (power_bits <= double(most_step_bits) && fits(long(power_bits))) {
                 if (whole < 0 && base == 0)
                     return std::nullopt;
                 mpz_class numerator, denominator;
@@ -170,6 +178,7 @@ class SumReader {
     std::string_view text_;
     std::size_t at_ = 0;
     int depth_ = 0;
+    long worked_bits_ = 0;
 };
 
 } // namespace

@@ -53,6 +53,7 @@ void http_test_server::answer(QTcpSocket *socket) {
             }
         };
         connect(socket, &QTcpSocket::bytesWritten, this, more);
+        connect(socket, &QTcpSocket::disconnected, this, [this] { ++endless_hung_up; });
         more();
         return;
     }

@@ -31,8 +31,9 @@ class http_test_server : public QObject {
     void serve(const QString &path, const Response &response) { routes_.insert(path, response); }
     void stop() { server_.close(); }
     QStringList requests;
-    // Body bytes sent by endless responses.
+    // Body bytes sent by endless responses, and how many of those the client hung up on.
     qint64 endless_bytes_sent = 0;
+    int endless_hung_up = 0;
 
   private:
     void answer(class QTcpSocket *socket);
