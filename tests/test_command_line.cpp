@@ -188,6 +188,12 @@ void TestCommandLine::answers_data() {
     QTest::newRow("control characters in an option's value")
         << QStringList{"--language", "d\re", "5 km"} << QByteArray() << 2 << ""
         << "velmora: --language takes one of de, fr, es, en, not \"d\u240de\".\n";
+    for (const QStringList &arguments : {QStringList{}, QStringList{"--open", "5 km in mi"}})
+        QTest::addRow("no display: %s", qPrintable(arguments.join(' ')))
+            << arguments << QByteArray() << 1 << ""
+            << "velmora: the window needs a graphical session, and neither DISPLAY nor "
+               "WAYLAND_DISPLAY is set; without one, velmora PHRASE answers on the command line "
+               "(velmora 5 km in mi).\n";
     QTest::newRow("lines ending in CR, CR LF and LF")
         << QStringList{"-"} << QByteArray("5 km in mi\r1 mi in km\r\n\r72 F to C\n") << 0
         << "5 Kilometers = 3.11 Miles\n1 Mile = 1.61 Kilometers\n72 Fahrenheit = 22.22 Celsius\n"

@@ -15,6 +15,7 @@
 #include <QDBusReply>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,6 +78,7 @@ class PrivateBus {
             if (qEnvironmentVariableIsSet(sanitizer))
                 environment.insert(QString::fromLatin1(sanitizer), qEnvironmentVariable(sanitizer));
         }
+        environment_ = environment;
         daemon_.setProcessEnvironment(environment);
         daemon_.setWorkingDirectory(home_.path());
         daemon_.start(QStringLiteral("dbus-daemon"),
@@ -101,6 +103,17 @@ class PrivateBus {
     }
 
     QDBusConnection &bus() { return *bus_; }
+
+    // The program, started with this bus as its session bus and the home's settings.
+    std::unique_ptr<QProcess> start_program(const QStringList &arguments) {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = environment_;
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
+        process->setProcessEnvironment(environment);
+        process->setWorkingDirectory(home_.path());
+        process->start(QStringLiteral(VELMORA_PROGRAM), arguments);
+        return process;
+    }
     QString address() const { return address_; }
 
     QDBusMessage call(const QString &service, const QString &path, const QString &interface,
@@ -156,6 +169,7 @@ class PrivateBus {
 
   private:
     QTemporaryDir home_;
+    QProcessEnvironment environment_;
     QProcess daemon_;
     QString address_;
     std::unique_ptr<QDBusConnection> bus_;
@@ -173,6 +187,7 @@ class TestDesktopSearch : public QObject {
     void answers_in_the_desktops_language();
     void a_hard_question_holds_no_other();
     void activation_types_into_the_running_window();
+    void open_hands_the_phrase_to_the_running_window();
     void activation_starts_a_window_when_none_runs_data();
     void activation_starts_a_window_when_none_runs();
 };
@@ -290,6 +305,40 @@ void TestDesktopSearch::activation_types_into_the_running_window() {
     QTRY_COMPARE(mass.english_value->text(), QStringLiteral("2"));
     QCOMPARE(mass.metric_box->currentText(), QStringLiteral("Kilograms"));
     QCOMPARE(mass.metric_value->text(), QStringLiteral("0.91"));
+}
+
+// velmora --open with a window running: the phrase goes to that window, which comes forward
+// (minimized no more), and the program ends at once; a phrase without an answer is told on
+// standard error and in the window.
+void TestDesktopSearch::open_hands_the_phrase_to_the_running_window() {
+    PrivateBus bus(QStringLiteral("en_US.UTF-8"), QStringLiteral("open"));
+    Isolation isolation;
+    store_everything_visible();
+    auto window = std::make_unique<velmora>();
+    window->showMinimized();
+    window_bus front;
+    QVERIFY(front.publish(bus.bus()));
+
+    const std::unique_ptr<QProcess> program = bus.start_program({"--open", "-5 C in F"});
+    QTRY_COMPARE_WITH_TIMEOUT(program->state(), QProcess::NotRunning, 30000);
+    QCOMPARE(program->exitCode(), 0);
+    const PanelWidgets temperature = window->panel(Category::Temperature);
+    QCOMPARE(temperature.metric_value->text(), QStringLiteral("-5"));
+    QCOMPARE(temperature.english_value->text(), QStringLiteral("23.00"));
+    QVERIFY(!window->isMinimized());
+
+    ModalScript script;
+    script.answer(QMessageBox::Ok);
+    const std::unique_ptr<QProcess> misspelt = bus.start_program({"--open", "5 kilometrs in mi"});
+    QTRY_COMPARE_WITH_TIMEOUT(misspelt->state(), QProcess::NotRunning, 30000);
+    QCOMPARE(misspelt->exitCode(), 2);
+    const QString errors = QString::fromUtf8(misspelt->readAllStandardError());
+    QVERIFY2(errors.contains("Velmora knows no unit \"kilometrs\"; did you mean Kilometers?"),
+             qPrintable(errors));
+    QTRY_COMPARE(script.boxes.size(), 1);
+    QVERIFY(script.boxes[0].text.contains("did you mean Kilometers?"));
+    // No second window took the bus's name.
+    QCOMPARE(bus.bus().interface()->servicePid(window_name).value(), uint(::getpid()));
 }
 
 void TestDesktopSearch::activation_starts_a_window_when_none_runs_data() {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -306,6 +307,22 @@ int main(int argc, char **argv) {
                    "in mi).\n",
                    stderr);
         return 2;
+    }
+
+    // Without a graphical session Qt would end the program with its own plugin message.
+    const bool platform_chosen =
+        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+        std::any_of(arguments.begin(), arguments.end(), [](const QString &argument) {
+            return argument.startsWith(QLatin1String("-platform")) ||
+                   argument.startsWith(QLatin1String("--platform"));
+        });
+    if (!platform_chosen && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs("velmora: the window needs a graphical session, and neither DISPLAY nor "
+                   "WAYLAND_DISPLAY is set; without one, velmora PHRASE answers on the command "
+                   "line (velmora 5 km in mi).\n",
+                   stderr);
+        return 1;
     }
 
     // The window is a module of its own: an answer above loads neither it nor Qt Widgets.

@@ -475,8 +475,19 @@ bool velmora::open_phrase(const QString &phrase) {
     options.panel = panel_options(Category::Distance);
     options.custom_units = lists_->custom_units();
     const units::PhraseAnswer answer = units::PhraseReader(std::move(options)).read(phrase);
-    if (!answer.answered())
+    // Brought forward as it is, minimized or behind others, whatever the answer.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    if (!answer.answered()) {
+        // Told in the window too; the box waits for no answer, so the caller is not held.
+        auto *box = new QMessageBox(QMessageBox::Information, tr("Velmora"), answer.message,
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
         return false;
+    }
     const Category category = answer.category;
     // The value's unit in the box of its own system, the unit asked for in the other one.
     Side source = Side::Metric;
@@ -492,9 +503,6 @@ bool velmora::open_phrase(const QString &phrase) {
     QLineEdit *field = panel(category).value_field(source);
     field->setText(answer.value_text);
     model_of(category).finish_entry();
-    show();
-    raise();
-    activateWindow();
     field->setFocus();
     return true;
 }
