@@ -124,6 +124,9 @@ void TestMainWindow::first_run_yes_opens_help_page() {
     auto *help = window.findChild<help_window *>();
     QVERIFY(help && help->isVisible());
     QCOMPARE(help->source(), QUrl("qrc:/help/Velmora.html"));
+    // Escape closes it, as it does the other windows.
+    QTest::keyClick(help, Qt::Key_Escape);
+    QTRY_VERIFY(!help->isVisible());
 }
 
 void TestMainWindow::interrupted_first_run_starts_over() {
@@ -612,15 +615,14 @@ void TestMainWindow::clearing_by_a_slip_is_undone() {
     window.panel(units::Category::Mass).english_value->setText("7");
     const QString display = window.controls().display->toPlainText();
     QLabel *globe = window.controls().pictures[3];
-    for (bool in_a_field : {false, true}) {
+    // Ctrl+Z in the window, in an empty field and in the very field typed in before the click.
+    for (QWidget *focus : std::initializer_list<QWidget *>{
+             window.controls().about, window.panel(units::Category::Area).english_value,
+             window.panel(units::Category::Distance).metric_value}) {
+        focus->setFocus();
         QTest::mouseClick(globe, Qt::LeftButton, {}, globe->rect().center());
         QVERIFY(window.panel(units::Category::Distance).metric_value->text().isEmpty());
         QVERIFY(window.panel(units::Category::Mass).english_value->text().isEmpty());
-        // Ctrl+Z in the window, and in an empty field that has nothing of its own to undo.
-        QWidget *focus =
-            in_a_field ? static_cast<QWidget *>(window.panel(units::Category::Area).english_value)
-                       : static_cast<QWidget *>(window.controls().about);
-        focus->setFocus();
         QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(window.panel(units::Category::Distance).metric_value->text(), QStringLiteral("5"));
         QCOMPARE(window.panel(units::Category::Distance).english_value->text(),

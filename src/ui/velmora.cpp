@@ -370,8 +370,10 @@ void velmora::clear_all() {
     for (const PanelWidgets &each : panels_) {
         const QSignalBlocker quiet_english(each.english_value);
         const QSignalBlocker quiet_metric(each.metric_value);
-        each.english_value->clear();
-        each.metric_value->clear();
+        // setText, not clear(): the fields' own undo history goes too, so that Ctrl+Z in any of
+        // them brings back every panel, not the one field's text alone.
+        each.english_value->setText(QString());
+        each.metric_value->setText(QString());
         field_marks::show_reading_problem(each.english_value, QString());
         field_marks::show_reading_problem(each.metric_value, QString());
         field_marks::fit_value_tool_tip(each.english_value);

@@ -3,6 +3,7 @@
 #include "image_source_factory.h"
 
 #include <QFile>
+#include <QKeyEvent>
 
 help_window::help_window(QWidget *parent) : QTextBrowser(parent) {
     setObjectName(QStringLiteral("help_window"));
@@ -12,6 +13,15 @@ help_window::help_window(QWidget *parent) : QTextBrowser(parent) {
     setOpenExternalLinks(true);
     resize(640, 560);
     connect(this, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(documentTitle()); });
+}
+
+void help_window::keyPressEvent(QKeyEvent *event) {
+    // Escape closes it, as it does Velmora's other windows.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
 }
 
 QUrl help_window::page(const QString &language) {

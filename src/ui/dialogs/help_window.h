@@ -13,4 +13,7 @@ class help_window : public QTextBrowser {
 
     // The page for a language code ("de", "fr", "es"; anything else: English).
     static QUrl page(const QString &language);
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
