@@ -48,7 +48,8 @@ class Home {
     QString work_folder() const { return root_.filePath(QStringLiteral("work")); }
 
     Run run(const QStringList &arguments, const QByteArray &input = {},
-            const QString &program = QStringLiteral(VELMORA_PROGRAM)) const {
+            const QString &program = QStringLiteral(VELMORA_PROGRAM),
+            const QStringList &settings = {}) const {
         QProcess process;
         QProcessEnvironment environment;
         const QString home = root_.filePath(QStringLiteral("home"));
@@ -57,6 +58,9 @@ class Home {
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
         environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
         environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        for (const QString &setting : settings)
+            environment.insert(setting.section(QLatin1Char('='), 0, 0),
+                               setting.section(QLatin1Char('='), 1));
         for (const char *sanitizer : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
             if (qEnvironmentVariableIsSet(sanitizer))
                 environment.insert(QString::fromLatin1(sanitizer), qEnvironmentVariable(sanitizer));
@@ -95,6 +99,8 @@ class TestCommandLine : public QObject {
     void an_answer_loads_no_window_library();
     void a_text_keeps_every_byte_it_does_not_convert();
     void a_text_goes_on_past_what_it_cannot_read();
+    void the_language_decides_how_numbers_are_read_data();
+    void the_language_decides_how_numbers_are_read();
     void a_failed_write_is_told_data();
     void a_failed_write_is_told();
 };
@@ -296,6 +302,35 @@ void TestCommandLine::a_text_goes_on_past_what_it_cannot_read() {
     QCOMPARE(run.errors, QStringLiteral("velmora: folder: Is a directory\n"
                                         "velmora: missing.txt: No such file or directory\n"));
     QCOMPARE(run.status, 2);
+}
+
+void TestCommandLine::the_language_decides_how_numbers_are_read_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("LANGUAGE alone") << QStringList{"LANGUAGE=de", "LANG=C.UTF-8"} << "2,5 km in mi"
+                                    << "2,5 Kilometer = 1,55 Meilen\n";
+    QTest::newRow("LANGUAGE over another language's locale")
+        << QStringList{"LANGUAGE=fr:de", "LANG=en_US.UTF-8"} << "2,5 km en mi"
+        << "2,5 Kilomètres = 1,55 Milles\n";
+    QTest::newRow("LC_ALL") << QStringList{"LC_ALL=es_ES.UTF-8"} << "2,5 km a mi"
+                            << "2,5 Kilómetros = 1,55 Millas\n";
+    QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << "2,5 km in mi"
+                          << "2,5 Kilometer = 1,55 Meilen\n";
+    QTest::newRow("a language Velmora does not speak")
+        << QStringList{"LANGUAGE=it", "LANG=it_IT.UTF-8"} << "2.5 km in mi"
+        << "2.5 Kilometers = 1.55 Miles\n";
+}
+
+// However the language was chosen, numbers are read and written as that language writes them.
+void TestCommandLine::the_language_decides_how_numbers_are_read() {
+    QFETCH(QStringList, environment);
+    QFETCH(QString, phrase);
+    QFETCH(QString, out);
+    const Home home;
+    const Run run = home.run({phrase}, {}, QStringLiteral(VELMORA_PROGRAM), environment);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.status, 0);
 }
 
 void TestCommandLine::a_failed_write_is_told_data() {

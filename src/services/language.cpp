@@ -74,11 +74,16 @@ QString use(const QString &code) {
     replace(own_translator(), own);
     replace(qt_translator(), qt);
     code_in_use() = english ? QStringLiteral("en") : own->language().left(2);
-    // Numbers are written the way the language in use writes them: a desktop in a language
-    // Velmora does not speak gets English, and English keeps the point.
-    const QLocale::Language spoken = QLocale::codeToLanguage(code_in_use());
-    if (QLocale().language() != spoken)
-        QLocale::setDefault(QLocale(spoken));
+    // Numbers are read and written the way the language in use writes them, however it was
+    // chosen: a desktop in a language Velmora does not speak gets English, and English keeps the
+    // point. The language may come from LANGUAGE while the numbers' locale (LC_ALL, LC_NUMERIC,
+    // LANG) is another or none ("C"), and Qt then names the language's locale but writes numbers
+    // as C does. The language's locale by its name (de_CH for German in Switzerland) gives them
+    // as that language writes them.
+    const QString name = QLocale().name();
+    QLocale::setDefault(name.section(QLatin1Char('_'), 0, 0) == code_in_use()
+                            ? QLocale(name)
+                            : QLocale(QLocale::codeToLanguage(code_in_use())));
     return code_in_use();
 }
 
