@@ -110,6 +110,7 @@ class TestPanelModel : public QObject {
     void stories();
     void answer_text_data();
     void answer_text();
+    void precision_is_monotone();
     void temperature_zeros_data();
     void temperature_zeros();
     void one_data();
@@ -305,8 +306,14 @@ void TestPanelModel::answer_text_data() {
     QTest::newRow("tiny") << 3.10686e-5 << 2 << "0.0000311";
     QTest::newRow("tiny and negative") << -3.10686e-5 << 2 << "-0.0000311";
     QTest::newRow("rounds up to a new digit") << 0.000999999 << 2 << "0.00100";
-    QTest::newRow("precision zero") << 0.4 << 0 << "0.400";
-    QTest::newRow("precision enough already") << 0.004 << 3 << "0.004";
+    QTest::newRow("precision zero: its first digit") << 0.4 << 0 << "0.4";
+    QTest::newRow("precision one: its first digit") << 0.03 << 1 << "0.03";
+    // A higher precision keeps the digits a lower one showed: never 0.004 after 0.00400.
+    QTest::newRow("the lower precision's digits kept") << 0.004 << 3 << "0.00400";
+    QTest::newRow("5'6\" in km at 3") << 0.0016764 << 3 << "0.00168";
+    QTest::newRow("5'6\" in km at 4") << 0.0016764 << 4 << "0.00168";
+    QTest::newRow("5'6\" in km at 5") << 0.0016764 << 5 << "0.00168";
+    QTest::newRow("a half that rounds up keeps its digit") << 0.005 << 2 << "0.01";
     QTest::newRow("just under half the last digit") << 0.004 << 2 << "0.00400";
     // Fifteen significant digits at most: the eighth decimal here is the double's noise.
     QTest::newRow("123456.789 Furlongs in Feet") << 123456.789 * 660 << 8 << "81481480.7400000";
@@ -332,6 +339,29 @@ void TestPanelModel::answer_text() {
     QFETCH(int, precision);
     QFETCH(QString, text);
     QCOMPARE(units::answer_text(value, precision), text);
+}
+
+// A higher precision never shows fewer significant digits, for values of every size.
+void TestPanelModel::precision_is_monotone() {
+    const auto significant = [](const QString &text) {
+        const QString mantissa = text.section(QLatin1Char('e'), 0, 0);
+        int count = 0;
+        for (const QChar c : mantissa)
+            count += c.isDigit() && (count > 0 || c != QLatin1Char('0')) ? 1 : 0;
+        return count;
+    };
+    for (const double value : {0.0016764, 0.004, 0.005, 0.0049, 0.03, 0.049, 0.25, 0.4, 0.5,
+                               0.000999999, 0.0000311, 1.5, 3.10686, 1234.5678}) {
+        int shown = 0;
+        for (int precision = 0; precision <= 8; ++precision) {
+            const QString text = units::answer_text(value, precision);
+            QVERIFY2(
+                significant(text) >= shown,
+                qPrintable(
+                    QStringLiteral("%1 at precision %2: %3").arg(value).arg(precision).arg(text)));
+            shown = significant(text);
+        }
+    }
 }
 
 void TestPanelModel::one_data() {

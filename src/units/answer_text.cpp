@@ -47,22 +47,47 @@ QString scientific_text(const Exact &value, int decimals) {
            QString::number(power);
 }
 
+namespace {
+
+// The significant digits a fixed-point text shows: "0.0017" two, "0.00400" three.
+int significant_digits_in(const QString &text) {
+    int count = 0;
+    for (const QChar c : text) {
+        if (c.isDigit() && (count > 0 || c != QLatin1Char('0')))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
 QString answer_text(const Exact &value, int precision) {
     if (value == 0)
         return fixed_point_text(Exact(0), precision);
     // Tiny: scientific form, with the three significant digits small answers get.
-    const int power = decimal_exponent(value, 3);
+    const int power = decimal_exponent(value, tiny_answer_digits);
     if (power < smallest_fixed_power)
         return scientific_text(value, std::max(precision, 2));
     // Huge: scientific form at the precision.
     const int whole_power = decimal_exponent(value, significant_digits);
     if (whole_power >= significant_digits)
         return scientific_text(value, precision);
-    // A value the precision would show as zero shows its first three significant digits.
-    if (rounded_whole(value * power_of_ten(precision)) == 0)
-        return fixed_point_text(value, std::max(precision, 2 - power));
+    // A value a precision would show as zero shows its first significant digits instead: one
+    // at precision 0 and 1, three from 2 on. A higher precision never shows fewer: once a lower
+    // one showed the value so, as many digits stay.
     // No digit past the fifteen significant ones.
-    return fixed_point_text(value, std::min(precision, significant_digits - 1 - whole_power));
+    const QString plain =
+        fixed_point_text(value, std::min(precision, significant_digits - 1 - whole_power));
+    for (int shown_zero = precision; shown_zero >= 0; --shown_zero) {
+        if (rounded_whole(value * power_of_ten(shown_zero)) != 0)
+            continue;
+        const int digits = shown_zero < 2 ? 1 : tiny_answer_digits;
+        if (shown_zero < precision && significant_digits_in(plain) >= digits)
+            break;
+        return fixed_point_text(value,
+                                std::max(precision, digits - 1 - decimal_exponent(value, digits)));
+    }
+    return plain;
 }
 
 namespace {

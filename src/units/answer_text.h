@@ -32,10 +32,14 @@ QString scientific_text(const Exact &value, int decimals);
 // (0.000999 at three digits: -4; at two: -3, since it rounds to 0.0010).
 int decimal_exponent(const Exact &value, int digits);
 
+// Significant digits of an answer a precision from 2 on would show as zero (0.0000311).
+inline constexpr int tiny_answer_digits = 3;
+
 // The text of a converted value: fixed-point at the precision, but never more than fifteen
-// significant digits; a value the precision would show as zero shows its first three significant
-// digits (0.0000311); below 1e-6 or from 1e15 on, scientific form (6.21e-7, 3.94e24); zero is
-// never negative.
+// significant digits; a value the precision would show as zero shows its first significant
+// digits, tiny_answer_digits from precision 2 on (0.0000311), one at precision 0 and two at 1, and
+// a higher precision keeps at least those (0.00168 km at precision 2, 3 and 4, never 0.002); below
+// 1e-6 or from 1e15 on, scientific form (6.21e-7, 3.94e24); zero is never negative.
 QString answer_text(const Exact &value, int precision);
 
 // 66.5 inches at precision 2: 5'6.50"; with an inch denominator (2 to 64), the inches to the
