@@ -63,6 +63,7 @@ class TestAllUnits : public QObject {
     void rows_are_copied_and_chosen();
     void keeps_its_place_and_closes_with_escape();
     void follows_the_focus_and_shortens_names_in_the_middle();
+    void a_stray_key_in_a_unit_box_is_told();
 };
 
 void TestAllUnits::follows_the_panel_typed_in() {
@@ -255,6 +256,44 @@ void TestAllUnits::follows_the_focus_and_shortens_names_in_the_middle() {
         const QModelIndex name = view->model()->index(row, 0);
         QVERIFY(name.data(Qt::ToolTipRole).toString().startsWith(name.data().toString()));
     }
+}
+
+// A key typed into a unit box by a slip ("Meters²5") leaves no unit: the box is marked with the
+// reason, as a value field is, the conversion and All units say so, and Escape brings the unit
+// back.
+void TestAllUnits::a_stray_key_in_a_unit_box_is_told() {
+    Isolation isolation;
+    auto window = open_window();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const PanelWidgets area = window->panel(Category::Area);
+    choose(area.metric_box, QString::fromUtf8("Meters²"));
+    choose(area.english_box, QString::fromUtf8("Feet²"));
+    area.metric_value->setFocus();
+    QTest::keyClicks(area.metric_value, "10");
+    QCOMPARE(area.english_value->text(), QStringLiteral("107.64"));
+    QTest::mouseClick(window->controls().all_units, Qt::LeftButton);
+    auto *shown = window->findChild<all_units_window *>();
+    QVERIFY(shown && shown->isVisible());
+    QCOMPARE(shown->heading()->text(), QString::fromUtf8("Area: 10 Meters² in every unit"));
+
+    area.metric_box->lineEdit()->setFocus();
+    area.metric_box->lineEdit()->end(false);
+    QTest::keyClick(area.metric_box->lineEdit(), Qt::Key_5);
+    QCOMPARE(area.metric_box->currentText(), QString::fromUtf8("Meters²5"));
+    QVERIFY(area.english_value->text().isEmpty());
+    const QString reason = area.metric_box->toolTip();
+    QVERIFY2(reason.contains(QString::fromUtf8("Velmora knows no unit \"Meters²5\"")) &&
+                 reason.contains(QString::fromUtf8("Escape brings back Meters²")),
+             qPrintable(reason));
+    QCOMPARE(area.metric_box->accessibleDescription(), reason);
+    QCOMPARE(shown->heading()->text(), "Area: " + reason);
+
+    QTest::keyClick(area.metric_box->lineEdit(), Qt::Key_Escape);
+    QCOMPARE(area.metric_box->currentText(), QString::fromUtf8("Meters²"));
+    QCOMPARE(area.english_value->text(), QStringLiteral("107.64"));
+    QCOMPARE(area.metric_value->text(), QStringLiteral("10")); // not cleared by that Escape
+    QVERIFY(!area.metric_box->toolTip().contains("knows no unit"));
+    QCOMPARE(shown->heading()->text(), QString::fromUtf8("Area: 10 Meters² in every unit"));
 }
 
 QTEST_MAIN(TestAllUnits)

@@ -1716,6 +1716,18 @@ vorschlagen möchten, schreiben Sie mir bitte an %3</translation>
         <source>This number is too small for Velmora to hold; write 0 for nothing.</source>
         <translation>Diese Zahl ist zu klein für Velmora; schreiben Sie 0 für nichts.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Velmora knows no unit &quot;%1&quot; here: choose one from the list, or type its name or symbol.</source>
+        <translation>Velmora kennt hier keine Einheit „%1“: Wählen Sie eine aus der Liste, oder geben Sie ihren Namen oder ihr Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>Escape brings back %1.</source>
+        <translation>Esc bringt %1 zurück.</translation>
+    </message>
 </context>
 <context>
     <name>visible_units</name>

@@ -1701,6 +1701,18 @@ improvements, please contact me at %3</source>
         <source>This number is too small for Velmora to hold; write 0 for nothing.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora knows no unit &quot;%1&quot; here: choose one from the list, or type its name or symbol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escape brings back %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>visible_units</name>

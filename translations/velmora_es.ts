@@ -1716,6 +1716,18 @@ mejoras, escríbame a %3</translation>
         <source>This number is too small for Velmora to hold; write 0 for nothing.</source>
         <translation>Este número es demasiado pequeño para Velmora; escriba 0 para nada.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Velmora knows no unit &quot;%1&quot; here: choose one from the list, or type its name or symbol.</source>
+        <translation>Velmora no conoce aquí ninguna unidad «%1»: elija una de la lista o escriba su nombre o su símbolo.</translation>
+    </message>
+    <message>
+        <source>Escape brings back %1.</source>
+        <translation>Esc recupera %1.</translation>
+    </message>
 </context>
 <context>
     <name>visible_units</name>

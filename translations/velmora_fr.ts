@@ -383,11 +383,11 @@ Le fichier garde son contenu précédent.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too large a number for Velmora to hold.</source>
-        <translation>« %1 » est un nombre trop grand pour Velmora.</translation>
+        <translation>«&#xa0;%1&#xa0;» est un nombre trop grand pour Velmora.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too small a number for Velmora to hold.</source>
-        <translation>« %1 » est un nombre trop petit pour Velmora.</translation>
+        <translation>«&#xa0;%1&#xa0;» est un nombre trop petit pour Velmora.</translation>
     </message>
 </context>
 <context>
@@ -1714,7 +1714,19 @@ des améliorations, écrivez-moi à %3</translation>
     </message>
     <message>
         <source>This number is too small for Velmora to hold; write 0 for nothing.</source>
-        <translation>Ce nombre est trop petit pour Velmora ; écrivez 0 pour rien.</translation>
+        <translation>Ce nombre est trop petit pour Velmora&#xa0;; écrivez 0 pour rien.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Velmora knows no unit &quot;%1&quot; here: choose one from the list, or type its name or symbol.</source>
+        <translation>Velmora ne connaît ici aucune unité « %1 » : choisissez-en une dans la liste, ou tapez son nom ou son symbole.</translation>
+    </message>
+    <message>
+        <source>Escape brings back %1.</source>
+        <translation>Échap rétablit %1.</translation>
     </message>
 </context>
 <context>

@@ -81,22 +81,32 @@ void field_marks::show_reading_problem(QLineEdit *field, const QString &problem)
     fit_value_tool_tip(field);
 }
 
-void field_marks::show_hidden_unit(units::Category category, QComboBox *box, const QString &unit) {
-    const bool marked = box->property("hidden_unit").toBool();
-    if (unit.isEmpty() && !marked)
+QString field_marks::hidden_unit_reason(units::Category category, const QString &unit) {
+    return tr("%1 is hidden in the unit lists. Settings, Visible Units shows it again.")
+        .arg(units::shown_name(category, unit));
+}
+
+QString field_marks::unknown_unit_reason(const QString &typed, const QString &last_unit) {
+    const QString reason = tr("Velmora knows no unit \"%1\" here: choose one from the list, or "
+                              "type its name or symbol.")
+                               .arg(units::with_visible_controls(typed));
+    if (last_unit.isEmpty())
+        return reason;
+    return reason + QLatin1Char(' ') + tr("Escape brings back %1.").arg(last_unit);
+}
+
+void field_marks::show_unit_problem(QComboBox *box, const QString &reason) {
+    const bool marked = box->property("unit_problem").toBool();
+    if (reason.isEmpty() && !marked)
         return;
-    box->setProperty("hidden_unit", !unit.isEmpty());
-    box->setProperty("hidden_reason",
-                     unit.isEmpty() ? QString()
-                                    : tr("%1 is hidden in the unit lists. Settings, Visible Units "
-                                         "shows it again.")
-                                          .arg(units::shown_name(category, unit)));
-    box->lineEdit()->setPalette(marked_palette(box, !unit.isEmpty()));
+    box->setProperty("unit_problem", !reason.isEmpty());
+    box->setProperty("unit_reason", reason);
+    box->lineEdit()->setPalette(marked_palette(box, !reason.isEmpty()));
     fit_unit_tool_tip(box);
 }
 
 void field_marks::fit_unit_tool_tip(QComboBox *box) {
-    const QString reason = box->property("hidden_reason").toString();
+    const QString reason = box->property("unit_reason").toString();
     const auto *name = qobject_cast<const unit_name_edit *>(box->lineEdit());
     QString tip = window_form::unit_box_tip();
     if (!reason.isEmpty())

@@ -21,9 +21,13 @@ class field_marks {
     // Marks a value field whose text is no value, with the reason as its tool tip; an empty
     // problem unmarks it.
     static void show_reading_problem(QLineEdit *field, const QString &problem);
-    // Marks a unit box whose typed unit is hidden, saying so in its tool tip; an empty unit
-    // unmarks it.
-    static void show_hidden_unit(units::Category category, QComboBox *box, const QString &unit);
+    // Why a unit box's text is no unit the panel converts with: a hidden unit typed by name, or a
+    // text that names no unit (what was typed, and the unit Escape brings back, if any).
+    static QString hidden_unit_reason(units::Category category, const QString &unit);
+    static QString unknown_unit_reason(const QString &typed, const QString &last_unit);
+    // Marks the box as a value field is marked, the reason its tool tip and accessible
+    // description; an empty reason takes the mark away.
+    static void show_unit_problem(QComboBox *box, const QString &reason);
     // A field's tool tip and accessible description as its state has them: the reason when it
     // is marked, else its whole text when the field is too narrow for it, else what to type.
     static void fit_value_tool_tip(QLineEdit *field);

@@ -95,7 +95,11 @@ void velmora::set_up_keyboard() {
     std::vector<QComboBox *> boxes;
     for (const PanelWidgets &each : panels_)
         boxes.insert(boxes.end(), {each.english_box, each.metric_box});
-    new escape_key(this, boxes, [this] { clear_all(); });
+    // Escape starts afresh; in a unit box holding no unit, it brings back the box's unit first.
+    new escape_key(this, boxes, [this] {
+        if (!bring_back_unit())
+            clear_all();
+    });
     auto *quit_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit_key, &QShortcut::activated, this, &QWidget::close);
     auto *all_units_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
@@ -524,6 +528,15 @@ void velmora::show_in_every_unit() {
     units::PanelModel &panel_model = model_of(category);
     const std::optional<units::SourceValue> value = panel_model.source_value();
     const QString title = units::shown_title(units::category_row(category));
+    // A source box holding no unit says so here too, not an empty table.
+    if (const std::optional<Side> source = panel_model.source()) {
+        const QComboBox *source_box = panel(category).unit_box(*source);
+        if (source_box->property("unit_problem").toBool()) {
+            all_units_->show_message(
+                tr("%1: %2").arg(title, source_box->property("unit_reason").toString()));
+            return;
+        }
+    }
     if (!value) {
         all_units_->show_message(tr("%1: type a value to see it in every unit.").arg(title));
         return;
@@ -589,7 +602,7 @@ void velmora::show_visible_units() {
         for (Side side : {Side::English, Side::Metric}) {
             QComboBox *box = each.unit_box(side);
             const QString unit = unit_in(category, box);
-            field_marks::show_hidden_unit(category, box, QString());
+            field_marks::show_unit_problem(box, QString());
             if (unit == panel_model.unit(side))
                 continue;
             std::optional<units::PanelAnswer> answer =
@@ -672,6 +685,35 @@ units::PanelOptions velmora::panel_options(Category category) const {
     return panel;
 }
 
+bool velmora::is_known_unit(Category category, const QString &unit) const {
+    if (units::unit_named(category, unit))
+        return true;
+    const std::vector<units::CustomUnit> &custom = lists_->custom_units();
+    return std::any_of(custom.begin(), custom.end(), [&](const units::CustomUnit &each) {
+        return each.category == category && each.name == unit;
+    });
+}
+
+bool velmora::bring_back_unit() {
+    for (const PanelWidgets &each : panels_) {
+        for (Side side : {Side::English, Side::Metric}) {
+            QComboBox *box = each.unit_box(side);
+            if (!box->hasFocus() && !box->lineEdit()->hasFocus())
+                continue;
+            const QString last = box->property("last_unit").toString();
+            if (!box->property("unit_problem").toBool() || last.isEmpty())
+                return false;
+            const int index = box->findText(last, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (index >= 0)
+                box->setCurrentIndex(index);
+            box->setEditText(last);
+            box->lineEdit()->setCursorPosition(0);
+            return true;
+        }
+    }
+    return false;
+}
+
 QString velmora::unit_in(Category category, const QComboBox *box) const {
     const QString text = box->currentText();
     int index = box->currentIndex();
@@ -708,10 +750,19 @@ void velmora::unit_changed(Category category, Side side) {
     finish_other_entries(category);
     QComboBox *box = panel(category).unit_box(side);
     QString unit = unit_in(category, box);
-    // A hidden unit typed by name is refused, not used unseen and remembered unseen.
+    // A hidden unit typed by name is refused, not used unseen and remembered unseen; a text that
+    // names no unit is marked with its reason, as a value field is.
     const bool hidden = lists_->is_hidden(category, unit);
-    field_marks::show_hidden_unit(category, box, hidden ? unit : QString());
-    if (hidden)
+    const QString typed = box->currentText().trimmed();
+    const bool unknown = !hidden && !typed.isEmpty() && !is_known_unit(category, unit);
+    field_marks::show_unit_problem(
+        box, hidden ? field_marks::hidden_unit_reason(category, unit)
+             : unknown
+                 ? field_marks::unknown_unit_reason(typed, box->property("last_unit").toString())
+                 : QString());
+    if (!hidden && !unknown && !typed.isEmpty())
+        box->setProperty("last_unit", box->currentText());
+    if (hidden || unknown)
         unit.clear();
     remember_unit(category, side, unit);
     show_answer(category, model_of(category).unit_changed(side, unit, panel_options(category)));

@@ -109,6 +109,10 @@ class velmora : public QWidget {
     void refresh(units::Category category);
     void show_answer(units::Category category, const std::optional<units::PanelAnswer> &answer);
     // The untranslated name of the unit a box shows.
+    // Whether a unit box's unit (as unit_in() gives it) is one of the panel's units.
+    bool is_known_unit(units::Category category, const QString &unit) const;
+    // Escape in a unit box marked as holding no unit: its last unit back; false elsewhere.
+    bool bring_back_unit();
     QString unit_in(units::Category category, const QComboBox *box) const;
     units::PanelOptions panel_options(units::Category category) const;
     // The options typing needs, kept between keystrokes.
