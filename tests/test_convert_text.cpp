@@ -11,9 +11,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <memory>
@@ -42,6 +44,7 @@ class TestConvertText : public QObject {
   private slots:
     void converts_as_it_is_typed();
     void speaks_the_language_in_use();
+    void edits_anywhere_show_the_whole_text_converted();
 };
 
 void TestConvertText::converts_as_it_is_typed() {
@@ -90,6 +93,55 @@ void TestConvertText::converts_as_it_is_typed() {
     QVERIFY(shown->isVisible());
     QCOMPARE(window->findChildren<convert_text_window *>().size(), 1);
     QVERIFY(shown->converted()->toPlainText().endsWith(QStringLiteral("5 km (3.11 mi).")));
+}
+
+// The converted view is changed where the text changed, not rebuilt: after edits of every kind
+// (a paragraph typed into, split, joined, put in, taken out, pasted over) it shows exactly what
+// converting the whole text afresh shows, its marks included.
+void TestConvertText::edits_anywhere_show_the_whole_text_converted() {
+    Isolation isolation;
+    store_everything_visible();
+    auto window = std::make_unique<velmora>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
+    auto *shown = window->findChild<convert_text_window *>("convert_text_window");
+    QVERIFY(shown);
+    const units::TextConverter converter;
+    const auto expected = [&converter](const QString &text) {
+        QStringList paragraphs, marks;
+        for (QStringView paragraph : QStringView(text).split(QLatin1Char('\n'))) {
+            const units::ConvertedText converted = converter.convert(paragraph);
+            paragraphs << converted.text;
+            for (const units::AddedConversion &added : converted.added)
+                marks << converted.text.mid(added.start, added.length);
+        }
+        return std::make_pair(paragraphs.join(QLatin1Char('\n')), marks);
+    };
+    const QStringList pieces{"2 cups", " flour", "\n", "5 km",   " and ",
+                             "350 °F", "\n\n",   "x",  "9 inch", "1 1/2 tsp"};
+    QRandomGenerator random(59);
+    QSignalSpy converted(shown, &convert_text_window::converted_shown);
+    for (int edit = 0; edit < 300; ++edit) {
+        QTextCursor cursor(shown->source()->document());
+        const int length = shown->source()->document()->characterCount() - 1;
+        const int at = random.bounded(length + 1);
+        cursor.setPosition(at);
+        const int kind = random.bounded(3);
+        if (kind > 0 || at == length) {
+            cursor.insertText(pieces[random.bounded(pieces.size())]);
+        } else {
+            cursor.setPosition(std::min(length, at + 1 + random.bounded(12)),
+                               QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+        converted.clear();
+        QVERIFY(converted.wait(5000));
+        const auto [text, marks] = expected(shown->source()->toPlainText());
+        QCOMPARE(shown->converted()->toPlainText(), text);
+        QCOMPARE(marked(shown->converted()), marks);
+        QCOMPARE(shown->conversion_count(), int(marks.size()));
+    }
 }
 
 void TestConvertText::speaks_the_language_in_use() {

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolBox>
 
 using namespace test_support;
@@ -111,6 +112,7 @@ class TestLargerFonts : public QObject {
     void main_window_shows_every_caption();
     void dialogs_show_every_caption();
     void custom_units_buttons_stay_reachable();
+    void windows_stay_on_the_screen();
 
   private:
     QFont default_font_ = QApplication::font();
@@ -207,7 +209,46 @@ void TestLargerFonts::dialogs_show_every_caption() {
                 QVERIFY2(dialog->rect().contains(child->geometry()),
                          qPrintable(dialog->objectName() + " " + child->objectName()));
         }
+        // No button stands over another ("Aceptar" under "Cancelar").
+        const QList<QPushButton *> buttons =
+            dialog->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly);
+        for (QPushButton *one : buttons) {
+            for (QPushButton *other : buttons) {
+                QVERIFY2(one == other || !one->geometry().intersects(other->geometry()),
+                         qPrintable(dialog->objectName() + ": " + one->objectName() + " over " +
+                                    other->objectName()));
+            }
+        }
     }
+}
+
+// On an 800 × 600 screen (the offscreen one), the Convert text and All units windows open within
+// the screen's available area, and Copy is on it.
+void TestLargerFonts::windows_stay_on_the_screen() {
+    Isolation isolation;
+    store_everything_visible();
+    velmora window;
+    window.show();
+    const QRect screen = window.screen()->availableGeometry();
+    QCOMPARE(screen.size(), QSize(800, 600));
+    window.controls().convert_text->click();
+    window.controls().all_units->click();
+    for (const char *name : {"convert_text_window", "all_units_window"}) {
+        auto *shown = window.findChild<QWidget *>(name);
+        QVERIFY2(shown && shown->isVisible(), name);
+        // Settled once the desktop gave it its frame.
+        QTRY_VERIFY2(screen.contains(shown->frameGeometry()),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+                                    .arg(name)
+                                    .arg(shown->frameGeometry().x())
+                                    .arg(shown->frameGeometry().y())
+                                    .arg(shown->frameGeometry().width())
+                                    .arg(shown->frameGeometry().height())));
+    }
+    auto *copy = window.findChild<QPushButton *>("copy_converted_text");
+    QVERIFY(copy);
+    const QRect copy_on_screen(copy->mapToGlobal(QPoint(0, 0)), copy->size());
+    QVERIFY(screen.contains(copy_on_screen));
 }
 
 void TestLargerFonts::custom_units_buttons_stay_reachable() {

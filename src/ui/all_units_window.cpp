@@ -2,6 +2,7 @@
 
 #include "all_units_model.h"
 #include "options.h"
+#include "screen_room.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -94,6 +96,7 @@ void all_units_window::place_beside(QWidget *main_window) {
     const int width = std::clamp(right ? right_room : left_room, 200, wanted);
     resize(width, std::max(main.height() - 40, 300));
     move(right ? main.right() + 1 + gap : main.left() - gap - width, main.top());
+    screen_room::keep_within(this);
 }
 
 void all_units_window::show_answers(const QString &heading, std::vector<units::UnitAnswer> rows) {
@@ -123,6 +126,12 @@ bool all_units_window::eventFilter(QObject *watched, QEvent *event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void all_units_window::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    // Where it was kept, on a smaller screen now, or with its frame known: within the screen.
+    QTimer::singleShot(0, this, [this] { screen_room::keep_within(this); });
 }
 
 void all_units_window::hideEvent(QHideEvent *event) {

@@ -33,6 +33,7 @@ class all_units_window : public QWidget {
     void unit_chosen(const QString &unit);
 
   protected:
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

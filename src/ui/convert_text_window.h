@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -29,8 +31,17 @@ class convert_text_window : public QWidget {
     // The converted text was shown anew.
     void converted_shown();
 
+  protected:
+    void showEvent(QShowEvent *event) override;
+
   private:
     void show_conversion();
+
+    // A paragraph of the source as last converted, and what it became.
+    struct ShownParagraph {
+        QString source;
+        units::ConvertedText converted;
+    };
 
     units::TextConverter converter_;
     QPlainTextEdit *source_;
@@ -40,4 +51,6 @@ class convert_text_window : public QWidget {
     // Typing and pasting come in many steps: the text is converted once they are done.
     QTimer *pending_;
     int count_ = 0;
+    // One for each paragraph of the source, as the converted view shows them.
+    std::vector<ShownParagraph> shown_;
 };

@@ -34,7 +34,9 @@ QTemporaryDir &process_directory() {
 } // namespace
 
 void prepare_process() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, with the screen a test may have given it ("offscreen:configfile=...").
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString root = process_directory().path();
     QDir(root).mkpath(QStringLiteral("user-config"));
     QDir(root).mkpath(QStringLiteral("system-config"));

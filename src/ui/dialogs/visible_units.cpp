@@ -110,8 +110,13 @@ visible_units::visible_units(QWidget *parent, const char *name, bool modal, Qt::
         ok->move(ok->x(), below_explanation);
         cancel->move(cancel->x(), below_explanation);
     }
+    // Widened to their captions ("Aceptar"), Cancel keeps its right edge and OK stands clear of
+    // it to its left, never under it.
+    const int buttons_right_edge = cancel->geometry().right() + 1;
     fit_text::rightwards(ok);
     fit_text::rightwards(cancel);
+    cancel->move(buttons_right_edge - cancel->width(), cancel->y());
+    ok->move(std::min(ok->x(), cancel->x() - 10 - ok->width()), ok->y());
     resize(QSize(564 + grow, 345).expandedTo(minimumSizeHint()));
     fit_text::fit_heights(this);
     fit_text::contain_children(this);
