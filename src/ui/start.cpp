@@ -1,7 +1,10 @@
 #include "start.h"
 
 #include "display_file.h"
+#include "screen_room.h"
 #include "velmora.h"
+
+#include <QTimer>
 
 velmora *start_main_window() {
     // On the heap: a window replaced by the visible-units dialog deletes itself.
@@ -10,6 +13,9 @@ velmora *start_main_window() {
     window->stay_on_top_as_set();
     window->check_for_updates();
     window->show();
+    // Where the desktop put it, its frame known: within the screen's available area, its title
+    // bar on the screen even where the screen is shorter than the window.
+    QTimer::singleShot(0, window, [window] { screen_room::keep_within(window); });
     display_file::remove_leftovers();
     return window;
 }
