@@ -6,6 +6,7 @@
 #include "dialogs/settings.h"
 #include "dialogs/visible_units.h"
 #include "language.h"
+#include "start.h"
 #include "test_support.h"
 #include "velmora.h"
 #include "window_form.h"
@@ -15,8 +16,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextEdit>
 #include <QToolBox>
 
 using namespace test_support;
@@ -245,6 +248,19 @@ void TestLargerFonts::windows_stay_on_the_screen() {
                                     .arg(shown->frameGeometry().width())
                                     .arg(shown->frameGeometry().height())));
     }
+    // The main window as the program starts it: on a screen shorter than it and its frame, the
+    // display gives up the difference and everything stays on the screen.
+    QPointer<velmora> started = start_main_window();
+    QTRY_VERIFY(screen.contains(started->frameGeometry()));
+    for (QWidget *child : started->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow())
+            QVERIFY2(started->rect().contains(child->geometry()), qPrintable(child->objectName()));
+    }
+    QVERIFY(started->controls().display->height() >
+            started->controls().display->fontMetrics().lineSpacing());
+    started->close();
+    QTRY_VERIFY(!started);
+
     auto *copy = window.findChild<QPushButton *>("copy_converted_text");
     QVERIFY(copy);
     const QRect copy_on_screen(copy->mapToGlobal(QPoint(0, 0)), copy->size());

@@ -1,7 +1,6 @@
 #include "start.h"
 
 #include "display_file.h"
-#include "screen_room.h"
 #include "velmora.h"
 
 #include <QTimer>
@@ -15,7 +14,7 @@ velmora *start_main_window() {
     window->show();
     // Where the desktop put it, its frame known: within the screen's available area, its title
     // bar on the screen even where the screen is shorter than the window.
-    QTimer::singleShot(0, window, [window] { screen_room::keep_within(window); });
+    QTimer::singleShot(0, window, [window] { window->keep_on_screen_as_placed(); });
     display_file::remove_leftovers();
     return window;
 }

@@ -14,6 +14,7 @@
 #include "my_spin_box.h"
 #include "options.h"
 #include "phrase.h"
+#include "screen_room.h"
 #include "settings_store.h"
 #include "unit_name_edit.h"
 #include "update/http_transfer.h"
@@ -30,10 +31,12 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWindow>
 
 using units::Category;
@@ -683,6 +686,49 @@ units::PanelOptions velmora::panel_options(Category category) const {
     if (decimal_point.size() == 1)
         panel.decimal_mark = decimal_point.front();
     return panel;
+}
+
+void velmora::fit_screen_height() {
+    const QScreen *shown_on = screen();
+    if (!shown_on)
+        return;
+    const int frame = frameGeometry().height() - height();
+    const int over = height() + frame - shown_on->availableGeometry().height();
+    QTextEdit *display = controls_.display;
+    // The display gives up its height down to one line (it scrolls); what stands below it moves
+    // up with it.
+    const int most = display->height() - display->fontMetrics().lineSpacing() - 10;
+    const int shrink = std::min(over, most);
+    if (shrink <= 0)
+        return;
+    const int display_bottom = display->geometry().bottom();
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = child->geometry();
+        if (child->isWindow())
+            continue;
+        if (place.top() > display_bottom)
+            child->move(place.left(), place.top() - shrink);
+        else if (place.bottom() >= display_bottom && place.top() >= display->geometry().top())
+            child->resize(place.width(), place.height() - shrink); // the display, its button
+    }
+    setMinimumSize(width(), height() - shrink);
+    setMaximumSize(width(), height() - shrink);
+}
+
+void velmora::keep_on_screen_as_placed() {
+    being_placed_ = true;
+    fit_screen_height();
+    screen_room::keep_within(this);
+    // The frame and the place come from the desktop soon after the window is shown.
+    QTimer::singleShot(1000, this, [this] { being_placed_ = false; });
+}
+
+void velmora::moveEvent(QMoveEvent *event) {
+    QWidget::moveEvent(event);
+    if (being_placed_) {
+        fit_screen_height();
+        screen_room::keep_within(this);
+    }
 }
 
 bool velmora::is_known_unit(Category category, const QString &unit) const {

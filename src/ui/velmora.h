@@ -31,6 +31,13 @@ class velmora : public QWidget {
                      Qt::WindowFlags flags = {});
     ~velmora() override;
 
+    // On a screen shorter than the window and its frame (800 × 600 with a title bar), the
+    // display gives up what is missing, down to one line, and the window stays within the
+    // screen's available area: now, and as the desktop frames and places it just after it is
+    // shown (a person's own moves later are left alone).
+    void fit_screen_height();
+    void keep_on_screen_as_placed();
+
     // The widgets, reached through these records.
     PanelWidgets panel(units::Category category) const;
     WindowControls controls() const;
@@ -67,6 +74,7 @@ class velmora : public QWidget {
     bool eventFilter(QObject *watched, QEvent *event) override;
     // A new palette (the desktop's theme changed) redraws the pictures in its colours.
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
   private slots:
     void show_about();
@@ -159,4 +167,6 @@ class velmora : public QWidget {
     // The twelve unit lists: which units each offers, the user's own included.
     std::optional<unit_lists> lists_;
     update_prompt *update_prompt_ = nullptr;
+    // While the desktop frames and places the window just after it is shown.
+    bool being_placed_ = false;
 };
