@@ -278,11 +278,17 @@ void TestCommandLine::an_answer_loads_no_window_library() {
 // Bytes that are no UTF-8 (a Latin-1 word, cut and overlong sequences) come out as they went in.
 void TestCommandLine::a_text_keeps_every_byte_it_does_not_convert() {
     const Home home;
-    const QByteArray input("caf\xe9 5 km\r\n\xff\xfe\xe2\x82 \xc0\xaf 2 cups\n", 26);
+    // A byte-order mark at the start, and one in the middle, stay too.
+    static const char raw[] = "\xef\xbb\xbf"
+                              "caf\xe9 5 km\r\n\xff\xfe\xe2\x82 \xc0\xaf 2 cups\n\xef\xbb\xbf"
+                              "7 lb\n";
+    const QByteArray input(raw, sizeof raw - 1);
     const Run run = home.run({QStringLiteral("--text")}, input);
     QCOMPARE(run.status, 0);
     QByteArray expected = input;
-    expected.replace("5 km", "5 km (3.11 mi)").replace("2 cups", "2 cups (473 ml)");
+    expected.replace("5 km", "5 km (3.11 mi)")
+        .replace("2 cups", "2 cups (473 ml)")
+        .replace("7 lb", "7 lb (3.18 kg)");
     QCOMPARE(run.bytes, expected);
 }
 

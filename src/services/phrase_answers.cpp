@@ -82,18 +82,22 @@ Copied convert_text(std::FILE *in, std::FILE *out, QString &reason) {
                 continue;
         }
         output.clear();
+        // A byte-order mark stays where it is (the decoder would drop it): text is decoded up
+        // to the next one only, looked for once per mark, not once per byte.
+        static constexpr char byte_order_mark[] = "\xef\xbb\xbf";
+        qsizetype next_mark = held.indexOf(byte_order_mark);
         qsizetype at = 0;
         while (at < cut) {
-            // A byte-order mark stays where it is (the decoder would drop it).
-            if (cut - at >= 3 && held.mid(at, 3) == "\xef\xbb\xbf") {
-                output += held.mid(at, 3);
+            if (next_mark >= 0 && next_mark < at)
+                next_mark = held.indexOf(byte_order_mark, at);
+            if (next_mark == at) {
+                output.append(byte_order_mark, 3);
                 at += 3;
                 continue;
             }
             qsizetype valid = valid_utf8(held.constData() + at, cut - at);
-            const qsizetype mark = held.indexOf("\xef\xbb\xbf", at);
-            if (mark > at && mark < at + valid)
-                valid = mark - at;
+            if (next_mark > at && next_mark < at + valid)
+                valid = next_mark - at;
             if (valid > 0) {
                 output += converter.convert(QString::fromUtf8(held.constData() + at, valid))
                               .text.toUtf8();
