@@ -232,8 +232,7 @@ bool display_log::save() {
             break;
         case data_folder::file_lock::Outcome::taken_on_folder:
             odd_lock = std::exchange(reason, QString());
-            saved = save_locked(text, reason, old_copy_failed, older_kept_aside, replaced_note);
-            break;
+            [[fallthrough]];
         case data_folder::file_lock::Outcome::taken:
             saved = save_locked(text, reason, old_copy_failed, older_kept_aside, replaced_note);
             break;
