@@ -117,6 +117,21 @@ void TestPhrase::answers_data() {
                                      << "2 smoots = 3.40 Meters";
     QTest::newRow("en: into ångströms") << en << "1 mm in Å"
                                         << "1 Millimeter = 10000000.00 Angstroms";
+    QTest::newRow("en: vulgar fraction") << en << "½ cup in ml"
+                                         << "½ Cups = 118.29 Milliliters";
+    QTest::newRow("en: mixed numbers in a sum") << en << "2 1/2 + 1/4 cups in ml"
+                                                << "2 1/2 + 1/4 Cups = 650.62 Milliliters";
+    QTest::newRow("en: spelled-out area") << en << "5 square meters in square feet"
+                                          << "5 Meters² = 53.82 Feet²";
+    QTest::newRow("de: Quadratmeter, grouped by a space") << "de"
+                                                          << "1 000 qm in sq ft"
+                                                          << "1 000 Meter² = 10763,91 Fuß²";
+    QTest::newRow("fr: c. à soupe") << "fr"
+                                    << "2 c. à soupe en ml"
+                                    << "2 Cuillères à soupe = 29,57 Millilitres";
+    QTest::newRow("es: metros cúbicos") << "es"
+                                        << "2 metros cúbicos a litros"
+                                        << "2 Metros³ = 2000,00 Litros";
 
     const QString de = QStringLiteral("de");
     QTest::newRow("de: in") << de << "2,5 km in Meilen"

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <clocale>
@@ -50,6 +51,8 @@ class TestValueEntry : public QObject {
     void scientific_text_data();
     void scientific_text();
     void random_text_reads_finite_or_unreadable();
+    void numbers_in_running_text_data();
+    void numbers_in_running_text();
 };
 
 void TestValueEntry::read_value_data() {
@@ -218,8 +221,28 @@ void TestValueEntry::comma_follows_the_users_locale_data() {
                                            << "1 3/2" << unreadable;
     QTest::newRow("leading zero in a mixed number") << "en_US"
                                                     << "1 01/2" << unreadable;
+    // A mixed number in a sum is one number; one that could be grouped is still refused.
     QTest::newRow("mixed number with a sum") << "en_US"
-                                             << "1 1/2+1" << unreadable;
+                                             << "1 1/2+1" << 2.5;
+    QTest::newRow("mixed numbers in a sum") << "en_US"
+                                            << "2 1/2 + 1/4" << 2.75;
+    QTest::newRow("mixed number in a product") << "en_US"
+                                               << "2×1 1/2" << 3.0;
+    QTest::newRow("fr mixed number and decimal in a sum") << "fr_FR"
+                                                          << "2 1/2 + 1,5" << 4.0;
+    QTest::newRow("grouped or mixed in a sum") << "en_US"
+                                               << "1 500/600+1" << unreadable;
+    // Vulgar fractions are fractions, alone, after a whole number and in sums.
+    QTest::newRow("vulgar fraction") << "en_US"
+                                     << "½" << 0.5;
+    QTest::newRow("vulgar mixed number") << "en_US"
+                                         << "1½" << 1.5;
+    QTest::newRow("vulgar mixed number, blank") << "de_DE"
+                                                << "1 ¾" << 1.75;
+    QTest::newRow("negative vulgar fraction") << "en_US"
+                                              << "-⅛" << -0.125;
+    QTest::newRow("vulgar fractions in a sum") << "en_US"
+                                               << "2½ + ¼" << 2.75;
     // English chosen on a German desktop: English numbers, whose comma groups.
     QTest::newRow("en grouped") << "en"
                                 << "1,000" << 1000.0;
@@ -515,6 +538,76 @@ void TestValueEntry::scientific_text() {
         QVERIFY2(back, qPrintable(written));
         QCOMPARE(*back, std::strtod(text.toLatin1().constData(), nullptr));
     }
+}
+
+void TestValueEntry::numbers_in_running_text_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("number"); // the text the value is read from; empty: none
+    QTest::addColumn<double>("value");
+
+    const QString en = QStringLiteral("en_US");
+    QTest::newRow("plain") << en << "5 km"
+                           << "5" << 5.0;
+    QTest::newRow("grouped by a space") << en << "1 500 ft away"
+                                        << "1 500" << 1500.0;
+    QTest::newRow("grouped by a no-break space") << en << "10\u00a0000 km"
+                                                 << "10\u00a0000" << 10000.0;
+    QTest::newRow("grouped by commas") << en << "1,500 ft"
+                                       << "1,500" << 1500.0;
+    QTest::newRow("fr narrow no-break space") << "fr_FR"
+                                              << "2\u202f500 g de farine"
+                                              << "2\u202f500" << 2500.0;
+    QTest::newRow("fr decimal comma") << "fr_FR"
+                                      << "2,5 kg"
+                                      << "2,5" << 2.5;
+    QTest::newRow("de grouping point") << "de_DE"
+                                       << "2.345 m"
+                                       << "2.345" << 2345.0;
+    QTest::newRow("es grouping point") << "es_ES"
+                                       << "2.345 m"
+                                       << "2.345" << 2345.0;
+    QTest::newRow("en point") << en << "2.345 m"
+                              << "2.345" << 2.345;
+    QTest::newRow("mixed number") << en << "2 1/4 cups"
+                                  << "2 1/4" << 2.25;
+    QTest::newRow("vulgar fraction") << en << "1\u00bd cups"
+                                     << "1\u00bd" << 1.5;
+    QTest::newRow("feet and inches") << en << "5' 11\" tall"
+                                     << "5' 11\"" << 71.0;
+    QTest::newRow("negative") << en << "-18 \u00b0C"
+                              << "-18" << -18.0;
+    QTest::newRow("second number is not a group") << en << "in 1990 500 people"
+                                                  << "1990" << 1990.0;
+    QTest::newRow("no sums in text") << en << "2+3 m"
+                                     << "2" << 2.0;
+    // Part of something longer: nothing.
+    QTest::newRow("date") << en << "1/2/2024"
+                          << "" << 0.0;
+    QTest::newRow("version") << en << "1.2.3"
+                             << "" << 0.0;
+    QTest::newRow("decimal comma in English") << en << "2,5 kg"
+                                              << "" << 0.0;
+}
+
+void TestValueEntry::numbers_in_running_text() {
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(QString, number);
+    QFETCH(double, value);
+    const QLocale previous;
+    QLocale::setDefault(QLocale(locale));
+    const qsizetype start = text.indexOf(QRegularExpression(QStringLiteral("[-\\d\u00bd]")));
+    const std::optional<ScannedValue> scanned =
+        scan_value(text, start, FeetInches::read, NumberContext::running_text);
+    QLocale::setDefault(previous);
+    if (number.isEmpty()) {
+        QVERIFY2(!scanned, qPrintable(text.left(scanned ? scanned->end : 0)));
+        return;
+    }
+    QVERIFY(scanned);
+    QCOMPARE(text.mid(start, scanned->end - start), number);
+    QCOMPARE(*scanned->reading.value, value);
 }
 
 QTEST_APPLESS_MAIN(TestValueEntry)

@@ -475,6 +475,25 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     </message>
 </context>
 <context>
+    <name>text conversion</name>
+    <message>
+        <source>tsp</source>
+        <translation>TL</translation>
+    </message>
+    <message>
+        <source>tbsp</source>
+        <translation>EL</translation>
+    </message>
+    <message>
+        <source>cups</source>
+        <translation>Tassen</translation>
+    </message>
+    <message>
+        <source>cup</source>
+        <translation>Tasse</translation>
+    </message>
+</context>
+<context>
     <name>unit lines</name>
     <message numerus="yes">
         <source>Centimeters</source>

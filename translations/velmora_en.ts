@@ -468,6 +468,25 @@ The file keeps its earlier contents.</source>
     </message>
 </context>
 <context>
+    <name>text conversion</name>
+    <message>
+        <source>tsp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tbsp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>unit lines</name>
     <message numerus="yes">
         <source>Centimeters</source>

@@ -475,6 +475,25 @@ El archivo conserva su contenido anterior.</translation>
     </message>
 </context>
 <context>
+    <name>text conversion</name>
+    <message>
+        <source>tsp</source>
+        <translation>cdta.</translation>
+    </message>
+    <message>
+        <source>tbsp</source>
+        <translation>cda.</translation>
+    </message>
+    <message>
+        <source>cups</source>
+        <translation>tazas</translation>
+    </message>
+    <message>
+        <source>cup</source>
+        <translation>taza</translation>
+    </message>
+</context>
+<context>
     <name>unit lines</name>
     <message numerus="yes">
         <source>Centimeters</source>

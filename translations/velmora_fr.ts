@@ -475,6 +475,25 @@ Le fichier garde son contenu précédent.</translation>
     </message>
 </context>
 <context>
+    <name>text conversion</name>
+    <message>
+        <source>tsp</source>
+        <translation>c. à café</translation>
+    </message>
+    <message>
+        <source>tbsp</source>
+        <translation>c. à soupe</translation>
+    </message>
+    <message>
+        <source>cups</source>
+        <translation>tasses</translation>
+    </message>
+    <message>
+        <source>cup</source>
+        <translation>tasse</translation>
+    </message>
+</context>
+<context>
     <name>unit lines</name>
     <message numerus="yes">
         <source>Centimeters</source>
@@ -1718,11 +1737,11 @@ des améliorations, écrivez-moi à %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Velmora knows no unit &quot;%1&quot; here: choose one from the list, or type its name or symbol.</source>
-        <translation>Velmora ne connaît ici aucune unité « %1 » : choisissez-en une dans la liste, ou tapez son nom ou son symbole.</translation>
+        <translation>Velmora ne connaît ici aucune unité «&#xa0;%1&#xa0;»&#xa0;: choisissez-en une dans la liste, ou tapez son nom ou son symbole.</translation>
     </message>
     <message>
         <source>Escape brings back %1.</source>

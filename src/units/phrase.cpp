@@ -111,8 +111,15 @@ PhraseReader::Side PhraseReader::read_side(QStringView text, bool with_value) co
     // The unit starts where a word starts: after a blank, or where a value's characters end.
     // The longest unit that follows a readable value wins ("5 fl oz" is fluid ounces).
     qsizetype natural_start = 0;
-    while (natural_start < text.size() && may_be_in_value(text[natural_start]))
-        ++natural_start;
+    if (const std::optional<ScannedValue> scanned =
+            scan_value(text, 0, FeetInches::refused, NumberContext::phrase)) {
+        natural_start = scanned->end;
+        while (natural_start < text.size() && is_blank(text[natural_start]))
+            ++natural_start;
+    } else {
+        while (natural_start < text.size() && may_be_in_value(text[natural_start]))
+            ++natural_start;
+    }
     std::optional<qsizetype> named_start;
     for (qsizetype k = std::max<qsizetype>(1, text.size() - longest_unit_text); k < text.size();
          ++k) {

@@ -3,6 +3,7 @@
 #include "exact_sum.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -20,12 +21,67 @@ bool is_digit(QChar c) {
 }
 
 bool is_group_space(char16_t c) {
-    // A space, a no-break space, a narrow no-break space or a thin space between digit groups.
-    return c == ' ' || c == 0x00a0 || c == 0x202f || c == 0x2009;
+    return is_group_blank(QChar(c));
 }
 
 bool is_minus(QChar c) {
-    return c == QLatin1Char('-') || c.unicode() == 0x2212;
+    return is_minus_sign(c);
+}
+
+// ½ and its kin as the fraction they stand for, or nothing.
+const char *vulgar_fraction_text(QChar c) {
+    switch (c.unicode()) {
+    case 0x00bc:
+        return "1/4";
+    case 0x00bd:
+        return "1/2";
+    case 0x00be:
+        return "3/4";
+    case 0x2153:
+        return "1/3";
+    case 0x2154:
+        return "2/3";
+    case 0x2155:
+        return "1/5";
+    case 0x2156:
+        return "2/5";
+    case 0x2157:
+        return "3/5";
+    case 0x2158:
+        return "4/5";
+    case 0x2159:
+        return "1/6";
+    case 0x215a:
+        return "5/6";
+    case 0x215b:
+        return "1/8";
+    case 0x215c:
+        return "3/8";
+    case 0x215d:
+        return "5/8";
+    case 0x215e:
+        return "7/8";
+    default:
+        return nullptr;
+    }
+}
+
+// ½ written out as 1/2, and 1½ or 1 ½ as the mixed number 1 1/2, so that the rest of the reader
+// knows only plain fractions.
+QString without_vulgar_fractions(QStringView text) {
+    QString plain;
+    plain.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char *fraction = vulgar_fraction_text(text[i]);
+        if (!fraction) {
+            plain += text[i];
+            continue;
+        }
+        if (i > 0 && is_digit(text[i - 1]))
+            plain += QLatin1Char(' ');
+        plain += QLatin1String(fraction);
+    }
+    return plain;
 }
 
 bool is_foot_mark(QChar c) {
@@ -295,9 +351,48 @@ std::optional<Exact> Reader::feet_inches_value(QStringView text) {
     return Exact(feet * 12 + *inches);
 }
 
+// "2 1/2" as "(2+1/2)" wherever a whole number, blanks and a proper fraction written plainly
+// stand between operators; a null text where one could also be a grouped number ("1 500/600").
+QString with_mixed_numbers_bracketed(QStringView text) {
+    static const QRegularExpression mixed(QStringLiteral(
+        "(?<![\\d.,])(\\d+)[ \\x{a0}\\x{202f}\\x{2009}]+(\\d+)/(\\d+)(?![\\d.,eE])"));
+    QString out;
+    qsizetype copied = 0;
+    QRegularExpressionMatchIterator matches = mixed.globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        const QStringView whole = match.capturedView(1);
+        const QStringView numerator = match.capturedView(2);
+        const QStringView denominator = match.capturedView(3);
+        if (!plain_digits(numerator) || !plain_digits(denominator) ||
+            numerator.size() > denominator.size() ||
+            (numerator.size() == denominator.size() && numerator >= denominator))
+            continue;
+        if (whole.size() <= 3 && numerator.size() == 3)
+            return QString();
+        out += text.mid(copied, match.capturedStart() - copied);
+        out += QLatin1Char('(');
+        out += whole;
+        out += QLatin1Char('+');
+        out += numerator;
+        out += QLatin1Char('/');
+        out += denominator;
+        out += QLatin1Char(')');
+        copied = match.capturedEnd();
+    }
+    out += text.mid(copied);
+    return out;
+}
+
 // Sums and products of numbers, evaluated exactly once every number in the text is in the C
 // locale's form (so the language's marks and grouping never reach the arithmetic).
-std::optional<Exact> Reader::expression_value(QStringView text) {
+std::optional<Exact> Reader::expression_value(QStringView whole_text) {
+    // A mixed number in a sum ("2 1/2 + 1/4") is one number: in parentheses, it stays one
+    // whatever operators stand around it.
+    const QString bracketed = with_mixed_numbers_bracketed(whole_text);
+    if (bracketed.isNull())
+        return std::nullopt;
+    const QStringView text = bracketed;
     std::string expression;
     expression.reserve(std::size_t(text.size()));
     std::string number;
@@ -351,21 +446,37 @@ bool is_rational_form(QStringView text) {
 
 } // namespace
 
+bool is_group_blank(QChar c) {
+    // A space, a no-break space, a narrow no-break space or a thin space between digit groups.
+    const char16_t u = c.unicode();
+    return u == ' ' || u == 0x00a0 || u == 0x202f || u == 0x2009;
+}
+
+bool is_minus_sign(QChar c) {
+    return c == QLatin1Char('-') || c.unicode() == 0x2212;
+}
+
+bool is_vulgar_fraction(QChar c) {
+    return vulgar_fraction_text(c) != nullptr;
+}
+
 bool may_be_in_value(QChar c) {
     const char16_t u = c.unicode();
     return is_digit(c) || is_operator(c) || is_group_space(u) || is_foot_mark(c) ||
-           is_inch_mark(c) || u == '.' || u == ',' || u == 'e' || u == 'E';
+           is_inch_mark(c) || is_vulgar_fraction(c) || u == '.' || u == ',' || u == 'e' || u == 'E';
 }
 
-ValueReading read_value(QStringView text, FeetInches feet_inches) {
+ValueReading read_value(QStringView typed, FeetInches feet_inches) {
     ValueReading result;
-    text = text.trimmed();
-    if (text.isEmpty())
-        return result;
-    if (text.size() > longest_value_text) {
+    typed = typed.trimmed();
+    if (typed.size() > longest_value_text) {
         result.problem = ReadProblem::too_long;
         return result;
     }
+    const QString plain = without_vulgar_fractions(typed);
+    const QStringView text = plain;
+    if (text.isEmpty())
+        return result;
     // Only digits, marks, spaces and arithmetic: anything else is no value.
     if (!std::all_of(text.begin(), text.end(), may_be_in_value))
         return result;
@@ -412,6 +523,100 @@ ValueReading read_value(QStringView text, FeetInches feet_inches) {
                                                                   : ReadProblem::too_small;
     }
     return result;
+}
+
+namespace {
+
+// The most characters a number in running text is looked at: a longer run of digits and marks is
+// a code or a table, not an amount, and reading it again at every length would cost its square.
+constexpr qsizetype longest_running_number = 64;
+
+bool is_digit_or_fraction(QChar c) {
+    return is_digit(c) || is_vulgar_fraction(c);
+}
+
+// Where the characters that may belong to a number starting at `start` end.
+qsizetype number_run_end(QStringView text, qsizetype start, FeetInches feet_inches,
+                         NumberContext context) {
+    const qsizetype size = text.size();
+    const auto digit_at = [&](qsizetype at) { return at < size && is_digit_or_fraction(text[at]); };
+    qsizetype at = start;
+    if (at < size && is_minus(text[at]))
+        ++at;
+    if (context == NumberContext::phrase) {
+        while (at < size && may_be_in_value(text[at]))
+            ++at;
+        return at;
+    }
+    while (at < size) {
+        const QChar c = text[at];
+        if (is_digit_or_fraction(c)) {
+            ++at;
+        } else if ((c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('/') ||
+                    is_group_blank(c)) &&
+                   digit_at(at + 1) && at > start && !is_minus(text[at - 1])) {
+            ++at;
+        } else if (feet_inches == FeetInches::read && is_foot_mark(c) && at > start) {
+            ++at;
+            qsizetype inches = at;
+            while (inches < size && is_group_blank(text[inches]))
+                ++inches;
+            if (digit_at(inches))
+                at = inches;
+            else
+                break;
+        } else if (feet_inches == FeetInches::read && is_inch_mark(c) && at > start) {
+            ++at;
+            break;
+        } else {
+            break;
+        }
+    }
+    return at;
+}
+
+} // namespace
+
+std::optional<ScannedValue> scan_value(QStringView text, qsizetype start, FeetInches feet_inches,
+                                       NumberContext context) {
+    if (start < 0 || start >= text.size())
+        return std::nullopt;
+    const qsizetype run_end = number_run_end(text, start, feet_inches, context);
+    if (run_end == start)
+        return std::nullopt;
+    if (context == NumberContext::running_text && run_end - start > longest_running_number)
+        return std::nullopt;
+    // The longest reading wins: "1 500" is fifteen hundred, "1 1/2" one and a half.
+    for (qsizetype end = run_end; end > start; --end) {
+        const QChar last = text[end - 1];
+        if (!is_digit_or_fraction(last) && !is_inch_mark(last) && !is_foot_mark(last) &&
+            last != QLatin1Char(')'))
+            continue;
+        const QStringView candidate = text.mid(start, end - start);
+        // One fraction at most: "1/2/2024" is a date, not a quotient.
+        if (context == NumberContext::running_text && candidate.count(QLatin1Char('/')) > 1)
+            continue;
+        ValueReading reading = read_value(candidate, feet_inches);
+        if (!reading.value && context == NumberContext::running_text &&
+            reading.problem == ReadProblem::ambiguous_point) {
+            // In running text the language decides: "2.500 m" in a German text is 2500 m.
+            reading = read_value(reading.as_grouped, FeetInches::refused);
+        }
+        if (!reading.value)
+            continue;
+        if (context == NumberContext::running_text && end < text.size() && !is_inch_mark(last)) {
+            // Part of something longer: a date, a version, a decimal comma English has not.
+            const QChar next = text[end];
+            const bool more_digits = is_digit_or_fraction(next) ||
+                                     ((next == QLatin1Char('.') || next == QLatin1Char(',') ||
+                                       next == QLatin1Char('/')) &&
+                                      end + 1 < text.size() && is_digit(text[end + 1]));
+            if (more_digits)
+                return std::nullopt;
+        }
+        return ScannedValue{end, std::move(reading)};
+    }
+    return std::nullopt;
 }
 
 } // namespace units
