@@ -18,7 +18,12 @@ class TestCatalogue : public QObject {
 };
 
 void TestCatalogue::lists_every_unit() {
-    QCOMPARE(int(unit_table().size()), 81);
+    // Each unit once: a name two rows of one category shared would make one unreachable.
+    for (const CategoryRow &category : category_table()) {
+        const QStringList names = unit_names(category.category);
+        QVERIFY2(!names.isEmpty(), category.word);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    }
     QCOMPARE(unit_names(Category::Speed).size(), 18);
     QCOMPARE(unit_names(Category::Volume).first(), QStringLiteral("Barrels"));
     QCOMPARE(unit_names(Category::Area).at(1), QString::fromUtf8("Centimeters\u00b2"));

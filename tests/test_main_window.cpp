@@ -76,15 +76,12 @@ void TestMainWindow::first_run_asks_and_writes_defaults() {
     QCOMPARE(read_setting("first_time").toBool(), false);
     QCOMPARE(read_setting("two_way_check").toBool(), false);
     QVERIFY(has_setting("installation_date"));
-    int hidden = 0;
-    int shown = 0;
+    // Every unit's key is written, with the unit's first-run choice.
     for (const units::UnitRow &row : units::unit_table()) {
         const QVariant value = read_setting(options::visibility_key(row));
         QVERIFY2(value.isValid(), row.name);
-        (value.toBool() ? shown : hidden) += 1;
+        QCOMPARE(value.toBool(), options::shown_at_first_run(row));
     }
-    QCOMPARE(hidden, 37);
-    QCOMPARE(shown, 44);
     QCOMPARE(read_setting("furlongs_check").toBool(), false);
     QCOMPARE(read_setting("fluid_ounces_check").toBool(), true);
 
@@ -202,8 +199,10 @@ void TestMainWindow::later_run_lists_follow_the_store_data() {
                         "Barrels",
                         "Barrels (oil)",
                         "Barrels (UK)",
+                        "Centiliters",
                         "Centimeters" + degree_three,
                         "Cups",
+                        "Deciliters",
                         "Feet" + degree_three,
                         "Fluid ounces",
                         "Fluid ounces (UK)",

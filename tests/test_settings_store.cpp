@@ -479,13 +479,18 @@ void TestSettingsStore::visibility_keys_stay_as_the_file_has_them() {
         made << options::visibility_key(row);
         shown += options::shown_at_first_run(row) ? 1 : 0;
     }
-    QCOMPARE(made, keys);
+    // The keys files already hold are made as before; a unit added later makes its own.
+    for (const QString &key : keys)
+        QVERIFY2(made.contains(key), qPrintable(key));
+    QCOMPARE(QSet<QString>(made.begin(), made.end()).size(), made.size());
     QCOMPARE(shown, 44);
     // A start visits the volume panel first and the volume "Ounces" last.
     const std::vector<const units::UnitRow *> order = options::units_in_key_order();
     QCOMPARE(options::visibility_key(*order.front()), QStringLiteral("barrels_check"));
     QCOMPARE(options::visibility_key(*order.back()), QStringLiteral("fluid_ounces_check"));
-    QCOMPARE(options::visibility_key(*order[19]), QStringLiteral("acres_check"));
+    const qsizetype volume_units = units::unit_names(units::Category::Volume).size();
+    QCOMPARE(options::visibility_key(*order[std::size_t(volume_units - 1)]),
+             QStringLiteral("acres_check"));
 }
 
 #include "test_settings_store.moc"

@@ -77,6 +77,9 @@ void TestTextConversion::texts_data() {
         << en << "50 Liter, 10 m³, 2 L, 56 cm, 180 cm tall"
         << "50 Liter (13.2 gal), 10 m³ (353 ft³), 2 L (8.45 cups), 56 cm (22 in), "
            "180 cm (5'11\") tall";
+    QTest::newRow("centilitres and decilitres") << en << "Add 25 cl wine and 2 dl cream."
+                                                << "Add 25 cl (1.06 cups) wine and 2 dl "
+                                                   "(6.76 fl oz) cream.";
     // A lone scale letter is a temperature only where the words around speak of one.
     QTest::newRow("labels") << en << "Seat 14C, gate 22F, apartment 5C, row 3F."
                             << "Seat 14C, gate 22F, apartment 5C, row 3F.";

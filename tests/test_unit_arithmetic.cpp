@@ -115,6 +115,8 @@ const QHash<QString, Exact> &known() {
         {"Liters", fraction("1/1000")},
         {"Meter\u00b3", 1},
         {"Milliliters", fraction("1/1000000")},
+        {"Centiliters", fraction("1/100000")},
+        {"Deciliters", fraction("1/10000")},
         {"Ounces [VOLUME]", fluid_ounce},
         {"Ounces(UK)", imperial_gallon / 160},
         {"Pints", gallon / 8},

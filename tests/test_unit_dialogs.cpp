@@ -139,7 +139,7 @@ void TestUnitDialogs::dialog_shows_the_stored_choice() {
     visible_units dialog(&parent);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Visible Units"));
     QCOMPARE(dialog.units_stack->currentIndex(), 0);
-    QCOMPARE(dialog.unit_checks.size(), std::size_t(81));
+    QCOMPARE(dialog.unit_checks.size(), units::unit_table().size());
     QVERIFY(box(&dialog, "acres_check")->isChecked());
     QVERIFY(!box(&dialog, "furlongs_check")->isChecked());
     QVERIFY(!dialog.two_way_check->isChecked());
@@ -153,7 +153,8 @@ void TestUnitDialogs::dialog_shows_the_stored_choice() {
     QVERIFY(box(&dialog, "yards_two_check")->x() > townships->geometry().right());
     for (QCheckBox *check : dialog.unit_checks)
         QVERIFY2(check->width() >= check->sizeHint().width(), qPrintable(check->text()));
-    QCOMPARE(box(&dialog, "fluid_ounces_check")->y(), 190);
+    // Barrels (three), Centiliters, Centimeters³, Cups, Deciliters; then Feet³, Fluid ounces.
+    QCOMPARE(box(&dialog, "fluid_ounces_check")->y(), 40);
     QCOMPARE(box(&dialog, "yard_three_check")->text(), QString::fromUtf8("Yards\u00b3"));
     QCOMPARE(box(&dialog, "yard_three_check")->parentWidget()->objectName(),
              QStringLiteral("WStackPage_6"));
@@ -594,6 +595,7 @@ void TestUnitDialogs::find_unit_completes_names() {
                                   "C [SPEED]",
                                   "Carats [MASS]",
                                   "Celsius [TEMPERATURE]",
+                                  "Centiliters [VOLUME]",
                                   "Centimeters [DISTANCE]",
                                   "Centimeters/hour [SPEED]",
                                   "Centimeters/min [SPEED]",
@@ -601,6 +603,7 @@ void TestUnitDialogs::find_unit_completes_names() {
                                   QString::fromUtf8("Centimeters\u00b2 [AREA]"),
                                   QString::fromUtf8("Centimeters\u00b3 [VOLUME]"),
                                   "Cups [VOLUME]",
+                                  "Deciliters [VOLUME]",
                                   "Decimeters [DISTANCE]",
                                   "Fahrenheit [TEMPERATURE]",
                                   "Feet [DISTANCE]",
@@ -715,7 +718,8 @@ void TestUnitDialogs::find_unit_completes_names() {
     QVERIFY(dialog.no_match_label->isVisible());
     QCOMPARE(dialog.no_match_label->text(), QStringLiteral("No unit matches."));
     QTest::keyClick(dialog.units_box, Qt::Key_Return);
-    QCOMPARE(dialog.units_box->count(), 82);
+    // Every unit, and the ångström the English distance box adds.
+    QCOMPARE(dialog.units_box->count(), int(units::unit_table().size()) + 1);
     QApplication::sendEvent(&dialog, &press);
     QVERIFY(dialog.no_match_label->isHidden());
     QTest::mouseClick(dialog.pushButton18_2, Qt::LeftButton);

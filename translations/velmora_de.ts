@@ -1078,6 +1078,20 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
             <numerusform>Flüssigunzen (UK)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Centiliters</source>
+        <translation>
+            <numerusform>Zentiliter</numerusform>
+            <numerusform>Zentiliter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deciliters</source>
+        <translation>
+            <numerusform>Deziliter</numerusform>
+            <numerusform>Deziliter</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>unit_box</name>
@@ -1476,6 +1490,14 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     <message>
         <source>VOLUME</source>
         <translation>VOLUMEN</translation>
+    </message>
+    <message>
+        <source>Centiliters</source>
+        <translation>Zentiliter</translation>
+    </message>
+    <message>
+        <source>Deciliters</source>
+        <translation>Deziliter</translation>
     </message>
 </context>
 <context>

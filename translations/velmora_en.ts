@@ -1071,6 +1071,20 @@ The file keeps its earlier contents.</source>
             <numerusform>Fluid ounces (UK)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Centiliters</source>
+        <translation>
+            <numerusform>Centiliter</numerusform>
+            <numerusform>Centiliters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deciliters</source>
+        <translation>
+            <numerusform>Deciliter</numerusform>
+            <numerusform>Deciliters</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>unit_box</name>
@@ -1469,6 +1483,14 @@ The file keeps its earlier contents.</source>
         <source>Ounces(UK)</source>
         <comment>fluid ounces (volume)</comment>
         <translation>Fluid ounces (UK)</translation>
+    </message>
+    <message>
+        <source>Centiliters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deciliters</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1078,6 +1078,20 @@ El archivo conserva su contenido anterior.</translation>
             <numerusform>Onzas líquidas (RU)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Centiliters</source>
+        <translation>
+            <numerusform>Centilitro</numerusform>
+            <numerusform>Centilitros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deciliters</source>
+        <translation>
+            <numerusform>Decilitro</numerusform>
+            <numerusform>Decilitros</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>unit_box</name>
@@ -1476,6 +1490,14 @@ El archivo conserva su contenido anterior.</translation>
     <message>
         <source>VOLUME</source>
         <translation>VOLUMEN</translation>
+    </message>
+    <message>
+        <source>Centiliters</source>
+        <translation>Centilitros</translation>
+    </message>
+    <message>
+        <source>Deciliters</source>
+        <translation>Decilitros</translation>
     </message>
 </context>
 <context>

@@ -1078,6 +1078,20 @@ Le fichier garde son contenu précédent.</translation>
             <numerusform>Onces liquides (UK)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Centiliters</source>
+        <translation>
+            <numerusform>Centilitre</numerusform>
+            <numerusform>Centilitres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deciliters</source>
+        <translation>
+            <numerusform>Décilitre</numerusform>
+            <numerusform>Décilitres</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>unit_box</name>
@@ -1476,6 +1490,14 @@ Le fichier garde son contenu précédent.</translation>
     <message>
         <source>VOLUME</source>
         <translation>VOLUME</translation>
+    </message>
+    <message>
+        <source>Centiliters</source>
+        <translation>Centilitres</translation>
+    </message>
+    <message>
+        <source>Deciliters</source>
+        <translation>Décilitres</translation>
     </message>
 </context>
 <context>

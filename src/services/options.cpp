@@ -196,6 +196,8 @@ bool options::shown_at_first_run(const units::UnitRow &row) {
                                          "pounds_troy_check",
                                          "stones_check",
                                          "tons_uk_check",
+                                         "centiliters_check",
+                                         "deciliters_check",
                                          "kelvin_check",
                                          "rankine_check",
                                          "reaumur_check",

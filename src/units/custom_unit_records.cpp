@@ -83,10 +83,10 @@ QStringList custom_base_choices(Category category) {
          {"Angstroms", "Centimeters", "Decimeters", "Feet", "Furlongs", "Inches", "Kilometers",
           "Meters", "Miles", "Millimeters", "Yards"}},
         {int(Category::Volume),
-         {"Barrels", "Barrels(oil) ", "Barrels(UK)", "Centimeters^3", "Cups",
-          "Feet^3",  "Gallons",       "Gallons(UK)", "Inches^3",      "Liters",
-          "Meter^3", "Milliliters",   "Ounces",      "Ounces(UK)",    "Pints",
-          "Quarts",  "Steres",        "Tablespoons", "Teaspoons",     "Yard^3"}},
+         {"Barrels",    "Barrels(oil) ", "Barrels(UK)", "Centiliters", "Centimeters^3", "Cups",
+          "Deciliters", "Feet^3",        "Gallons",     "Gallons(UK)", "Inches^3",      "Liters",
+          "Meter^3",    "Milliliters",   "Ounces",      "Ounces(UK)",  "Pints",         "Quarts",
+          "Steres",     "Tablespoons",   "Teaspoons",   "Yard^3"}},
     };
     return spelled_by_the_dialog.value(int(category), unit_names(category));
 }
