@@ -5,6 +5,7 @@
 #include "value_entry.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -98,11 +99,14 @@ const std::vector<EverydayTargets> &everyday_targets() {
 }
 
 const UnitRow *row_of(const UnitRef &unit) {
-    for (const UnitRow *row : units_of(unit.category)) {
-        if (unit.name == unit_name(*row))
-            return row;
-    }
-    return nullptr;
+    // Looked up for every quantity: the rows by category and name, decoded once.
+    static const QHash<QString, const UnitRow *> rows = [] {
+        QHash<QString, const UnitRow *> all;
+        for (const UnitRow &row : unit_table())
+            all.insert(QString::number(int(row.category)) + unit_name(row), &row);
+        return all;
+    }();
+    return rows.value(QString::number(int(unit.category)) + unit.name);
 }
 
 // The side a unit belongs to in running text: kitchen measures are English measures, whatever
@@ -237,7 +241,9 @@ QString everyday_number(const Exact &value, QChar decimal_mark) {
     } else if (size < Exact(1, 1000000)) {
         text = scientific_text(value, 2);
     } else {
-        int decimals = 2 - decimal_exponent(value, 15);
+        // The leading digit's power from the nearest double; the check below mends a value that
+        // rounds up across a power of ten.
+        int decimals = 2 - int(std::floor(std::log10(std::fabs(to_double(value)))));
         text = fixed_point_text(value, decimals);
         // 9.996 rounds to 10.00: three digits are 10.0.
         if (decimal_exponent(value, 3) > 2 - decimals)
@@ -288,15 +294,18 @@ bool TextConverter::read_unit(QStringView text, qsizetype start, qsizetype numbe
         return false;
 
     // Temperatures in words, or with a degree sign apart from its scale.
+    // Matched in a short slice: the expression library checks its whole subject at each match.
+    const QStringView after_number =
+        text.mid(unit_start, std::min<qsizetype>(40, size - unit_start));
     const QRegularExpressionMatch degrees =
-        temperature_words().match(text, unit_start, QRegularExpression::NormalMatch,
+        temperature_words().match(after_number, 0, QRegularExpression::NormalMatch,
                                   QRegularExpression::AnchorAtOffsetMatchOption);
     // Without a scale, "180 Grad" is Celsius to a German reader where the words around speak of
     // temperature ("90 Grad Winkel" is an angle); "180 degrees" tells an English one nothing.
-    const bool degree_word_alone = degrees.hasMatch() && degrees.captured(2).isEmpty() &&
-                                   !degrees.captured(1).isEmpty() && celsius_by_degree_word_ &&
-                                   !is_english_degree_word(degrees.capturedView(1)) &&
-                                   speaks_of_temperature(text, start, degrees.capturedEnd());
+    const bool degree_word_alone =
+        degrees.hasMatch() && degrees.captured(2).isEmpty() && !degrees.captured(1).isEmpty() &&
+        celsius_by_degree_word_ && !is_english_degree_word(degrees.capturedView(1)) &&
+        speaks_of_temperature(text, start, unit_start + degrees.capturedEnd());
     if (degrees.hasMatch() && (!degrees.captured(2).isEmpty() || degree_word_alone)) {
         const QString scale = degrees.captured(2).toUpper();
         QString name = QStringLiteral("Celsius");
@@ -304,7 +313,7 @@ bool TextConverter::read_unit(QStringView text, qsizetype start, qsizetype numbe
             name = QStringLiteral("Fahrenheit");
         else if (scale.startsWith(QLatin1Char('K')))
             name = QStringLiteral("Kelvin");
-        qsizetype end = degrees.capturedEnd();
+        qsizetype end = unit_start + degrees.capturedEnd();
         while (end > unit_start && is_blank(text[end - 1]))
             --end;
         quantity.end = end;
@@ -468,16 +477,30 @@ QString TextConverter::conversion(const Quantity &quantity) const {
     const EverydayTargets *row = targets_for(quantity.unit);
     if (!row)
         return QString();
-    const auto converted = [&](const Written &target, const Exact &value) {
-        return units::convert(quantity.unit.category, Side::Metric, quantity.unit.name,
-                              QString::fromUtf8(target.name), value);
+    // Each unit looked up once, not once per amount and target.
+    const std::optional<UnitFactors> source =
+        lookup(quantity.unit.category, Side::Metric, Role::Source, quantity.unit.name);
+    if (!source)
+        return QString();
+    std::vector<std::optional<UnitFactors>> factors;
+    for (const Written &target : row->targets)
+        factors.push_back(lookup(quantity.unit.category, Side::English, Role::Target,
+                                 QString::fromUtf8(target.name)));
+    const auto converted = [&](const Written &target, const Exact &value) -> std::optional<Exact> {
+        const std::optional<UnitFactors> &to = factors[std::size_t(&target - &row->targets[0])];
+        if (!to)
+            return std::nullopt;
+        return units::convert(quantity.unit.category, quantity.unit.name, *source,
+                              QString::fromUtf8(target.name), *to, value);
     };
     // Heights and lengths from a metre on in feet and inches: 180 cm (5'11").
     if (quantity.unit.category == Category::Distance &&
         quantity.unit.name == QLatin1String("Centimeters") && quantity.values.size() == 1 &&
         quantity.values.front() >= 100) {
-        if (const std::optional<Exact> inches =
-                converted({"Inches", "in"}, quantity.values.front()))
+        const std::optional<Exact> inches =
+            units::convert(Category::Distance, Side::Metric, quantity.unit.name,
+                           QStringLiteral("Inches"), quantity.values.front());
+        if (inches)
             return QStringLiteral("(") + feet_inches_text(*inches, 0) + QLatin1Char(')');
     }
     // The largest unit in which the first amount is at least 1, else the smallest.
