@@ -372,7 +372,7 @@ void TestLanguages::lists_in_the_language_order() {
             names.begin(), names.end(),
             [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
     };
-    for (const units::CategoryRow &row : units::category_table()) {
+    for (const units::CategoryRow &row : units::panel_categories()) {
         for (QComboBox *box :
              {window.panel(row.category).english_box, window.panel(row.category).metric_box}) {
             const QStringList names = items(box).mid(1);
@@ -412,7 +412,7 @@ void TestLanguages::boxes_are_told_apart_when_heard() {
     store_everything_visible();
     velmora window;
     QSet<QString> names;
-    for (const units::CategoryRow &row : units::category_table()) {
+    for (const units::CategoryRow &row : units::panel_categories()) {
         const QString title = units::shown_title(row);
         for (QComboBox *box :
              {window.panel(row.category).english_box, window.panel(row.category).metric_box}) {
@@ -517,7 +517,7 @@ void TestLanguages::unit_names_are_told_apart_in_their_boxes() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QStringList faults;
-    for (const units::CategoryRow &row : units::category_table()) {
+    for (const units::CategoryRow &row : units::panel_categories()) {
         for (QComboBox *box :
              {window.panel(row.category).english_box, window.panel(row.category).metric_box}) {
             auto *edit = qobject_cast<unit_name_edit *>(box->lineEdit());
@@ -557,7 +557,7 @@ void TestLanguages::every_unit_name_reads_back() {
     // may share a translation, nor may a translation be another unit's untranslated name.
     QFETCH(QString, code);
     language::use(code);
-    for (const units::CategoryRow &category : units::category_table()) {
+    for (const units::CategoryRow &category : units::panel_categories()) {
         QSet<QString> shown;
         const QStringList untranslated = units::unit_names(category.category);
         for (const units::UnitRow *row : units::units_of(category.category)) {

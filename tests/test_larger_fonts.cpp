@@ -151,9 +151,9 @@ void TestLargerFonts::main_window_shows_every_caption() {
     const QStringList clipped = clipped_texts(&window);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
     // No title runs under the fields and boxes of the row above it.
-    for (const units::CategoryRow &row : units::category_table()) {
+    for (const units::CategoryRow &row : units::panel_categories()) {
         const QRect title = window.panel(row.category).title->geometry();
-        for (const units::CategoryRow &other : units::category_table()) {
+        for (const units::CategoryRow &other : units::panel_categories()) {
             const PanelWidgets widgets = window.panel(other.category);
             for (QWidget *field : {static_cast<QWidget *>(widgets.english_value),
                                    static_cast<QWidget *>(widgets.english_box)})

@@ -77,7 +77,8 @@ void TestMainWindow::first_run_asks_and_writes_defaults() {
     QCOMPARE(read_setting("two_way_check").toBool(), false);
     QVERIFY(has_setting("installation_date"));
     // Every unit's key is written, with the unit's first-run choice.
-    for (const units::UnitRow &row : units::unit_table()) {
+    for (const units::UnitRow *each : options::units_in_key_order()) {
+        const units::UnitRow &row = *each;
         const QVariant value = read_setting(options::visibility_key(row));
         QVERIFY2(value.isValid(), row.name);
         QCOMPARE(value.toBool(), options::shown_at_first_run(row));

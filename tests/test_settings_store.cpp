@@ -475,9 +475,9 @@ void TestSettingsStore::visibility_keys_stay_as_the_file_has_them() {
     };
     QStringList made;
     int shown = 0;
-    for (const units::UnitRow &row : units::unit_table()) {
-        made << options::visibility_key(row);
-        shown += options::shown_at_first_run(row) ? 1 : 0;
+    for (const units::UnitRow *row : options::units_in_key_order()) {
+        made << options::visibility_key(*row);
+        shown += options::shown_at_first_run(*row) ? 1 : 0;
     }
     // The keys files already hold are made as before; a unit added later makes its own.
     for (const QString &key : keys)

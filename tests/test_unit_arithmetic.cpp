@@ -36,6 +36,12 @@ const Exact gallon = 231 * inch * inch * inch, fluid_ounce = gallon / 128,
             imperial_gallon = fraction("454609/100000000");
 const Exact pound = fraction("45359237/100000000"), grain = pound / 7000, troy_ounce = 480 * grain;
 const Exact acre = 43560 * foot * foot, rod = Exact(11, 2) * yard;
+const Exact standard_gravity = fraction("980665/100000"), pound_force = pound * standard_gravity;
+const Exact millimetre_of_mercury = fraction("135951/10000") * standard_gravity;
+const Exact btu = fraction("105505585262/100000000");
+const Exact julian_year = Exact(36525) * 864;
+const Exact pi = fraction("314159265358979323846264338327950288419716939937510582097494459/"
+                          "100000000000000000000000000000000000000000000000000000000000000");
 
 // One of each unit in SI units: m, m², kg, m/s, m³.
 const QHash<QString, Exact> &known() {
@@ -125,8 +131,90 @@ const QHash<QString, Exact> &known() {
         {"Tablespoons", fluid_ounce / 2},
         {"Teaspoons", fluid_ounce / 6},
         {"Yard\u00b3", yard * yard * yard},
+        // Time, in seconds; the month a twelfth of the Julian year of 365.25 days
+        {"Seconds", Exact(1)},
+        {"Milliseconds", fraction("1/1000")},
+        {"Minutes", Exact(60)},
+        {"Hours", Exact(3600)},
+        {"Days", Exact(86400)},
+        {"Weeks", Exact(7 * 86400)},
+        {"Months", julian_year / 12},
+        {"Years", julian_year},
+        // Pressure, in pascals (NIST SP 811: psi from the pound-force; conventional mmHg)
+        {"Pascals", Exact(1)},
+        {"Hectopascals", Exact(100)},
+        {"Kilopascals", Exact(1000)},
+        {"Megapascals", Exact(1000000)},
+        {"Bars", Exact(100000)},
+        {"Millibars", Exact(100)},
+        {"Pounds/inch\u00b2", pound_force / (inch * inch)},
+        {"Atmospheres", Exact(101325)},
+        {"Millimeters of mercury", millimetre_of_mercury},
+        {"Inches of mercury", millimetre_of_mercury * fraction("254/10")},
+        {"Torr", fraction("101325/760")},
+        // Energy, in joules (thermochemical calorie; International Table BTU)
+        {"Joules", Exact(1)},
+        {"Kilojoules", Exact(1000)},
+        {"Megajoules", Exact(1000000)},
+        {"Calories", fraction("4184/1000")},
+        {"Kilocalories", Exact(4184)},
+        {"Watt-hours", Exact(3600)},
+        {"Kilowatt-hours", Exact(3600000)},
+        {"BTU", btu},
+        // Power, in watts
+        {"Watts", Exact(1)},
+        {"Kilowatts", Exact(1000)},
+        {"Megawatts", Exact(1000000)},
+        {"Horsepower", 550 * foot * pound_force},
+        {"Metric horsepower", 75 * standard_gravity},
+        {"BTU/hour", btu / 3600},
+        // Fuel economy, in metres per cubic metre; litres per 100 km in cubic metres per metre
+        {"Liters/100 km", fraction("1/1000") / 100000},
+        {"Kilometers/liter", Exact(1000) / fraction("1/1000")},
+        {"Miles/gallon", mile / gallon},
+        {"Miles/gallon (UK)", mile / imperial_gallon},
+        // Data, in bits
+        {"Bits", Exact(1)},
+        {"Bytes", Exact(8)},
+        {"Kilobytes", Exact(8000)},
+        {"Megabytes", Exact(8) * 1000000},
+        {"Gigabytes", Exact(8) * 1000000000},
+        {"Terabytes", Exact(8) * 1000000000 * 1000},
+        {"Petabytes", Exact(8) * 1000000000 * 1000000},
+        {"Kibibytes", Exact(8) * 1024},
+        {"Mebibytes", Exact(8) * 1024 * 1024},
+        {"Gibibytes", Exact(8) * 1024 * 1024 * 1024},
+        {"Tebibytes", Exact(8) * 1024 * 1024 * 1024 * 1024},
+        {"Pebibytes", Exact(8) * 1024 * 1024 * 1024 * 1024 * 1024},
+        {"Kilobits", Exact(1000)},
+        {"Megabits", Exact(1000000)},
+        {"Gigabits", Exact(1000000000)},
+        // Angle, in turns; π to 60 digits
+        {"Degrees", Exact(1, 360)},
+        {"Radians", 1 / (2 * pi)},
+        {"Gradians", Exact(1, 400)},
+        {"Turns", Exact(1)},
+        {"Arcminutes", Exact(1, 360 * 60)},
+        {"Arcseconds", Exact(1, 360 * 3600)},
+        // Frequency, in hertz
+        {"Hertz", Exact(1)},
+        {"Kilohertz", Exact(1000)},
+        {"Megahertz", Exact(1000000)},
+        {"Gigahertz", Exact(1000000000)},
+        {"Revolutions/minute", Exact(1, 60)},
     };
     return values;
+}
+
+// π is irrational: the program holds it to some thirty digits, which must never show in an
+// answer of fifteen.
+bool is_approximated(const QString &name) {
+    return name == QLatin1String("Radians");
+}
+
+// The units that measure the reciprocal quantity.
+bool is_inverse(const QString &name) {
+    return name == QLatin1String("Liters/100 km");
 }
 
 // Temperatures by their definitions, through kelvins: every scale is a linear function of it.
@@ -166,6 +254,22 @@ QString reference_unit(Category category) {
         return QStringLiteral("Meters/sec");
     case Category::Volume:
         return QStringLiteral("Meter\u00b3");
+    case Category::Time:
+        return QStringLiteral("Seconds");
+    case Category::Pressure:
+        return QStringLiteral("Pascals");
+    case Category::Energy:
+        return QStringLiteral("Joules");
+    case Category::Power:
+        return QStringLiteral("Watts");
+    case Category::FuelEconomy:
+        return QStringLiteral("Kilometers/liter"); // 1000000 m/m³: compared below
+    case Category::Data:
+        return QStringLiteral("Bits");
+    case Category::Angle:
+        return QStringLiteral("Turns");
+    case Category::Frequency:
+        return QStringLiteral("Hertz");
     case Category::Temperature:
         break;
     }
@@ -290,18 +394,29 @@ void TestUnitArithmetic::every_unit_has_its_published_value() {
     QFETCH(QString, unit);
     const Category cat = Category(category);
     const std::optional<Exact> si = known_value(cat, unit);
-    QVERIFY2(si, "no published value in the table");
+    QVERIFY2(si, qPrintable(QStringLiteral("%1 has no published value: add it to known() in "
+                                           "this test, from the definition its row cites")
+                                .arg(unit)));
     const std::optional<units::UnitFactors> found =
         units::lookup(cat, Side::Metric, units::Role::Source, unit);
     QVERIFY(found);
+    if (is_approximated(unit)) {
+        const Exact error = abs(found->size / *si - 1);
+        QVERIFY2(error < fraction("1/1000000000000000000000000000"),
+                 qPrintable(QString::fromStdString(error.get_str())));
+        return;
+    }
     QVERIFY2(found->size == *si, qPrintable(QStringLiteral("%1, published %2")
                                                 .arg(QString::fromStdString(found->size.get_str()),
                                                      QString::fromStdString(si->get_str()))));
     // Into the reference unit, in either box.
     const QString reference = reference_unit(cat);
+    const Exact reference_size = *known_value(cat, reference);
     for (Side side : {Side::English, Side::Metric}) {
         const std::optional<Exact> to_si = units::convert(cat, side, unit, reference, Exact(1));
-        QVERIFY(to_si && *to_si == *si);
+        const Exact expected =
+            is_inverse(unit) ? Exact(1 / (*si * reference_size)) : Exact(*si / reference_size);
+        QVERIFY(to_si && *to_si == expected);
     }
 }
 
@@ -328,11 +443,24 @@ void TestUnitArithmetic::every_pair_shows_exact_digits() {
                 const std::optional<Exact> got =
                     units::convert(cat, Side::Metric, from, to, *reading.exact);
                 QVERIFY(got);
-                const Exact exact =
-                    cat == Category::Temperature
-                        ? from_kelvin(to, to_kelvin(from, typed(input)))
-                        : Exact(typed(input) * *known_value(cat, from) / *known_value(cat, to));
-                QVERIFY(*got == exact);
+                Exact exact;
+                if (cat == Category::Temperature) {
+                    exact = from_kelvin(to, to_kelvin(from, typed(input)));
+                } else {
+                    const std::optional<Exact> from_size = known_value(cat, from);
+                    const std::optional<Exact> to_size = known_value(cat, to);
+                    QVERIFY2(from_size && to_size,
+                             qPrintable(QStringLiteral("%1 or %2 has no published value: add it "
+                                                       "to known() in this test")
+                                            .arg(from, to)));
+                    Exact reference = typed(input) * *from_size;
+                    if (is_inverse(from))
+                        reference = 1 / reference;
+                    exact = is_inverse(to) ? Exact(1 / (reference * *to_size))
+                                           : Exact(reference / *to_size);
+                }
+                if (!is_approximated(from) && !is_approximated(to))
+                    QVERIFY(*got == exact);
                 for (int precision = 0; precision <= 8; ++precision) {
                     const QString shown = units::answer_text(*got, precision);
                     const auto where = [&] {

@@ -28,6 +28,13 @@ using units::Side;
 
 namespace {
 
+// The units the panels show, which the dialogs list.
+qsizetype panel_unit_count() {
+    const auto &table = units::unit_table();
+    return std::count_if(table.begin(), table.end(),
+                         [](const units::UnitRow &row) { return units::has_panel(row.category); });
+}
+
 QList<velmora *> main_windows() {
     QList<velmora *> windows;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -139,7 +146,7 @@ void TestUnitDialogs::dialog_shows_the_stored_choice() {
     visible_units dialog(&parent);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Visible Units"));
     QCOMPARE(dialog.units_stack->currentIndex(), 0);
-    QCOMPARE(dialog.unit_checks.size(), units::unit_table().size());
+    QCOMPARE(qsizetype(dialog.unit_checks.size()), panel_unit_count());
     QVERIFY(box(&dialog, "acres_check")->isChecked());
     QVERIFY(!box(&dialog, "furlongs_check")->isChecked());
     QVERIFY(!dialog.two_way_check->isChecked());
@@ -719,7 +726,7 @@ void TestUnitDialogs::find_unit_completes_names() {
     QCOMPARE(dialog.no_match_label->text(), QStringLiteral("No unit matches."));
     QTest::keyClick(dialog.units_box, Qt::Key_Return);
     // Every unit, and the ångström the English distance box adds.
-    QCOMPARE(dialog.units_box->count(), int(units::unit_table().size()) + 1);
+    QCOMPARE(dialog.units_box->count(), int(panel_unit_count()) + 1);
     QApplication::sendEvent(&dialog, &press);
     QVERIFY(dialog.no_match_label->isHidden());
     QTest::mouseClick(dialog.pushButton18_2, Qt::LeftButton);

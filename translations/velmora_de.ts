@@ -389,6 +389,38 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
         <source>&quot;%1&quot; is too small a number for Velmora to hold.</source>
         <translation>„%1“ ist eine zu kleine Zahl für Velmora.</translation>
     </message>
+    <message>
+        <source>time</source>
+        <translation>die Zeit</translation>
+    </message>
+    <message>
+        <source>pressure</source>
+        <translation>den Druck</translation>
+    </message>
+    <message>
+        <source>energy</source>
+        <translation>die Energie</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>die Leistung</translation>
+    </message>
+    <message>
+        <source>fuel economy</source>
+        <translation>den Kraftstoffverbrauch</translation>
+    </message>
+    <message>
+        <source>data</source>
+        <translation>die Datenmenge</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation>den Winkel</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>die Frequenz</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -1092,6 +1124,447 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
             <numerusform>Deziliter</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Seconds</source>
+        <translation>
+            <numerusform>Sekunde</numerusform>
+            <numerusform>Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Milliseconds</source>
+        <translation>
+            <numerusform>Millisekunde</numerusform>
+            <numerusform>Millisekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Minutes</source>
+        <translation>
+            <numerusform>Minute</numerusform>
+            <numerusform>Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hours</source>
+        <translation>
+            <numerusform>Stunde</numerusform>
+            <numerusform>Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Days</source>
+        <translation>
+            <numerusform>Tag</numerusform>
+            <numerusform>Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Weeks</source>
+        <translation>
+            <numerusform>Woche</numerusform>
+            <numerusform>Wochen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Months</source>
+        <translation>
+            <numerusform>Monat</numerusform>
+            <numerusform>Monate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Years</source>
+        <translation>
+            <numerusform>Jahr</numerusform>
+            <numerusform>Jahre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pascals</source>
+        <translation>
+            <numerusform>Pascal</numerusform>
+            <numerusform>Pascal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hectopascals</source>
+        <translation>
+            <numerusform>Hektopascal</numerusform>
+            <numerusform>Hektopascal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilopascals</source>
+        <translation>
+            <numerusform>Kilopascal</numerusform>
+            <numerusform>Kilopascal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megapascals</source>
+        <translation>
+            <numerusform>Megapascal</numerusform>
+            <numerusform>Megapascal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bars</source>
+        <translation>
+            <numerusform>Bar</numerusform>
+            <numerusform>Bar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Millibars</source>
+        <translation>
+            <numerusform>Millibar</numerusform>
+            <numerusform>Millibar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pounds/inch²</source>
+        <translation>
+            <numerusform>Pfund/Zoll²</numerusform>
+            <numerusform>Pfund/Zoll²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Atmospheres</source>
+        <translation>
+            <numerusform>Atmosphäre</numerusform>
+            <numerusform>Atmosphären</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Millimeters of mercury</source>
+        <translation>
+            <numerusform>Millimeter Quecksilbersäule</numerusform>
+            <numerusform>Millimeter Quecksilbersäule</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inches of mercury</source>
+        <translation>
+            <numerusform>Zoll Quecksilbersäule</numerusform>
+            <numerusform>Zoll Quecksilbersäule</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Torr</source>
+        <translation>
+            <numerusform>Torr</numerusform>
+            <numerusform>Torr</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Joules</source>
+        <translation>
+            <numerusform>Joule</numerusform>
+            <numerusform>Joule</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilojoules</source>
+        <translation>
+            <numerusform>Kilojoule</numerusform>
+            <numerusform>Kilojoule</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megajoules</source>
+        <translation>
+            <numerusform>Megajoule</numerusform>
+            <numerusform>Megajoule</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Calories</source>
+        <translation>
+            <numerusform>Kalorie</numerusform>
+            <numerusform>Kalorien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilocalories</source>
+        <translation>
+            <numerusform>Kilokalorie</numerusform>
+            <numerusform>Kilokalorien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Watt-hours</source>
+        <translation>
+            <numerusform>Wattstunde</numerusform>
+            <numerusform>Wattstunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilowatt-hours</source>
+        <translation>
+            <numerusform>Kilowattstunde</numerusform>
+            <numerusform>Kilowattstunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>BTU</source>
+        <translation>
+            <numerusform>BTU</numerusform>
+            <numerusform>BTU</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Watts</source>
+        <translation>
+            <numerusform>Watt</numerusform>
+            <numerusform>Watt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilowatts</source>
+        <translation>
+            <numerusform>Kilowatt</numerusform>
+            <numerusform>Kilowatt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megawatts</source>
+        <translation>
+            <numerusform>Megawatt</numerusform>
+            <numerusform>Megawatt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Horsepower</source>
+        <translation>
+            <numerusform>Horsepower</numerusform>
+            <numerusform>Horsepower</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Metric horsepower</source>
+        <translation>
+            <numerusform>Pferdestärke</numerusform>
+            <numerusform>Pferdestärken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>BTU/hour</source>
+        <translation>
+            <numerusform>BTU/Stunde</numerusform>
+            <numerusform>BTU/Stunde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Liters/100 km</source>
+        <translation>
+            <numerusform>Liter/100 km</numerusform>
+            <numerusform>Liter/100 km</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilometers/liter</source>
+        <translation>
+            <numerusform>Kilometer/Liter</numerusform>
+            <numerusform>Kilometer/Liter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Miles/gallon</source>
+        <translation>
+            <numerusform>Meile/Gallone</numerusform>
+            <numerusform>Meilen/Gallone</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Miles/gallon (UK)</source>
+        <translation>
+            <numerusform>Meile/Gallone (UK)</numerusform>
+            <numerusform>Meilen/Gallone (UK)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bits</source>
+        <translation>
+            <numerusform>Bit</numerusform>
+            <numerusform>Bit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bytes</source>
+        <translation>
+            <numerusform>Byte</numerusform>
+            <numerusform>Byte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilobytes</source>
+        <translation>
+            <numerusform>Kilobyte</numerusform>
+            <numerusform>Kilobyte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megabytes</source>
+        <translation>
+            <numerusform>Megabyte</numerusform>
+            <numerusform>Megabyte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gigabytes</source>
+        <translation>
+            <numerusform>Gigabyte</numerusform>
+            <numerusform>Gigabyte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Terabytes</source>
+        <translation>
+            <numerusform>Terabyte</numerusform>
+            <numerusform>Terabyte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Petabytes</source>
+        <translation>
+            <numerusform>Petabyte</numerusform>
+            <numerusform>Petabyte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kibibytes</source>
+        <translation>
+            <numerusform>Kibibyte</numerusform>
+            <numerusform>Kibibyte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mebibytes</source>
+        <translation>
+            <numerusform>Mebibyte</numerusform>
+            <numerusform>Mebibyte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gibibytes</source>
+        <translation>
+            <numerusform>Gibibyte</numerusform>
+            <numerusform>Gibibyte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tebibytes</source>
+        <translation>
+            <numerusform>Tebibyte</numerusform>
+            <numerusform>Tebibyte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pebibytes</source>
+        <translation>
+            <numerusform>Pebibyte</numerusform>
+            <numerusform>Pebibyte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilobits</source>
+        <translation>
+            <numerusform>Kilobit</numerusform>
+            <numerusform>Kilobit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megabits</source>
+        <translation>
+            <numerusform>Megabit</numerusform>
+            <numerusform>Megabit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gigabits</source>
+        <translation>
+            <numerusform>Gigabit</numerusform>
+            <numerusform>Gigabit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Degrees</source>
+        <translation>
+            <numerusform>Grad</numerusform>
+            <numerusform>Grad</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Radians</source>
+        <translation>
+            <numerusform>Radiant</numerusform>
+            <numerusform>Radiant</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gradians</source>
+        <translation>
+            <numerusform>Gon</numerusform>
+            <numerusform>Gon</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Turns</source>
+        <translation>
+            <numerusform>Umdrehung</numerusform>
+            <numerusform>Umdrehungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Arcminutes</source>
+        <translation>
+            <numerusform>Winkelminute</numerusform>
+            <numerusform>Winkelminuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Arcseconds</source>
+        <translation>
+            <numerusform>Winkelsekunde</numerusform>
+            <numerusform>Winkelsekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hertz</source>
+        <translation>
+            <numerusform>Hertz</numerusform>
+            <numerusform>Hertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilohertz</source>
+        <translation>
+            <numerusform>Kilohertz</numerusform>
+            <numerusform>Kilohertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megahertz</source>
+        <translation>
+            <numerusform>Megahertz</numerusform>
+            <numerusform>Megahertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gigahertz</source>
+        <translation>
+            <numerusform>Gigahertz</numerusform>
+            <numerusform>Gigahertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revolutions/minute</source>
+        <translation>
+            <numerusform>Umdrehung/Minute</numerusform>
+            <numerusform>Umdrehungen/Minute</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>unit_box</name>
@@ -1498,6 +1971,322 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     <message>
         <source>Deciliters</source>
         <translation>Deziliter</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Milliseconds</source>
+        <translation>Millisekunden</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Pascals</source>
+        <translation>Pascal</translation>
+    </message>
+    <message>
+        <source>Hectopascals</source>
+        <translation>Hektopascal</translation>
+    </message>
+    <message>
+        <source>Kilopascals</source>
+        <translation>Kilopascal</translation>
+    </message>
+    <message>
+        <source>Megapascals</source>
+        <translation>Megapascal</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Millibars</source>
+        <translation>Millibar</translation>
+    </message>
+    <message>
+        <source>Pounds/inch²</source>
+        <translation>Pfund/Zoll²</translation>
+    </message>
+    <message>
+        <source>Atmospheres</source>
+        <translation>Atmosphären</translation>
+    </message>
+    <message>
+        <source>Millimeters of mercury</source>
+        <translation>Millimeter Quecksilbersäule</translation>
+    </message>
+    <message>
+        <source>Inches of mercury</source>
+        <translation>Zoll Quecksilbersäule</translation>
+    </message>
+    <message>
+        <source>Torr</source>
+        <translation>Torr</translation>
+    </message>
+    <message>
+        <source>Joules</source>
+        <translation>Joule</translation>
+    </message>
+    <message>
+        <source>Kilojoules</source>
+        <translation>Kilojoule</translation>
+    </message>
+    <message>
+        <source>Megajoules</source>
+        <translation>Megajoule</translation>
+    </message>
+    <message>
+        <source>Calories</source>
+        <translation>Kalorien</translation>
+    </message>
+    <message>
+        <source>Kilocalories</source>
+        <translation>Kilokalorien</translation>
+    </message>
+    <message>
+        <source>Watt-hours</source>
+        <translation>Wattstunden</translation>
+    </message>
+    <message>
+        <source>Kilowatt-hours</source>
+        <translation>Kilowattstunden</translation>
+    </message>
+    <message>
+        <source>BTU</source>
+        <translation>BTU</translation>
+    </message>
+    <message>
+        <source>Watts</source>
+        <translation>Watt</translation>
+    </message>
+    <message>
+        <source>Kilowatts</source>
+        <translation>Kilowatt</translation>
+    </message>
+    <message>
+        <source>Megawatts</source>
+        <translation>Megawatt</translation>
+    </message>
+    <message>
+        <source>Horsepower</source>
+        <translation>Horsepower</translation>
+    </message>
+    <message>
+        <source>Metric horsepower</source>
+        <translation>Pferdestärken</translation>
+    </message>
+    <message>
+        <source>BTU/hour</source>
+        <translation>BTU/Stunde</translation>
+    </message>
+    <message>
+        <source>Liters/100 km</source>
+        <translation>Liter/100 km</translation>
+    </message>
+    <message>
+        <source>Kilometers/liter</source>
+        <translation>Kilometer/Liter</translation>
+    </message>
+    <message>
+        <source>Miles/gallon</source>
+        <translation>Meilen/Gallone</translation>
+    </message>
+    <message>
+        <source>Miles/gallon (UK)</source>
+        <translation>Meilen/Gallone (UK)</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bit</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <source>Kilobytes</source>
+        <translation>Kilobyte</translation>
+    </message>
+    <message>
+        <source>Megabytes</source>
+        <translation>Megabyte</translation>
+    </message>
+    <message>
+        <source>Gigabytes</source>
+        <translation>Gigabyte</translation>
+    </message>
+    <message>
+        <source>Terabytes</source>
+        <translation>Terabyte</translation>
+    </message>
+    <message>
+        <source>Petabytes</source>
+        <translation>Petabyte</translation>
+    </message>
+    <message>
+        <source>Kibibytes</source>
+        <translation>Kibibyte</translation>
+    </message>
+    <message>
+        <source>Mebibytes</source>
+        <translation>Mebibyte</translation>
+    </message>
+    <message>
+        <source>Gibibytes</source>
+        <translation>Gibibyte</translation>
+    </message>
+    <message>
+        <source>Tebibytes</source>
+        <translation>Tebibyte</translation>
+    </message>
+    <message>
+        <source>Pebibytes</source>
+        <translation>Pebibyte</translation>
+    </message>
+    <message>
+        <source>Kilobits</source>
+        <translation>Kilobit</translation>
+    </message>
+    <message>
+        <source>Megabits</source>
+        <translation>Megabit</translation>
+    </message>
+    <message>
+        <source>Gigabits</source>
+        <translation>Gigabit</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation>Radiant</translation>
+    </message>
+    <message>
+        <source>Gradians</source>
+        <translation>Gon</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Umdrehungen</translation>
+    </message>
+    <message>
+        <source>Arcminutes</source>
+        <translation>Winkelminuten</translation>
+    </message>
+    <message>
+        <source>Arcseconds</source>
+        <translation>Winkelsekunden</translation>
+    </message>
+    <message>
+        <source>Hertz</source>
+        <translation>Hertz</translation>
+    </message>
+    <message>
+        <source>Kilohertz</source>
+        <translation>Kilohertz</translation>
+    </message>
+    <message>
+        <source>Megahertz</source>
+        <translation>Megahertz</translation>
+    </message>
+    <message>
+        <source>Gigahertz</source>
+        <translation>Gigahertz</translation>
+    </message>
+    <message>
+        <source>Revolutions/minute</source>
+        <translation>Umdrehungen/Minute</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>ZEIT</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>PRESSURE</source>
+        <translation>DRUCK</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>ENERGY</source>
+        <translation>ENERGIE</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>POWER</source>
+        <translation>LEISTUNG</translation>
+    </message>
+    <message>
+        <source>Fuel economy</source>
+        <translation>Kraftstoffverbrauch</translation>
+    </message>
+    <message>
+        <source>FUEL ECONOMY</source>
+        <translation>KRAFTSTOFFVERBRAUCH</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>DATA</source>
+        <translation>DATEN</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>ANGLE</source>
+        <translation>WINKEL</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>FREQUENCY</source>
+        <translation>FREQUENZ</translation>
     </message>
 </context>
 <context>

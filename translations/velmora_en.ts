@@ -383,6 +383,38 @@ The file keeps its earlier contents.</source>
         <source>&quot;%1&quot; is too small a number for Velmora to hold.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fuel economy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -1085,6 +1117,447 @@ The file keeps its earlier contents.</source>
             <numerusform>Deciliters</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Seconds</source>
+        <translation>
+            <numerusform>Second</numerusform>
+            <numerusform>Seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Milliseconds</source>
+        <translation>
+            <numerusform>Millisecond</numerusform>
+            <numerusform>Milliseconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Minutes</source>
+        <translation>
+            <numerusform>Minute</numerusform>
+            <numerusform>Minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hours</source>
+        <translation>
+            <numerusform>Hour</numerusform>
+            <numerusform>Hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Days</source>
+        <translation>
+            <numerusform>Day</numerusform>
+            <numerusform>Days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Weeks</source>
+        <translation>
+            <numerusform>Week</numerusform>
+            <numerusform>Weeks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Months</source>
+        <translation>
+            <numerusform>Month</numerusform>
+            <numerusform>Months</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Years</source>
+        <translation>
+            <numerusform>Year</numerusform>
+            <numerusform>Years</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pascals</source>
+        <translation>
+            <numerusform>Pascal</numerusform>
+            <numerusform>Pascals</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hectopascals</source>
+        <translation>
+            <numerusform>Hectopascal</numerusform>
+            <numerusform>Hectopascals</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilopascals</source>
+        <translation>
+            <numerusform>Kilopascal</numerusform>
+            <numerusform>Kilopascals</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megapascals</source>
+        <translation>
+            <numerusform>Megapascal</numerusform>
+            <numerusform>Megapascals</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bars</source>
+        <translation>
+            <numerusform>Bar</numerusform>
+            <numerusform>Bars</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Millibars</source>
+        <translation>
+            <numerusform>Millibar</numerusform>
+            <numerusform>Millibars</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pounds/inch²</source>
+        <translation>
+            <numerusform>Pound/inch²</numerusform>
+            <numerusform>Pounds/inch²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Atmospheres</source>
+        <translation>
+            <numerusform>Atmosphere</numerusform>
+            <numerusform>Atmospheres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Millimeters of mercury</source>
+        <translation>
+            <numerusform>Millimeter of mercury</numerusform>
+            <numerusform>Millimeters of mercury</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inches of mercury</source>
+        <translation>
+            <numerusform>Inch of mercury</numerusform>
+            <numerusform>Inches of mercury</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Torr</source>
+        <translation>
+            <numerusform>Torr</numerusform>
+            <numerusform>Torr</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Joules</source>
+        <translation>
+            <numerusform>Joule</numerusform>
+            <numerusform>Joules</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilojoules</source>
+        <translation>
+            <numerusform>Kilojoule</numerusform>
+            <numerusform>Kilojoules</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megajoules</source>
+        <translation>
+            <numerusform>Megajoule</numerusform>
+            <numerusform>Megajoules</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Calories</source>
+        <translation>
+            <numerusform>Calorie</numerusform>
+            <numerusform>Calories</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilocalories</source>
+        <translation>
+            <numerusform>Kilocalorie</numerusform>
+            <numerusform>Kilocalories</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Watt-hours</source>
+        <translation>
+            <numerusform>Watt-hour</numerusform>
+            <numerusform>Watt-hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilowatt-hours</source>
+        <translation>
+            <numerusform>Kilowatt-hour</numerusform>
+            <numerusform>Kilowatt-hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>BTU</source>
+        <translation>
+            <numerusform>BTU</numerusform>
+            <numerusform>BTU</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Watts</source>
+        <translation>
+            <numerusform>Watt</numerusform>
+            <numerusform>Watts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilowatts</source>
+        <translation>
+            <numerusform>Kilowatt</numerusform>
+            <numerusform>Kilowatts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megawatts</source>
+        <translation>
+            <numerusform>Megawatt</numerusform>
+            <numerusform>Megawatts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Horsepower</source>
+        <translation>
+            <numerusform>Horsepower</numerusform>
+            <numerusform>Horsepower</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Metric horsepower</source>
+        <translation>
+            <numerusform>Metric horsepower</numerusform>
+            <numerusform>Metric horsepower</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>BTU/hour</source>
+        <translation>
+            <numerusform>BTU/hour</numerusform>
+            <numerusform>BTU/hour</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Liters/100 km</source>
+        <translation>
+            <numerusform>Liter/100 km</numerusform>
+            <numerusform>Liters/100 km</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilometers/liter</source>
+        <translation>
+            <numerusform>Kilometer/liter</numerusform>
+            <numerusform>Kilometers/liter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Miles/gallon</source>
+        <translation>
+            <numerusform>Mile/gallon</numerusform>
+            <numerusform>Miles/gallon</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Miles/gallon (UK)</source>
+        <translation>
+            <numerusform>Mile/gallon (UK)</numerusform>
+            <numerusform>Miles/gallon (UK)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bits</source>
+        <translation>
+            <numerusform>Bit</numerusform>
+            <numerusform>Bits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bytes</source>
+        <translation>
+            <numerusform>Byte</numerusform>
+            <numerusform>Bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilobytes</source>
+        <translation>
+            <numerusform>Kilobyte</numerusform>
+            <numerusform>Kilobytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megabytes</source>
+        <translation>
+            <numerusform>Megabyte</numerusform>
+            <numerusform>Megabytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gigabytes</source>
+        <translation>
+            <numerusform>Gigabyte</numerusform>
+            <numerusform>Gigabytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Terabytes</source>
+        <translation>
+            <numerusform>Terabyte</numerusform>
+            <numerusform>Terabytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Petabytes</source>
+        <translation>
+            <numerusform>Petabyte</numerusform>
+            <numerusform>Petabytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kibibytes</source>
+        <translation>
+            <numerusform>Kibibyte</numerusform>
+            <numerusform>Kibibytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mebibytes</source>
+        <translation>
+            <numerusform>Mebibyte</numerusform>
+            <numerusform>Mebibytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gibibytes</source>
+        <translation>
+            <numerusform>Gibibyte</numerusform>
+            <numerusform>Gibibytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tebibytes</source>
+        <translation>
+            <numerusform>Tebibyte</numerusform>
+            <numerusform>Tebibytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pebibytes</source>
+        <translation>
+            <numerusform>Pebibyte</numerusform>
+            <numerusform>Pebibytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilobits</source>
+        <translation>
+            <numerusform>Kilobit</numerusform>
+            <numerusform>Kilobits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megabits</source>
+        <translation>
+            <numerusform>Megabit</numerusform>
+            <numerusform>Megabits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gigabits</source>
+        <translation>
+            <numerusform>Gigabit</numerusform>
+            <numerusform>Gigabits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Degrees</source>
+        <translation>
+            <numerusform>Degree</numerusform>
+            <numerusform>Degrees</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Radians</source>
+        <translation>
+            <numerusform>Radian</numerusform>
+            <numerusform>Radians</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gradians</source>
+        <translation>
+            <numerusform>Gradian</numerusform>
+            <numerusform>Gradians</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Turns</source>
+        <translation>
+            <numerusform>Turn</numerusform>
+            <numerusform>Turns</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Arcminutes</source>
+        <translation>
+            <numerusform>Arcminute</numerusform>
+            <numerusform>Arcminutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Arcseconds</source>
+        <translation>
+            <numerusform>Arcsecond</numerusform>
+            <numerusform>Arcseconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hertz</source>
+        <translation>
+            <numerusform>Hertz</numerusform>
+            <numerusform>Hertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilohertz</source>
+        <translation>
+            <numerusform>Kilohertz</numerusform>
+            <numerusform>Kilohertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megahertz</source>
+        <translation>
+            <numerusform>Megahertz</numerusform>
+            <numerusform>Megahertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gigahertz</source>
+        <translation>
+            <numerusform>Gigahertz</numerusform>
+            <numerusform>Gigahertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revolutions/minute</source>
+        <translation>
+            <numerusform>Revolution/minute</numerusform>
+            <numerusform>Revolutions/minute</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>unit_box</name>
@@ -1490,6 +1963,322 @@ The file keeps its earlier contents.</source>
     </message>
     <message>
         <source>Deciliters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Milliseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pascals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hectopascals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilopascals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Megapascals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Millibars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pounds/inch²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atmospheres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Millimeters of mercury</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inches of mercury</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilojoules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Megajoules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilocalories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watt-hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilowatt-hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BTU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilowatts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Megawatts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horsepower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metric horsepower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BTU/hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liters/100 km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilometers/liter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miles/gallon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miles/gallon (UK)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilobytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Megabytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gigabytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terabytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Petabytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kibibytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mebibytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gibibytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tebibytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pebibytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilobits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Megabits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gigabits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradians</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arcminutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arcseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hertz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilohertz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Megahertz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gigahertz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revolutions/minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRESSURE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENERGY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POWER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuel economy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FUEL ECONOMY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DATA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ANGLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FREQUENCY</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -389,6 +389,38 @@ El archivo conserva su contenido anterior.</translation>
         <source>&quot;%1&quot; is too small a number for Velmora to hold.</source>
         <translation>«%1» es un número demasiado pequeño para Velmora.</translation>
     </message>
+    <message>
+        <source>time</source>
+        <translation>el tiempo</translation>
+    </message>
+    <message>
+        <source>pressure</source>
+        <translation>la presión</translation>
+    </message>
+    <message>
+        <source>energy</source>
+        <translation>la energía</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>la potencia</translation>
+    </message>
+    <message>
+        <source>fuel economy</source>
+        <translation>el consumo de combustible</translation>
+    </message>
+    <message>
+        <source>data</source>
+        <translation>la cantidad de datos</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation>el ángulo</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>la frecuencia</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -1092,6 +1124,447 @@ El archivo conserva su contenido anterior.</translation>
             <numerusform>Decilitros</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Seconds</source>
+        <translation>
+            <numerusform>Segundo</numerusform>
+            <numerusform>Segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Milliseconds</source>
+        <translation>
+            <numerusform>Milisegundo</numerusform>
+            <numerusform>Milisegundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Minutes</source>
+        <translation>
+            <numerusform>Minuto</numerusform>
+            <numerusform>Minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hours</source>
+        <translation>
+            <numerusform>Hora</numerusform>
+            <numerusform>Horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Days</source>
+        <translation>
+            <numerusform>Día</numerusform>
+            <numerusform>Días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Weeks</source>
+        <translation>
+            <numerusform>Semana</numerusform>
+            <numerusform>Semanas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Months</source>
+        <translation>
+            <numerusform>Mes</numerusform>
+            <numerusform>Meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Years</source>
+        <translation>
+            <numerusform>Año</numerusform>
+            <numerusform>Años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pascals</source>
+        <translation>
+            <numerusform>Pascal</numerusform>
+            <numerusform>Pascales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hectopascals</source>
+        <translation>
+            <numerusform>Hectopascal</numerusform>
+            <numerusform>Hectopascales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilopascals</source>
+        <translation>
+            <numerusform>Kilopascal</numerusform>
+            <numerusform>Kilopascales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megapascals</source>
+        <translation>
+            <numerusform>Megapascal</numerusform>
+            <numerusform>Megapascales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bars</source>
+        <translation>
+            <numerusform>Bar</numerusform>
+            <numerusform>Bares</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Millibars</source>
+        <translation>
+            <numerusform>Milibar</numerusform>
+            <numerusform>Milibares</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pounds/inch²</source>
+        <translation>
+            <numerusform>Libra/pulgada²</numerusform>
+            <numerusform>Libras/pulgada²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Atmospheres</source>
+        <translation>
+            <numerusform>Atmósfera</numerusform>
+            <numerusform>Atmósferas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Millimeters of mercury</source>
+        <translation>
+            <numerusform>Milímetro de mercurio</numerusform>
+            <numerusform>Milímetros de mercurio</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inches of mercury</source>
+        <translation>
+            <numerusform>Pulgada de mercurio</numerusform>
+            <numerusform>Pulgadas de mercurio</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Torr</source>
+        <translation>
+            <numerusform>Torr</numerusform>
+            <numerusform>Torrs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Joules</source>
+        <translation>
+            <numerusform>Julio</numerusform>
+            <numerusform>Julios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilojoules</source>
+        <translation>
+            <numerusform>Kilojulio</numerusform>
+            <numerusform>Kilojulios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megajoules</source>
+        <translation>
+            <numerusform>Megajulio</numerusform>
+            <numerusform>Megajulios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Calories</source>
+        <translation>
+            <numerusform>Caloría</numerusform>
+            <numerusform>Calorías</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilocalories</source>
+        <translation>
+            <numerusform>Kilocaloría</numerusform>
+            <numerusform>Kilocalorías</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Watt-hours</source>
+        <translation>
+            <numerusform>Vatio-hora</numerusform>
+            <numerusform>Vatios-hora</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilowatt-hours</source>
+        <translation>
+            <numerusform>Kilovatio-hora</numerusform>
+            <numerusform>Kilovatios-hora</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>BTU</source>
+        <translation>
+            <numerusform>BTU</numerusform>
+            <numerusform>BTU</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Watts</source>
+        <translation>
+            <numerusform>Vatio</numerusform>
+            <numerusform>Vatios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilowatts</source>
+        <translation>
+            <numerusform>Kilovatio</numerusform>
+            <numerusform>Kilovatios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megawatts</source>
+        <translation>
+            <numerusform>Megavatio</numerusform>
+            <numerusform>Megavatios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Horsepower</source>
+        <translation>
+            <numerusform>Horsepower</numerusform>
+            <numerusform>Horsepower</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Metric horsepower</source>
+        <translation>
+            <numerusform>Caballo de vapor</numerusform>
+            <numerusform>Caballos de vapor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>BTU/hour</source>
+        <translation>
+            <numerusform>BTU/hora</numerusform>
+            <numerusform>BTU/hora</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Liters/100 km</source>
+        <translation>
+            <numerusform>Litro/100 km</numerusform>
+            <numerusform>Litros/100 km</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilometers/liter</source>
+        <translation>
+            <numerusform>Kilómetro/litro</numerusform>
+            <numerusform>Kilómetros/litro</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Miles/gallon</source>
+        <translation>
+            <numerusform>Milla/galón</numerusform>
+            <numerusform>Millas/galón</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Miles/gallon (UK)</source>
+        <translation>
+            <numerusform>Milla/galón (RU)</numerusform>
+            <numerusform>Millas/galón (RU)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bits</source>
+        <translation>
+            <numerusform>Bit</numerusform>
+            <numerusform>Bits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bytes</source>
+        <translation>
+            <numerusform>Byte</numerusform>
+            <numerusform>Bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilobytes</source>
+        <translation>
+            <numerusform>Kilobyte</numerusform>
+            <numerusform>Kilobytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megabytes</source>
+        <translation>
+            <numerusform>Megabyte</numerusform>
+            <numerusform>Megabytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gigabytes</source>
+        <translation>
+            <numerusform>Gigabyte</numerusform>
+            <numerusform>Gigabytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Terabytes</source>
+        <translation>
+            <numerusform>Terabyte</numerusform>
+            <numerusform>Terabytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Petabytes</source>
+        <translation>
+            <numerusform>Petabyte</numerusform>
+            <numerusform>Petabytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kibibytes</source>
+        <translation>
+            <numerusform>Kibibyte</numerusform>
+            <numerusform>Kibibytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mebibytes</source>
+        <translation>
+            <numerusform>Mebibyte</numerusform>
+            <numerusform>Mebibytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gibibytes</source>
+        <translation>
+            <numerusform>Gibibyte</numerusform>
+            <numerusform>Gibibytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tebibytes</source>
+        <translation>
+            <numerusform>Tebibyte</numerusform>
+            <numerusform>Tebibytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pebibytes</source>
+        <translation>
+            <numerusform>Pebibyte</numerusform>
+            <numerusform>Pebibytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilobits</source>
+        <translation>
+            <numerusform>Kilobit</numerusform>
+            <numerusform>Kilobits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megabits</source>
+        <translation>
+            <numerusform>Megabit</numerusform>
+            <numerusform>Megabits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gigabits</source>
+        <translation>
+            <numerusform>Gigabit</numerusform>
+            <numerusform>Gigabits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Degrees</source>
+        <translation>
+            <numerusform>Grado</numerusform>
+            <numerusform>Grados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Radians</source>
+        <translation>
+            <numerusform>Radián</numerusform>
+            <numerusform>Radianes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gradians</source>
+        <translation>
+            <numerusform>Gradián</numerusform>
+            <numerusform>Gradianes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Turns</source>
+        <translation>
+            <numerusform>Vuelta</numerusform>
+            <numerusform>Vueltas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Arcminutes</source>
+        <translation>
+            <numerusform>Minuto de arco</numerusform>
+            <numerusform>Minutos de arco</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Arcseconds</source>
+        <translation>
+            <numerusform>Segundo de arco</numerusform>
+            <numerusform>Segundos de arco</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hertz</source>
+        <translation>
+            <numerusform>Hercio</numerusform>
+            <numerusform>Hercios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilohertz</source>
+        <translation>
+            <numerusform>Kilohercio</numerusform>
+            <numerusform>Kilohercios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megahertz</source>
+        <translation>
+            <numerusform>Megahercio</numerusform>
+            <numerusform>Megahercios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gigahertz</source>
+        <translation>
+            <numerusform>Gigahercio</numerusform>
+            <numerusform>Gigahercios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revolutions/minute</source>
+        <translation>
+            <numerusform>Revolución/minuto</numerusform>
+            <numerusform>Revoluciones/minuto</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>unit_box</name>
@@ -1498,6 +1971,322 @@ El archivo conserva su contenido anterior.</translation>
     <message>
         <source>Deciliters</source>
         <translation>Decilitros</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Milliseconds</source>
+        <translation>Milisegundos</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Semanas</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Años</translation>
+    </message>
+    <message>
+        <source>Pascals</source>
+        <translation>Pascales</translation>
+    </message>
+    <message>
+        <source>Hectopascals</source>
+        <translation>Hectopascales</translation>
+    </message>
+    <message>
+        <source>Kilopascals</source>
+        <translation>Kilopascales</translation>
+    </message>
+    <message>
+        <source>Megapascals</source>
+        <translation>Megapascales</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Bares</translation>
+    </message>
+    <message>
+        <source>Millibars</source>
+        <translation>Milibares</translation>
+    </message>
+    <message>
+        <source>Pounds/inch²</source>
+        <translation>Libras/pulgada²</translation>
+    </message>
+    <message>
+        <source>Atmospheres</source>
+        <translation>Atmósferas</translation>
+    </message>
+    <message>
+        <source>Millimeters of mercury</source>
+        <translation>Milímetros de mercurio</translation>
+    </message>
+    <message>
+        <source>Inches of mercury</source>
+        <translation>Pulgadas de mercurio</translation>
+    </message>
+    <message>
+        <source>Torr</source>
+        <translation>Torrs</translation>
+    </message>
+    <message>
+        <source>Joules</source>
+        <translation>Julios</translation>
+    </message>
+    <message>
+        <source>Kilojoules</source>
+        <translation>Kilojulios</translation>
+    </message>
+    <message>
+        <source>Megajoules</source>
+        <translation>Megajulios</translation>
+    </message>
+    <message>
+        <source>Calories</source>
+        <translation>Calorías</translation>
+    </message>
+    <message>
+        <source>Kilocalories</source>
+        <translation>Kilocalorías</translation>
+    </message>
+    <message>
+        <source>Watt-hours</source>
+        <translation>Vatios-hora</translation>
+    </message>
+    <message>
+        <source>Kilowatt-hours</source>
+        <translation>Kilovatios-hora</translation>
+    </message>
+    <message>
+        <source>BTU</source>
+        <translation>BTU</translation>
+    </message>
+    <message>
+        <source>Watts</source>
+        <translation>Vatios</translation>
+    </message>
+    <message>
+        <source>Kilowatts</source>
+        <translation>Kilovatios</translation>
+    </message>
+    <message>
+        <source>Megawatts</source>
+        <translation>Megavatios</translation>
+    </message>
+    <message>
+        <source>Horsepower</source>
+        <translation>Horsepower</translation>
+    </message>
+    <message>
+        <source>Metric horsepower</source>
+        <translation>Caballos de vapor</translation>
+    </message>
+    <message>
+        <source>BTU/hour</source>
+        <translation>BTU/hora</translation>
+    </message>
+    <message>
+        <source>Liters/100 km</source>
+        <translation>Litros/100 km</translation>
+    </message>
+    <message>
+        <source>Kilometers/liter</source>
+        <translation>Kilómetros/litro</translation>
+    </message>
+    <message>
+        <source>Miles/gallon</source>
+        <translation>Millas/galón</translation>
+    </message>
+    <message>
+        <source>Miles/gallon (UK)</source>
+        <translation>Millas/galón (RU)</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Kilobytes</source>
+        <translation>Kilobytes</translation>
+    </message>
+    <message>
+        <source>Megabytes</source>
+        <translation>Megabytes</translation>
+    </message>
+    <message>
+        <source>Gigabytes</source>
+        <translation>Gigabytes</translation>
+    </message>
+    <message>
+        <source>Terabytes</source>
+        <translation>Terabytes</translation>
+    </message>
+    <message>
+        <source>Petabytes</source>
+        <translation>Petabytes</translation>
+    </message>
+    <message>
+        <source>Kibibytes</source>
+        <translation>Kibibytes</translation>
+    </message>
+    <message>
+        <source>Mebibytes</source>
+        <translation>Mebibytes</translation>
+    </message>
+    <message>
+        <source>Gibibytes</source>
+        <translation>Gibibytes</translation>
+    </message>
+    <message>
+        <source>Tebibytes</source>
+        <translation>Tebibytes</translation>
+    </message>
+    <message>
+        <source>Pebibytes</source>
+        <translation>Pebibytes</translation>
+    </message>
+    <message>
+        <source>Kilobits</source>
+        <translation>Kilobits</translation>
+    </message>
+    <message>
+        <source>Megabits</source>
+        <translation>Megabits</translation>
+    </message>
+    <message>
+        <source>Gigabits</source>
+        <translation>Gigabits</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Grados</translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation>Radianes</translation>
+    </message>
+    <message>
+        <source>Gradians</source>
+        <translation>Gradianes</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Vueltas</translation>
+    </message>
+    <message>
+        <source>Arcminutes</source>
+        <translation>Minutos de arco</translation>
+    </message>
+    <message>
+        <source>Arcseconds</source>
+        <translation>Segundos de arco</translation>
+    </message>
+    <message>
+        <source>Hertz</source>
+        <translation>Hercios</translation>
+    </message>
+    <message>
+        <source>Kilohertz</source>
+        <translation>Kilohercios</translation>
+    </message>
+    <message>
+        <source>Megahertz</source>
+        <translation>Megahercios</translation>
+    </message>
+    <message>
+        <source>Gigahertz</source>
+        <translation>Gigahercios</translation>
+    </message>
+    <message>
+        <source>Revolutions/minute</source>
+        <translation>Revoluciones/minuto</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>TIEMPO</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>PRESSURE</source>
+        <translation>PRESIÓN</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energía</translation>
+    </message>
+    <message>
+        <source>ENERGY</source>
+        <translation>ENERGÍA</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>POWER</source>
+        <translation>POTENCIA</translation>
+    </message>
+    <message>
+        <source>Fuel economy</source>
+        <translation>Consumo</translation>
+    </message>
+    <message>
+        <source>FUEL ECONOMY</source>
+        <translation>CONSUMO</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>DATA</source>
+        <translation>DATOS</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>ANGLE</source>
+        <translation>ÁNGULO</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>FREQUENCY</source>
+        <translation>FRECUENCIA</translation>
     </message>
 </context>
 <context>

@@ -389,6 +389,38 @@ Le fichier garde son contenu précédent.</translation>
         <source>&quot;%1&quot; is too small a number for Velmora to hold.</source>
         <translation>«&#xa0;%1&#xa0;» est un nombre trop petit pour Velmora.</translation>
     </message>
+    <message>
+        <source>time</source>
+        <translation>le temps</translation>
+    </message>
+    <message>
+        <source>pressure</source>
+        <translation>la pression</translation>
+    </message>
+    <message>
+        <source>energy</source>
+        <translation>l’énergie</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>la puissance</translation>
+    </message>
+    <message>
+        <source>fuel economy</source>
+        <translation>la consommation de carburant</translation>
+    </message>
+    <message>
+        <source>data</source>
+        <translation>la quantité de données</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation>l’angle</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>la fréquence</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -1092,6 +1124,447 @@ Le fichier garde son contenu précédent.</translation>
             <numerusform>Décilitres</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Seconds</source>
+        <translation>
+            <numerusform>Seconde</numerusform>
+            <numerusform>Secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Milliseconds</source>
+        <translation>
+            <numerusform>Milliseconde</numerusform>
+            <numerusform>Millisecondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Minutes</source>
+        <translation>
+            <numerusform>Minute</numerusform>
+            <numerusform>Minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hours</source>
+        <translation>
+            <numerusform>Heure</numerusform>
+            <numerusform>Heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Days</source>
+        <translation>
+            <numerusform>Jour</numerusform>
+            <numerusform>Jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Weeks</source>
+        <translation>
+            <numerusform>Semaine</numerusform>
+            <numerusform>Semaines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Months</source>
+        <translation>
+            <numerusform>Mois</numerusform>
+            <numerusform>Mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Years</source>
+        <translation>
+            <numerusform>Année</numerusform>
+            <numerusform>Années</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pascals</source>
+        <translation>
+            <numerusform>Pascal</numerusform>
+            <numerusform>Pascals</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hectopascals</source>
+        <translation>
+            <numerusform>Hectopascal</numerusform>
+            <numerusform>Hectopascals</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilopascals</source>
+        <translation>
+            <numerusform>Kilopascal</numerusform>
+            <numerusform>Kilopascals</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megapascals</source>
+        <translation>
+            <numerusform>Mégapascal</numerusform>
+            <numerusform>Mégapascals</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bars</source>
+        <translation>
+            <numerusform>Bar</numerusform>
+            <numerusform>Bars</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Millibars</source>
+        <translation>
+            <numerusform>Millibar</numerusform>
+            <numerusform>Millibars</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pounds/inch²</source>
+        <translation>
+            <numerusform>Livre/pouce²</numerusform>
+            <numerusform>Livres/pouce²</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Atmospheres</source>
+        <translation>
+            <numerusform>Atmosphère</numerusform>
+            <numerusform>Atmosphères</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Millimeters of mercury</source>
+        <translation>
+            <numerusform>Millimètre de mercure</numerusform>
+            <numerusform>Millimètres de mercure</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inches of mercury</source>
+        <translation>
+            <numerusform>Pouce de mercure</numerusform>
+            <numerusform>Pouces de mercure</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Torr</source>
+        <translation>
+            <numerusform>Torr</numerusform>
+            <numerusform>Torrs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Joules</source>
+        <translation>
+            <numerusform>Joule</numerusform>
+            <numerusform>Joules</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilojoules</source>
+        <translation>
+            <numerusform>Kilojoule</numerusform>
+            <numerusform>Kilojoules</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megajoules</source>
+        <translation>
+            <numerusform>Mégajoule</numerusform>
+            <numerusform>Mégajoules</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Calories</source>
+        <translation>
+            <numerusform>Calorie</numerusform>
+            <numerusform>Calories</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilocalories</source>
+        <translation>
+            <numerusform>Kilocalorie</numerusform>
+            <numerusform>Kilocalories</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Watt-hours</source>
+        <translation>
+            <numerusform>Wattheure</numerusform>
+            <numerusform>Wattheures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilowatt-hours</source>
+        <translation>
+            <numerusform>Kilowattheure</numerusform>
+            <numerusform>Kilowattheures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>BTU</source>
+        <translation>
+            <numerusform>BTU</numerusform>
+            <numerusform>BTU</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Watts</source>
+        <translation>
+            <numerusform>Watt</numerusform>
+            <numerusform>Watts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilowatts</source>
+        <translation>
+            <numerusform>Kilowatt</numerusform>
+            <numerusform>Kilowatts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megawatts</source>
+        <translation>
+            <numerusform>Mégawatt</numerusform>
+            <numerusform>Mégawatts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Horsepower</source>
+        <translation>
+            <numerusform>Horsepower</numerusform>
+            <numerusform>Horsepower</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Metric horsepower</source>
+        <translation>
+            <numerusform>Cheval-vapeur</numerusform>
+            <numerusform>Chevaux-vapeur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>BTU/hour</source>
+        <translation>
+            <numerusform>BTU/heure</numerusform>
+            <numerusform>BTU/heure</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Liters/100 km</source>
+        <translation>
+            <numerusform>Litre/100 km</numerusform>
+            <numerusform>Litres/100 km</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilometers/liter</source>
+        <translation>
+            <numerusform>Kilomètre/litre</numerusform>
+            <numerusform>Kilomètres/litre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Miles/gallon</source>
+        <translation>
+            <numerusform>Mille/gallon</numerusform>
+            <numerusform>Milles/gallon</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Miles/gallon (UK)</source>
+        <translation>
+            <numerusform>Mille/gallon (UK)</numerusform>
+            <numerusform>Milles/gallon (UK)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bits</source>
+        <translation>
+            <numerusform>Bit</numerusform>
+            <numerusform>Bits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bytes</source>
+        <translation>
+            <numerusform>Octet</numerusform>
+            <numerusform>Octets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilobytes</source>
+        <translation>
+            <numerusform>Kilooctet</numerusform>
+            <numerusform>Kilooctets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megabytes</source>
+        <translation>
+            <numerusform>Mégaoctet</numerusform>
+            <numerusform>Mégaoctets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gigabytes</source>
+        <translation>
+            <numerusform>Gigaoctet</numerusform>
+            <numerusform>Gigaoctets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Terabytes</source>
+        <translation>
+            <numerusform>Téraoctet</numerusform>
+            <numerusform>Téraoctets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Petabytes</source>
+        <translation>
+            <numerusform>Pétaoctet</numerusform>
+            <numerusform>Pétaoctets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kibibytes</source>
+        <translation>
+            <numerusform>Kibioctet</numerusform>
+            <numerusform>Kibioctets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mebibytes</source>
+        <translation>
+            <numerusform>Mebioctet</numerusform>
+            <numerusform>Mebioctets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gibibytes</source>
+        <translation>
+            <numerusform>Gibioctet</numerusform>
+            <numerusform>Gibioctets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tebibytes</source>
+        <translation>
+            <numerusform>Tebioctet</numerusform>
+            <numerusform>Tebioctets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pebibytes</source>
+        <translation>
+            <numerusform>Pebioctet</numerusform>
+            <numerusform>Pebioctets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilobits</source>
+        <translation>
+            <numerusform>Kilobit</numerusform>
+            <numerusform>Kilobits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megabits</source>
+        <translation>
+            <numerusform>Mégabit</numerusform>
+            <numerusform>Mégabits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gigabits</source>
+        <translation>
+            <numerusform>Gigabit</numerusform>
+            <numerusform>Gigabits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Degrees</source>
+        <translation>
+            <numerusform>Degré</numerusform>
+            <numerusform>Degrés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Radians</source>
+        <translation>
+            <numerusform>Radian</numerusform>
+            <numerusform>Radians</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gradians</source>
+        <translation>
+            <numerusform>Grade</numerusform>
+            <numerusform>Grades</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Turns</source>
+        <translation>
+            <numerusform>Tour</numerusform>
+            <numerusform>Tours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Arcminutes</source>
+        <translation>
+            <numerusform>Minute d'arc</numerusform>
+            <numerusform>Minutes d'arc</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Arcseconds</source>
+        <translation>
+            <numerusform>Seconde d'arc</numerusform>
+            <numerusform>Secondes d'arc</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hertz</source>
+        <translation>
+            <numerusform>Hertz</numerusform>
+            <numerusform>Hertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kilohertz</source>
+        <translation>
+            <numerusform>Kilohertz</numerusform>
+            <numerusform>Kilohertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Megahertz</source>
+        <translation>
+            <numerusform>Mégahertz</numerusform>
+            <numerusform>Mégahertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Gigahertz</source>
+        <translation>
+            <numerusform>Gigahertz</numerusform>
+            <numerusform>Gigahertz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Revolutions/minute</source>
+        <translation>
+            <numerusform>Tour/minute</numerusform>
+            <numerusform>Tours/minute</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>unit_box</name>
@@ -1498,6 +1971,322 @@ Le fichier garde son contenu précédent.</translation>
     <message>
         <source>Deciliters</source>
         <translation>Décilitres</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Milliseconds</source>
+        <translation>Millisecondes</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Semaines</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Années</translation>
+    </message>
+    <message>
+        <source>Pascals</source>
+        <translation>Pascals</translation>
+    </message>
+    <message>
+        <source>Hectopascals</source>
+        <translation>Hectopascals</translation>
+    </message>
+    <message>
+        <source>Kilopascals</source>
+        <translation>Kilopascals</translation>
+    </message>
+    <message>
+        <source>Megapascals</source>
+        <translation>Mégapascals</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Bars</translation>
+    </message>
+    <message>
+        <source>Millibars</source>
+        <translation>Millibars</translation>
+    </message>
+    <message>
+        <source>Pounds/inch²</source>
+        <translation>Livres/pouce²</translation>
+    </message>
+    <message>
+        <source>Atmospheres</source>
+        <translation>Atmosphères</translation>
+    </message>
+    <message>
+        <source>Millimeters of mercury</source>
+        <translation>Millimètres de mercure</translation>
+    </message>
+    <message>
+        <source>Inches of mercury</source>
+        <translation>Pouces de mercure</translation>
+    </message>
+    <message>
+        <source>Torr</source>
+        <translation>Torrs</translation>
+    </message>
+    <message>
+        <source>Joules</source>
+        <translation>Joules</translation>
+    </message>
+    <message>
+        <source>Kilojoules</source>
+        <translation>Kilojoules</translation>
+    </message>
+    <message>
+        <source>Megajoules</source>
+        <translation>Mégajoules</translation>
+    </message>
+    <message>
+        <source>Calories</source>
+        <translation>Calories</translation>
+    </message>
+    <message>
+        <source>Kilocalories</source>
+        <translation>Kilocalories</translation>
+    </message>
+    <message>
+        <source>Watt-hours</source>
+        <translation>Wattheures</translation>
+    </message>
+    <message>
+        <source>Kilowatt-hours</source>
+        <translation>Kilowattheures</translation>
+    </message>
+    <message>
+        <source>BTU</source>
+        <translation>BTU</translation>
+    </message>
+    <message>
+        <source>Watts</source>
+        <translation>Watts</translation>
+    </message>
+    <message>
+        <source>Kilowatts</source>
+        <translation>Kilowatts</translation>
+    </message>
+    <message>
+        <source>Megawatts</source>
+        <translation>Mégawatts</translation>
+    </message>
+    <message>
+        <source>Horsepower</source>
+        <translation>Horsepower</translation>
+    </message>
+    <message>
+        <source>Metric horsepower</source>
+        <translation>Chevaux-vapeur</translation>
+    </message>
+    <message>
+        <source>BTU/hour</source>
+        <translation>BTU/heure</translation>
+    </message>
+    <message>
+        <source>Liters/100 km</source>
+        <translation>Litres/100 km</translation>
+    </message>
+    <message>
+        <source>Kilometers/liter</source>
+        <translation>Kilomètres/litre</translation>
+    </message>
+    <message>
+        <source>Miles/gallon</source>
+        <translation>Milles/gallon</translation>
+    </message>
+    <message>
+        <source>Miles/gallon (UK)</source>
+        <translation>Milles/gallon (UK)</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Octets</translation>
+    </message>
+    <message>
+        <source>Kilobytes</source>
+        <translation>Kilooctets</translation>
+    </message>
+    <message>
+        <source>Megabytes</source>
+        <translation>Mégaoctets</translation>
+    </message>
+    <message>
+        <source>Gigabytes</source>
+        <translation>Gigaoctets</translation>
+    </message>
+    <message>
+        <source>Terabytes</source>
+        <translation>Téraoctets</translation>
+    </message>
+    <message>
+        <source>Petabytes</source>
+        <translation>Pétaoctets</translation>
+    </message>
+    <message>
+        <source>Kibibytes</source>
+        <translation>Kibioctets</translation>
+    </message>
+    <message>
+        <source>Mebibytes</source>
+        <translation>Mebioctets</translation>
+    </message>
+    <message>
+        <source>Gibibytes</source>
+        <translation>Gibioctets</translation>
+    </message>
+    <message>
+        <source>Tebibytes</source>
+        <translation>Tebioctets</translation>
+    </message>
+    <message>
+        <source>Pebibytes</source>
+        <translation>Pebioctets</translation>
+    </message>
+    <message>
+        <source>Kilobits</source>
+        <translation>Kilobits</translation>
+    </message>
+    <message>
+        <source>Megabits</source>
+        <translation>Mégabits</translation>
+    </message>
+    <message>
+        <source>Gigabits</source>
+        <translation>Gigabits</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Degrés</translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation>Radians</translation>
+    </message>
+    <message>
+        <source>Gradians</source>
+        <translation>Grades</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Tours</translation>
+    </message>
+    <message>
+        <source>Arcminutes</source>
+        <translation>Minutes d'arc</translation>
+    </message>
+    <message>
+        <source>Arcseconds</source>
+        <translation>Secondes d'arc</translation>
+    </message>
+    <message>
+        <source>Hertz</source>
+        <translation>Hertz</translation>
+    </message>
+    <message>
+        <source>Kilohertz</source>
+        <translation>Kilohertz</translation>
+    </message>
+    <message>
+        <source>Megahertz</source>
+        <translation>Mégahertz</translation>
+    </message>
+    <message>
+        <source>Gigahertz</source>
+        <translation>Gigahertz</translation>
+    </message>
+    <message>
+        <source>Revolutions/minute</source>
+        <translation>Tours/minute</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>TEMPS</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>PRESSURE</source>
+        <translation>PRESSION</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Énergie</translation>
+    </message>
+    <message>
+        <source>ENERGY</source>
+        <translation>ÉNERGIE</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>POWER</source>
+        <translation>PUISSANCE</translation>
+    </message>
+    <message>
+        <source>Fuel economy</source>
+        <translation>Consommation</translation>
+    </message>
+    <message>
+        <source>FUEL ECONOMY</source>
+        <translation>CONSOMMATION</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>DATA</source>
+        <translation>DONNÉES</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>ANGLE</source>
+        <translation>ANGLE</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>FREQUENCY</source>
+        <translation>FRÉQUENCE</translation>
     </message>
 </context>
 <context>

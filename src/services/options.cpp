@@ -239,8 +239,11 @@ std::vector<const units::UnitRow *> options::units_in_key_order() {
                        std::begin(pass));
         };
         std::vector<const units::UnitRow *> rows;
-        for (const units::UnitRow &row : units::unit_table())
-            rows.push_back(&row);
+        // Only the panels' units are shown or hidden.
+        for (const units::UnitRow &row : units::unit_table()) {
+            if (units::has_panel(row.category))
+                rows.push_back(&row);
+        }
         std::stable_sort(rows.begin(), rows.end(),
                          [&](const units::UnitRow *a, const units::UnitRow *b) {
                              if (rank(a) != rank(b))

@@ -18,7 +18,7 @@ using units::Side;
 
 void unit_lists::fill_with_catalogue() {
     hidden_ = {};
-    for (const units::CategoryRow &row : units::category_table()) {
+    for (const units::CategoryRow &row : units::panel_categories()) {
         for (QComboBox *box : boxes_[std::size_t(row.category)]) {
             box->addItem(QString());
             // The empty first row is heard as such, not as a blank.
@@ -43,7 +43,7 @@ void unit_lists::show_only(const std::function<bool(const units::UnitRow &)> &sh
     std::vector<Shown> before;
     std::vector<QSignalBlocker> quiet;
     const units::ShownOrder order;
-    for (const units::CategoryRow &row : units::category_table()) {
+    for (const units::CategoryRow &row : units::panel_categories()) {
         for (QComboBox *box : boxes_[std::size_t(row.category)]) {
             const int index = box->currentIndex();
             const bool chosen = index > 0 && box->itemText(index) == box->currentText();
@@ -61,7 +61,7 @@ void unit_lists::show_only(const std::function<bool(const units::UnitRow &)> &sh
     if (!two_way)
         keep_own_systems();
     for (const units::UnitRow &row : units::unit_table()) {
-        if (!shown(row))
+        if (units::has_panel(row.category) && !shown(row))
             take_out(row.category, units::unit_name(row));
     }
     add_custom_units();
@@ -156,7 +156,7 @@ bool unit_lists::is_hidden(Category category, const QString &unit) const {
 }
 
 void unit_lists::keep_own_systems() {
-    for (const units::CategoryRow &category : units::category_table()) {
+    for (const units::CategoryRow &category : units::panel_categories()) {
         for (Side side : {Side::English, Side::Metric}) {
             const units::Home foreign =
                 side == Side::English ? units::Home::Metric : units::Home::English;
@@ -182,8 +182,8 @@ void unit_lists::add_custom_units() {
     // Linear in the number of units, each name looked up once: one pass sorts the names into
     // their panels, and a panel's names are one sorted list, shared by both of its boxes and
     // taken in by each at once. The lists are measured when they open (unit_box).
-    std::array<QStringList, units::category_count> panel_names;
-    std::array<QSet<QString>, units::category_count> panel_seen;
+    std::array<QStringList, units::panel_category_count> panel_names;
+    std::array<QSet<QString>, units::panel_category_count> panel_seen;
     for (const units::CustomUnit &unit : custom_units_) {
         QSet<QString> &seen = panel_seen[std::size_t(unit.category)];
         if (seen.isEmpty())
@@ -194,7 +194,7 @@ void unit_lists::add_custom_units() {
             panel_names[std::size_t(unit.category)] << unit.name;
     }
     const units::ShownOrder order;
-    for (const units::CategoryRow &category : units::category_table()) {
+    for (const units::CategoryRow &category : units::panel_categories()) {
         QStringList &names = panel_names[std::size_t(category.category)];
         order.sort(names);
         sorted_custom_names_[std::size_t(category.category)] = names;

@@ -17,7 +17,7 @@
 class unit_lists {
   public:
     // Each panel's English and metric box, in catalogue category order.
-    using Boxes = std::array<std::array<QComboBox *, 2>, units::category_count>;
+    using Boxes = std::array<std::array<QComboBox *, 2>, units::panel_category_count>;
     explicit unit_lists(const Boxes &boxes) : boxes_(boxes) {}
 
     // Every catalogue unit in both lists of its panel, each list showing nothing chosen.
@@ -52,9 +52,9 @@ class unit_lists {
 
     Boxes boxes_;
     std::vector<units::CustomUnit> custom_units_;
-    std::array<QStringList, units::category_count> hidden_;
+    std::array<QStringList, units::panel_category_count> hidden_;
     // Each panel's own units by name, in the lists' order.
-    std::array<QStringList, units::category_count> sorted_custom_names_;
+    std::array<QStringList, units::panel_category_count> sorted_custom_names_;
 };
 
 // A unit box: its list is measured when it opens, not when the window starts, so that thousands

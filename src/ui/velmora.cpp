@@ -54,7 +54,7 @@ velmora::velmora(QWidget *parent, const char *name, Qt::WindowFlags flags)
     setBaseSize(600, 570);
     setMouseTracking(true);
     update_prompt_ = new update_prompt(this);
-    for (const units::CategoryRow &row : units::category_table())
+    for (const units::CategoryRow &row : units::panel_categories())
         models_.emplace_back(row.category);
 
     create_widgets();
@@ -172,7 +172,7 @@ void velmora::make_connections() {
 
     // Each panel answers when the person changes either field or either unit box. The program's
     // own writes into the fields are made with their signals blocked.
-    for (const units::CategoryRow &row : units::category_table()) {
+    for (const units::CategoryRow &row : units::panel_categories()) {
         const Category category = row.category;
         const PanelWidgets widgets = panel(category);
         for (Side side : {Side::English, Side::Metric}) {

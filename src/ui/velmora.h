@@ -135,7 +135,7 @@ class velmora : public QWidget {
     void remember_unit(units::Category category, units::Side side, const QString &unit);
     bool remembering_units_ = false;
     // The units last stored, per category and side.
-    std::array<std::array<QString, 2>, units::category_count> remembered_units_;
+    std::array<std::array<QString, 2>, units::panel_category_count> remembered_units_;
     std::vector<units::PanelModel> models_;
     void load_custom_units();
     // The display's lines, scrolling, undo and file.

@@ -36,7 +36,7 @@ struct PanelWidgets {
 };
 
 // The six panels in screen order, top to bottom.
-using Panels = std::array<PanelWidgets, units::category_count>;
+using Panels = std::array<PanelWidgets, units::panel_category_count>;
 
 // The window's controls outside the panels.
 struct WindowControls {

@@ -13,12 +13,35 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace units {
 
-enum class Category { Distance, Area, Mass, Temperature, Speed, Volume };
-inline constexpr int category_count = 6;
+// The six categories the window's panels show come first; the others are answered wherever
+// Velmora answers (phrases, the desktop search, All units, texts) but have no panel.
+enum class Category {
+    Distance,
+    Area,
+    Mass,
+    Temperature,
+    Speed,
+    Volume,
+    Time,
+    Pressure,
+    Energy,
+    Power,
+    FuelEconomy,
+    Data,
+    Angle,
+    Frequency,
+};
+inline constexpr int panel_category_count = 6;
+inline constexpr int category_count = 14;
+
+constexpr bool has_panel(Category category) {
+    return static_cast<int>(category) < panel_category_count;
+}
 
 // The two halves of a panel: the English (left) and metric (right) value field and unit box.
 enum class Side { English, Metric };
@@ -42,6 +65,9 @@ struct UnitRow {
     // by formulas.
     Ratio size;
     Home home;
+    // The unit measures the reciprocal quantity: one of it is 1 / size reference units (litres
+    // per 100 km against distance per volume). Zero then has no answer.
+    bool inverse = false;
     // Usual symbols and other spellings, '|' between them (UTF-8); the same in every language.
     const char *symbols;
 };
@@ -55,7 +81,10 @@ struct CategoryRow {
 };
 
 const std::vector<UnitRow> &unit_table();
+// Every category, the panels' six first.
 const std::array<CategoryRow, category_count> &category_table();
+// The six the panels show.
+std::span<const CategoryRow> panel_categories();
 const CategoryRow &category_row(Category category);
 
 // Units of one category in list order.
@@ -103,6 +132,7 @@ struct UnitFactors {
     QString label;
     const char *note = nullptr; // the translator's note, for names two categories share
     bool label_translated = true;
+    bool inverse = false; // see UnitRow::inverse
 };
 
 // A unit's label in a display line, in the language in use: its singular after a number that

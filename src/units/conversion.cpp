@@ -59,7 +59,15 @@ std::optional<Exact> convert(Category category, const QString &source_unit,
     }
     if (target.size == 0)
         return std::nullopt;
-    return Exact(value * source.size / target.size);
+    if (!source.inverse && !target.inverse)
+        return Exact(value * source.size / target.size);
+    // Reciprocal units (litres per 100 km against miles per gallon): zero has no answer, and an
+    // amount is turned over on the way into the reference unit or out of it.
+    if (value == 0)
+        return std::nullopt;
+    const Exact reference =
+        source.inverse ? Exact(1 / (value * source.size)) : Exact(value * source.size);
+    return target.inverse ? Exact(1 / (reference * target.size)) : Exact(reference / target.size);
 }
 
 std::optional<Exact> convert(Category category, Side source_side, const QString &source_unit,

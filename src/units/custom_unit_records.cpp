@@ -43,8 +43,8 @@ std::optional<Category> category_at(const QString &stored, qsizetype position,
                                     qsizetype &word_length) {
     // The words and their lengths, measured once.
     static const auto words = [] {
-        std::array<std::pair<QLatin1String, Category>, category_count> made{};
-        for (std::size_t i = 0; i < category_count; ++i)
+        std::array<std::pair<QLatin1String, Category>, panel_category_count> made{};
+        for (std::size_t i = 0; i < panel_category_count; ++i)
             made[i] = {QLatin1String(category_table()[i].word), category_table()[i].category};
         return made;
     }();
@@ -175,7 +175,7 @@ namespace {
 // returns where the first record that cannot be read begins (the end when all can be).
 template <typename Take> qsizetype read_records(const QString &stored, Take take) {
     // Each category's base choices, longest first, with the catalogue name each stands for.
-    std::array<std::vector<std::pair<QString, QString>>, category_count> longest_first;
+    std::array<std::vector<std::pair<QString, QString>>, panel_category_count> longest_first;
     if (stored == QLatin1String(no_custom_units))
         return stored.size();
     // The category word found last: a record's end is checked for the next record's word, which

@@ -68,6 +68,22 @@ QString category_word(Category category) {
         return translated(QT_TRANSLATE_NOOP("phrase", "speed"));
     case Category::Volume:
         return translated(QT_TRANSLATE_NOOP("phrase", "volume"));
+    case Category::Time:
+        return translated(QT_TRANSLATE_NOOP("phrase", "time"));
+    case Category::Pressure:
+        return translated(QT_TRANSLATE_NOOP("phrase", "pressure"));
+    case Category::Energy:
+        return translated(QT_TRANSLATE_NOOP("phrase", "energy"));
+    case Category::Power:
+        return translated(QT_TRANSLATE_NOOP("phrase", "power"));
+    case Category::FuelEconomy:
+        return translated(QT_TRANSLATE_NOOP("phrase", "fuel economy"));
+    case Category::Data:
+        return translated(QT_TRANSLATE_NOOP("phrase", "data"));
+    case Category::Angle:
+        return translated(QT_TRANSLATE_NOOP("phrase", "angle"));
+    case Category::Frequency:
+        return translated(QT_TRANSLATE_NOOP("phrase", "frequency"));
     }
     return QString();
 }

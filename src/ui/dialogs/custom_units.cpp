@@ -31,7 +31,7 @@ struct PageLayout {
 };
 
 Category category_of(const QByteArray &word) {
-    for (const units::CategoryRow &row : units::category_table()) {
+    for (const units::CategoryRow &row : units::panel_categories()) {
         if (word == row.word)
             return row.category;
     }
@@ -121,7 +121,7 @@ custom_units::custom_units(QWidget *parent, const char *name, bool modal, Qt::Wi
     // Enter in a page's fields adds that page's unit; it never closes the dialog.
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setAutoDefault(false);
-    for (const units::CategoryRow &row : units::category_table()) {
+    for (const units::CategoryRow &row : units::panel_categories()) {
         const Page widgets = page(row.category);
         for (QLineEdit *field : {widgets.name, widgets.factor})
             connect(field, &QLineEdit::returnPressed, widgets.add, &QPushButton::click);
@@ -138,7 +138,7 @@ void custom_units::fit_to_font() {
     // right, and the tool box and the dialog grow until every page shows all of its controls.
     int page_width = 0;
     int page_height = 0;
-    for (const units::CategoryRow &row : units::category_table()) {
+    for (const units::CategoryRow &row : units::panel_categories()) {
         const Page widgets = page(row.category);
         const auto shift = [](QLabel *label, std::initializer_list<QWidget *> after) {
             fit_text::leftwards(label, 4);
@@ -190,7 +190,7 @@ void custom_units::fit_to_font() {
 void custom_units::languageChange() {
     setWindowTitle(tr("Custom Units"));
     pushButton18_2->setText(tr("Close"));
-    for (const units::CategoryRow &row : units::category_table()) {
+    for (const units::CategoryRow &row : units::panel_categories()) {
         const Page widgets = page(row.category);
         toolBox1->setItemText(toolBox1->indexOf(widgets.page), units::shown_title(row));
         widgets.factor_label->setText(tr("1 new unit ="));
@@ -220,7 +220,7 @@ void custom_units::tell(const QString &text) {
 void custom_units::list_existing_units() {
     const std::vector<units::CustomUnit> custom =
         units::read_custom_units(options().custom_unit_records());
-    for (const units::CategoryRow &row : units::category_table()) {
+    for (const units::CategoryRow &row : units::panel_categories()) {
         QComboBox *existing = page(row.category).existing;
         existing->clear();
         for (const units::CustomUnit &unit : custom) {

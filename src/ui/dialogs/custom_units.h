@@ -116,5 +116,5 @@ class custom_units : public QDialog {
     // Lists each page's custom units, as stored now.
     void list_existing_units();
     // The six pages' widgets, by category, recorded as the pages are made.
-    std::array<Page, units::category_count> pages_{};
+    std::array<Page, units::panel_category_count> pages_{};
 };

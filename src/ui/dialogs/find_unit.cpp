@@ -147,6 +147,9 @@ void find_unit::languageChange() {
     units_box->setItemData(0, QString(), searched_role);
     const units::UnitRow *first = units::unit_table().data();
     for (const units::UnitRow *row : units::all_units_in_shown_order()) {
+        // Finding a unit puts it into its panel: only the panels' units are found.
+        if (!units::has_panel(row->category))
+            continue;
         // Its name and, as units of every category stand in one list, its category's tag.
         const QString shown = QStringLiteral("%1 [%2]").arg(
             units::shown_name(*row), units::shown_tag(units::category_row(row->category)));
