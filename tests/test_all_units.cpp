@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 
 #include <memory>
 
@@ -64,6 +65,7 @@ class TestAllUnits : public QObject {
     void keeps_its_place_and_closes_with_escape();
     void follows_the_focus_and_shortens_names_in_the_middle();
     void a_stray_key_in_a_unit_box_is_told();
+    void every_category_is_one_key_away();
 };
 
 void TestAllUnits::follows_the_panel_typed_in() {
@@ -294,6 +296,48 @@ void TestAllUnits::a_stray_key_in_a_unit_box_is_told() {
     QCOMPARE(area.metric_value->text(), QStringLiteral("10")); // not cleared by that Escape
     QVERIFY(!area.metric_box->toolTip().contains("knows no unit"));
     QCOMPARE(shown->heading()->text(), QString::fromUtf8("Area: 10 Meters² in every unit"));
+}
+
+// Ctrl+K opens All units at its phrase field, which answers quantities no panel shows; Enter
+// notes the answer in the display, and emptying the field shows the panel's value again.
+void TestAllUnits::every_category_is_one_key_away() {
+    Isolation isolation;
+    auto window = open_window();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier);
+    auto *shown = window->findChild<all_units_window *>();
+    QVERIFY(shown && shown->isVisible());
+    QLineEdit *phrase = shown->phrase_field();
+    QTRY_VERIFY(phrase->hasFocus());
+    QCOMPARE(phrase->accessibleName(), QStringLiteral("Ask in a phrase"));
+
+    QTest::keyClicks(phrase, "3 bar");
+    QCOMPARE(shown->heading()->text(), QStringLiteral("Pressure: 3 Bars"));
+    const QStringList rows = rows_of(shown->view());
+    QVERIFY2(rows.contains(QStringLiteral("Pounds/inch\u00b2 43.51")), qPrintable(rows.join("; ")));
+    QVERIFY(rows.contains(QStringLiteral("Kilopascals 300.00")));
+
+    phrase->clear();
+    QTest::keyClicks(phrase, "2 h in min");
+    QCOMPARE(rows_of(shown->view()), QStringList{"Minutes 120.00"});
+    QTest::keyClick(phrase, Qt::Key_Return);
+    QTRY_VERIFY2(window->controls().display->toPlainText().endsWith("2 Hours = 120.00 Minutes"),
+                 qPrintable(window->controls().display->toPlainText()));
+
+    // A phrase that answers nothing says why; an empty field is the panel's view again.
+    phrase->clear();
+    QTest::keyClicks(phrase, "5 h in kWh");
+    QCOMPARE(shown->heading()->text(),
+             QStringLiteral("Hours measure time and Kilowatt-hours energy."));
+    QVERIFY(shown->view()->isHidden());
+    phrase->clear();
+    QVERIFY2(shown->heading()->text().endsWith(": type a value to see it in every unit."),
+             qPrintable(shown->heading()->text()));
+
+    // A phrase handed over (by the desktop search) of a quantity without a panel lands here.
+    QVERIFY(window->open_phrase(QStringLiteral("35 psi in bar")));
+    QCOMPARE(phrase->text(), QStringLiteral("35 psi in bar"));
+    QCOMPARE(rows_of(shown->view()), QStringList{"Bars 2.41"});
 }
 
 QTEST_MAIN(TestAllUnits)

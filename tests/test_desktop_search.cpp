@@ -234,6 +234,12 @@ void TestDesktopSearch::krunner_answers() {
     QCOMPARE(some.front(), QStringLiteral("3.11 Miles | 5 Kilometers = 3.11 Miles | 30 | 1.00"));
     QCOMPARE(some.at(1).section(" | ", 3), QStringLiteral("0.95"));
     QVERIFY(bus.krunner_matches(QStringLiteral("konsole")).isEmpty());
+    // Every everyday quantity, not only the panels' six.
+    QCOMPARE(
+        bus.krunner_matches(QStringLiteral("100 kWh in MJ")),
+        QStringList{"360.00 Megajoules | 100 Kilowatt-hours = 360.00 Megajoules | 100 | 1.00"});
+    QCOMPARE(bus.gnome_metas(bus.gnome_results({"35", "psi", "in", "bar"})),
+             QStringList{"2.41 Bars | 35 Pounds/inch\u00b2 = 2.41 Bars | velmora"});
     const QDBusMessage actions =
         bus.call(krunner_name, QStringLiteral("/runner"), QStringLiteral("org.kde.krunner1"),
                  QStringLiteral("Actions"), {});

@@ -129,6 +129,46 @@ void TestPhrase::answers_data() {
     QTest::newRow("fr: c. à soupe") << "fr"
                                     << "2 c. à soupe en ml"
                                     << "2 Cuillères à soupe = 29,57 Millilitres";
+    // Every everyday quantity, in each language; "degrees" alone is the angle.
+    QTest::newRow("en: time") << en << "1 h in min"
+                              << "1 Hour = 60.00 Minutes";
+    QTest::newRow("en: pressure") << en << "35 psi in bar"
+                                  << "35 Pounds/inch² = 2.41 Bars";
+    QTest::newRow("en: fuel economy, reciprocal") << en << "30 mpg in l/100km"
+                                                  << "30 Miles/gallon = 7.84 Liters/100 km";
+    QTest::newRow("en: energy") << en << "100 kWh in MJ"
+                                << "100 Kilowatt-hours = 360.00 Megajoules";
+    QTest::newRow("en: data") << en << "1 GiB in MB"
+                              << "1 Gibibyte = 1073.74 Megabytes";
+    QTest::newRow("en: angle") << en << "90 degrees in radians"
+                               << "90 Degrees = 1.57 Radians";
+    QTest::newRow("en: degrees F are a temperature") << en << "72 degrees F in C"
+                                                     << "72 Fahrenheit = 22.22 Celsius";
+    QTest::newRow("en: frequency") << en << "3000 rpm in Hz"
+                                   << "3000 Revolutions/minute = 50.00 Hertz";
+    QTest::newRow("en: power") << en << "100 hp in kW"
+                               << "100 Horsepower = 74.57 Kilowatts";
+    QTest::newRow("de: Stunde") << "de"
+                                << "1 Stunde in Minuten"
+                                << "1 Stunde = 60,00 Minuten";
+    QTest::newRow("de: Grad Celsius") << "de"
+                                      << "20 Grad Celsius in F"
+                                      << "20 Celsius = 68,00 Fahrenheit";
+    QTest::newRow("de: PS") << "de"
+                            << "100 PS in kW"
+                            << "100 Pferdestärken = 73,55 Kilowatt";
+    QTest::newRow("fr: ch") << "fr"
+                            << "100 ch en kW"
+                            << "100 Chevaux-vapeur = 73,55 Kilowatts";
+    QTest::newRow("fr: octets") << "fr"
+                                << "2 Go en Mo"
+                                << "2 Gigaoctets = 2000,00 Mégaoctets";
+    QTest::newRow("es: horas") << "es"
+                               << "3 horas a minutos"
+                               << "3 Horas = 180,00 Minutos";
+    QTest::newRow("es: presión") << "es"
+                                 << "2 bar a psi"
+                                 << "2 Bares = 29,01 Libras/pulgada²";
     QTest::newRow("es: metros cúbicos") << "es"
                                         << "2 metros cúbicos a litros"
                                         << "2 Metros³ = 2000,00 Litros";
@@ -189,6 +229,12 @@ void TestPhrase::problems_data() {
                                      << "Velmora knows no unit \"parsecs\".";
     QTest::newRow("two categories") << en << "5 km in l" << PhraseProblem::categories_differ
                                     << "Kilometers measure distance and Liters volume.";
+    QTest::newRow("zero fuel economy is told, not divided")
+        << en << "0 mpg in L/100 km" << PhraseProblem::no_answer
+        << "Velmora has no answer for 0 Miles/gallon in Liters/100 km.";
+    QTest::newRow("new categories differ too")
+        << en << "5 h in kWh" << PhraseProblem::categories_differ
+        << "Hours measure time and Kilowatt-hours energy.";
     QTest::newRow("feet and inches are a length")
         << en << "5'11\" in kg" << PhraseProblem::categories_differ
         << "Inches measure distance and Kilograms mass.";

@@ -98,6 +98,14 @@ void TestTextConversion::texts_data() {
         << "A 2x4x8'6\" (2.59 m) board; 6'1\" (1.85 m)/5'11\" (1.80 m) twins; the 90's.";
     QTest::newRow("ranges in words") << en << "2 to 3 cups, 5 or 6 cups"
                                      << "2 to 3 cups (473 to 710 ml), 5 or 6 cups (1.18 or 1.42 L)";
+    // Tyres, cars and engines go to the other system; time, data, angles and frequencies stay.
+    QTest::newRow("pressure, consumption, power")
+        << en
+        << "Tire pressure 35 psi, 30 mpg. 2.2 bar, 6.5 L/100 km, 150 hp, 110 kW, 100 PS. "
+           "2 bars of soap. Takes 5 min, 2 GB, 90 degrees, 50 Hz."
+        << "Tire pressure 35 psi (2.41 bar), 30 mpg (7.84 L/100 km). 2.2 bar (31.9 psi), "
+           "6.5 L/100 km (36.2 mpg), 150 hp (112 kW), 110 kW (148 hp), 100 PS (98.6 hp). "
+           "2 bars of soap. Takes 5 min, 2 GB, 90 degrees, 50 Hz.";
     QTest::newRow("a sum is not its last term") << en << "2 1/2 + 1/4 cups"
                                                 << "2 1/2 + 1/4 cups";
     // Things with numbers that are no amounts.

@@ -38,6 +38,18 @@
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
+    <message>
+        <source>Ask: 3 bar, 1 h in min, 30 mpg in L/100 km</source>
+        <translation>Fragen: 3 bar, 1 h in min, 30 mpg in L/100 km</translation>
+    </message>
+    <message>
+        <source>Ask in a phrase</source>
+        <translation>In einem Satz fragen</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>convert_text_window</name>

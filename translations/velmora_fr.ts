@@ -38,6 +38,18 @@
         <source>&amp;Copy</source>
         <translation>&amp;Copier</translation>
     </message>
+    <message>
+        <source>Ask: 3 bar, 1 h in min, 30 mpg in L/100 km</source>
+        <translation>Demander : 3 bar, 1 h en min, 30 mpg en L/100 km</translation>
+    </message>
+    <message>
+        <source>Ask in a phrase</source>
+        <translation>Demander en une phrase</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1 : %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>convert_text_window</name>
@@ -1519,15 +1531,15 @@ Le fichier garde son contenu précédent.</translation>
     <message numerus="yes">
         <source>Arcminutes</source>
         <translation>
-            <numerusform>Minute d'arc</numerusform>
-            <numerusform>Minutes d'arc</numerusform>
+            <numerusform>Minute d&apos;arc</numerusform>
+            <numerusform>Minutes d&apos;arc</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Arcseconds</source>
         <translation>
-            <numerusform>Seconde d'arc</numerusform>
-            <numerusform>Secondes d'arc</numerusform>
+            <numerusform>Seconde d&apos;arc</numerusform>
+            <numerusform>Secondes d&apos;arc</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2198,11 +2210,11 @@ Le fichier garde son contenu précédent.</translation>
     </message>
     <message>
         <source>Arcminutes</source>
-        <translation>Minutes d'arc</translation>
+        <translation>Minutes d&apos;arc</translation>
     </message>
     <message>
         <source>Arcseconds</source>
-        <translation>Secondes d'arc</translation>
+        <translation>Secondes d&apos;arc</translation>
     </message>
     <message>
         <source>Hertz</source>

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QShortcut>
 #include <QTableView>
@@ -19,10 +20,29 @@
 #include <algorithm>
 
 all_units_window::all_units_window(QWidget *main_window)
-    : QWidget(main_window, Qt::Window), heading_(new QLabel(this)), view_(new QTableView(this)),
-      model_(new all_units_model(this)) {
+    : QWidget(main_window, Qt::Window), phrase_(new QLineEdit(this)), heading_(new QLabel(this)),
+      view_(new QTableView(this)), model_(new all_units_model(this)) {
     setObjectName(QStringLiteral("all_units_window"));
     setWindowTitle(tr("All units"));
+    phrase_->setObjectName(QStringLiteral("all_units_phrase"));
+    phrase_->setPlaceholderText(tr("Ask: 3 bar, 1 h in min, 30 mpg in L/100 km"));
+    phrase_->setAccessibleName(tr("Ask in a phrase"));
+    phrase_->setClearButtonEnabled(true);
+    connect(phrase_, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text.trimmed().isEmpty()) {
+            showing_phrase_ = false;
+            emit phrase_cleared();
+            return;
+        }
+        answer_phrase(text);
+    });
+    connect(phrase_, &QLineEdit::returnPressed, this, [this] {
+        if (phrase_->text().trimmed().isEmpty())
+            return;
+        const units::PhraseAnswer answer = answer_phrase(phrase_->text());
+        if (answer.answered() && !answer.lines.empty())
+            emit line_noted(answer.lines.front().line);
+    });
     heading_->setObjectName(QStringLiteral("all_units_heading"));
     heading_->setWordWrap(true);
     heading_->setTextFormat(Qt::PlainText);
@@ -62,6 +82,7 @@ all_units_window::all_units_window(QWidget *main_window)
     connect(close_key, &QShortcut::activated, this, &QWidget::close);
 
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(phrase_);
     layout->addWidget(heading_);
     layout->addWidget(view_);
 
@@ -111,6 +132,27 @@ void all_units_window::show_answers(const QString &heading, std::vector<units::U
         if (model_->answer_at(row)->unit == chosen && view_->currentIndex().row() != row)
             view_->setCurrentIndex(model_->index(row, 0));
     }
+}
+
+void all_units_window::ask(const QString &phrase) {
+    phrase_->setText(phrase);
+    phrase_->setFocus();
+}
+
+units::PhraseAnswer all_units_window::answer_phrase(const QString &phrase) {
+    showing_phrase_ = true;
+    const units::PhraseAnswer answer =
+        units::PhraseReader(phrase_options_ ? phrase_options_() : units::PhraseOptions())
+            .read(phrase);
+    if (!answer.answered()) {
+        show_message(answer.message);
+        return answer;
+    }
+    const QString title = units::shown_title(units::category_row(answer.category));
+    const QString unit = units::shown_name(answer.category, answer.source_unit);
+    show_answers(tr("%1: %2 %3").arg(title, answer.value_text, unit),
+                 units::phrase_answer_rows(answer));
+    return answer;
 }
 
 void all_units_window::show_message(const QString &message) {

@@ -56,6 +56,12 @@ void display_log::log(units::Category panel, const QString &line, bool same_entr
         append_line(line);
 }
 
+void display_log::note(const QString &line) {
+    // The newest line is then no panel entry's to replace.
+    entry_lines_.forget();
+    append_line(line);
+}
+
 void display_log::take_back(units::Category panel) {
     if (entry_lines_.take_back(panel))
         remove_last_line();

@@ -30,6 +30,8 @@ class display_log : public QObject {
     // A panel's answer line: it replaces the newest line when it continues the entry that wrote
     // that line, else it is added.
     void log(units::Category panel, const QString &line, bool same_entry);
+    // A line no panel continues (a phrase's answer): always added.
+    void note(const QString &line);
     // The panel's entry gives no answer any more: its line goes, if it is still the newest.
     void take_back(units::Category panel);
     // The panel that logged last, whether or not its line is still the newest.

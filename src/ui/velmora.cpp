@@ -107,6 +107,9 @@ void velmora::set_up_keyboard() {
     connect(quit_key, &QShortcut::activated, this, &QWidget::close);
     auto *all_units_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     connect(all_units_key, &QShortcut::activated, this, &velmora::show_all_units);
+    // Every category by keyboard: the phrase field of All units.
+    auto *ask_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
+    connect(ask_key, &QShortcut::activated, this, [this] { ask_in_all_units(QString()); });
     auto *convert_text_key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
     connect(convert_text_key, &QShortcut::activated, this, &velmora::show_convert_text);
     // Undo brings back what clearing emptied: anywhere in the window, and in a value field that
@@ -467,8 +470,18 @@ void velmora::show_all_units() {
     // Made when first asked for: starting the program builds none of it.
     if (!all_units_) {
         all_units_ = new all_units_window(this);
-        connect(all_units_, &all_units_window::unit_chosen, this,
-                [this](const QString &unit) { choose_in_other_box(all_units_panel_, unit); });
+        connect(all_units_, &all_units_window::unit_chosen, this, [this](const QString &unit) {
+            if (!all_units_->showing_phrase())
+                choose_in_other_box(all_units_panel_, unit);
+        });
+        connect(all_units_, &all_units_window::line_noted, display_, &display_log::note);
+        connect(all_units_, &all_units_window::phrase_cleared, this, &velmora::show_in_every_unit);
+        all_units_->set_phrase_options([this] {
+            units::PhraseOptions options;
+            options.panel = panel_options(Category::Distance);
+            options.custom_units = lists_->custom_units();
+            return options;
+        });
         // Once open, it follows the focus from panel to panel.
         connect(qApp, &QApplication::focusChanged, this,
                 [this](QWidget *, QWidget *now) { follow_focus(now); });
@@ -498,6 +511,11 @@ bool velmora::open_phrase(const QString &phrase) {
         return false;
     }
     const Category category = answer.category;
+    // A quantity without a panel is answered in All units.
+    if (!units::has_panel(category)) {
+        ask_in_all_units(phrase);
+        return true;
+    }
     // The value's unit in the box of its own system, the unit asked for in the other one.
     Side source = Side::Metric;
     for (const units::UnitRow *row : units::units_of(category)) {
@@ -524,8 +542,13 @@ void velmora::show_convert_text() {
     convert_text_->activateWindow();
 }
 
+void velmora::ask_in_all_units(const QString &phrase) {
+    show_all_units();
+    all_units_->ask(phrase.isNull() ? all_units_->phrase_field()->text() : phrase);
+}
+
 void velmora::show_in_every_unit() {
-    if (!all_units_ || !all_units_->isVisible())
+    if (!all_units_ || !all_units_->isVisible() || all_units_->showing_phrase())
         return;
     const Category category = all_units_panel_;
     units::PanelModel &panel_model = model_of(category);

@@ -84,6 +84,8 @@ class velmora : public QWidget {
     void stop_staying_on_top();
     // Opens (or brings forward) the window with the last value in every unit of its panel.
     void show_all_units();
+    // All units opened at its phrase field, holding `phrase` (a null one keeps what it holds).
+    void ask_in_all_units(const QString &phrase);
     // Opens (or brings forward) the window that converts a whole text.
     void show_convert_text();
     // Every text of the window in the language in use.

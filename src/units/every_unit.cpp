@@ -28,4 +28,12 @@ std::vector<UnitAnswer> answers_in_every_unit(Category category, const SourceVal
     return rows;
 }
 
+std::vector<UnitAnswer> phrase_answer_rows(const PhraseAnswer &answer) {
+    std::vector<UnitAnswer> rows;
+    for (const PhraseLine &line : answer.lines)
+        rows.push_back(
+            {line.unit, shown_name(answer.category, line.unit), line.text, line.with_unit, false});
+    return rows;
+}
+
 } // namespace units

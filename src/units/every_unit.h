@@ -5,6 +5,7 @@
 
 #include "catalogue.h"
 #include "panel_model.h"
+#include "phrase.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,5 +28,9 @@ struct UnitAnswer {
 std::vector<UnitAnswer> answers_in_every_unit(Category category, const SourceValue &value,
                                               const QStringList &units,
                                               const PanelOptions &options);
+
+// The rows of a phrase's answer ("3 bar", "1 h in min"), any category's: the unit asked for
+// first, then every other unit the value can be written in.
+std::vector<UnitAnswer> phrase_answer_rows(const PhraseAnswer &answer);
 
 } // namespace units

@@ -94,6 +94,14 @@ const std::vector<EverydayTargets> &everyday_targets() {
          {"Feet\u00b3", "Yard\u00b3", "Barrels", "Barrels(oil)", "Barrels(UK)"},
          {{"Liters", "L"}, {"Meter\u00b3", "m\u00b3"}}},
         {Category::Volume, Home::English, {}, {{"Milliliters", "ml"}, {"Liters", "L"}}},
+        // Tyre pressures, consumption and engines; time, data, angles and frequencies are the
+        // same everywhere and stay as written.
+        {Category::Pressure, Home::Metric, {}, {{"Pounds/inch\u00b2", "psi"}}},
+        {Category::Pressure, Home::English, {}, {{"Bars", "bar"}}},
+        {Category::FuelEconomy, Home::Metric, {}, {{"Miles/gallon", "mpg"}}},
+        {Category::FuelEconomy, Home::English, {}, {{"Liters/100 km", "L/100 km"}}},
+        {Category::Power, Home::Metric, {}, {{"Horsepower", "hp"}}},
+        {Category::Power, Home::English, {}, {{"Kilowatts", "kW"}}},
     };
     return table;
 }
@@ -117,7 +125,12 @@ Home side_of(const UnitRef &unit) {
          unit.name == QLatin1String("Teaspoons")))
         return Home::English;
     const UnitRow *row = row_of(unit);
-    return row && row->home == Home::English ? Home::English : Home::Metric;
+    if (!row)
+        return Home::Metric;
+    // Outside the panels, a unit of both systems (a watt, a second) stays as written.
+    if (row->home == Home::Both && !has_panel(unit.category))
+        return Home::Both;
+    return row->home == Home::English ? Home::English : Home::Metric;
 }
 
 const EverydayTargets *targets_for(const UnitRef &unit) {
@@ -138,6 +151,9 @@ const EverydayTargets *targets_for(const UnitRef &unit) {
 bool is_running_text(const UnitRef &unit, const QString &spelling, bool attached) {
     if (unit.category == Category::Speed &&
         (unit.name == QLatin1String("C") || unit.name == QLatin1String("Mach")))
+        return true;
+    // "2 bars of chocolate": a pressure only as its symbol.
+    if (unit.name == QLatin1String("Bars") && spelling != QLatin1String("bar"))
         return true;
     return attached && (spelling == QLatin1String("st") || spelling == QLatin1String("K"));
 }
@@ -326,8 +342,11 @@ bool TextConverter::read_unit(QStringView text, qsizetype start, qsizetype numbe
     std::vector<qsizetype> ends;
     qsizetype at = unit_start;
     for (int words = 0; words < 3 && at < size && is_unit_character(text[at]); ++words) {
-        while (at < size &&
-               (is_unit_character(text[at]) || (is_digit(text[at]) && text[at - 1].isLetter())))
+        // Digits after letters or a slash belong to the unit: "m2", "L/100".
+        while (at < size && (is_unit_character(text[at]) ||
+                             (is_digit(text[at]) &&
+                              (text[at - 1].isLetter() || text[at - 1] == QLatin1Char('/') ||
+                               is_digit(text[at - 1])))))
             ++at;
         if (at < size && text[at] == QLatin1Char('.')) {
             ends.push_back(at);
