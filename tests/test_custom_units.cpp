@@ -44,6 +44,8 @@ class TestCustomUnits : public QObject {
     void records_read_back();
     void garbled_value_keeps_what_came_before();
     void factors_read_as_the_c_locale_reads_them();
+    void factors_are_kept_exactly_data();
+    void factors_are_kept_exactly();
     void area_add_writes_the_record();
     void added_only_once_the_store_has_it();
     void other_pages_store_and_say_so();
@@ -93,6 +95,31 @@ void TestCustomUnits::records_read_back() {
 }
 
 // Plain digits take a shortcut; every text must read as the C locale reads it, or not at all.
+// A factor is kept as the exact decimal it is, never through a double: "0.1+0.2" is 0.3, not
+// 0.30000000000000004; a fraction that has no decimal end is kept as its nearest double.
+void TestCustomUnits::factors_are_kept_exactly_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("a tenth") << "0.1"
+                             << "0.1";
+    QTest::newRow("a sum a double misses") << "0.1+0.2"
+                                           << "0.3";
+    QTest::newRow("an eighth") << "1/8"
+                               << "0.125";
+    QTest::newRow("many digits") << "0.1234567890123456789"
+                                 << "0.1234567890123456789";
+    QTest::newRow("a third") << "1/3"
+                             << "0.3333333333333333";
+    QTest::newRow("too long as digits") << "1e-40"
+                                        << "1e-40";
+}
+
+void TestCustomUnits::factors_are_kept_exactly() {
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QCOMPARE(units::typed_factor(typed).value_or(QStringLiteral("none")), kept);
+}
+
 void TestCustomUnits::factors_read_as_the_c_locale_reads_them() {
     for (const char *text : {"2", "0.5", ".5", "5.", "007", "12345678901234567890", "1.5.", "", ".",
                              "0", "0.0", "1e3", "+2", "-2", "1,000", " 3 ", "2 5", "1..2"}) {

@@ -73,22 +73,20 @@ QString custom_base_label(const QString &choice) {
 }
 
 QStringList custom_base_choices(Category category) {
-    // The dialog's own spellings where it has always had them; elsewhere the catalogue's units.
-    static const QHash<int, QStringList> spelled_by_the_dialog = {
-        {int(Category::Area),
-         {"Acres", "Centimeters^2", "Feet^2", "Hectares", "Inches^2", "Kilometers^2", "Meters^2",
-          "Miles^2", "Millimeters^2", "Perches^2", "Rods^2", "Roods", "Sections", "Townships (US)",
-          "Yards^2"}},
-        {int(Category::Distance),
-         {"Angstroms", "Centimeters", "Decimeters", "Feet", "Furlongs", "Inches", "Kilometers",
-          "Meters", "Miles", "Millimeters", "Yards"}},
-        {int(Category::Volume),
-         {"Barrels",    "Barrels(oil) ", "Barrels(UK)", "Centiliters", "Centimeters^3", "Cups",
-          "Deciliters", "Feet^3",        "Gallons",     "Gallons(UK)", "Inches^3",      "Liters",
-          "Meter^3",    "Milliliters",   "Ounces",      "Ounces(UK)",  "Pints",         "Quarts",
-          "Steres",     "Tablespoons",   "Teaspoons",   "Yard^3"}},
-    };
-    return spelled_by_the_dialog.value(int(category), unit_names(category));
+    // The catalogue's units in its order, as records have always spelt them: "^2" and "^3" for ²
+    // and ³, the oil barrel with the blank its first records were written with, and first the
+    // ångström the English distance box adds.
+    QStringList choices;
+    for (QString name : unit_names(category)) {
+        name.replace(QChar(0x00b2), QLatin1String("^2"))
+            .replace(QChar(0x00b3), QLatin1String("^3"));
+        if (name == QLatin1String("Barrels(oil)"))
+            name += QLatin1Char(' ');
+        choices << name;
+    }
+    if (category == Category::Distance)
+        choices.prepend(QStringLiteral("Angstroms"));
+    return choices;
 }
 
 std::optional<Exact> exact_factor(QStringView text) {
@@ -154,13 +152,50 @@ std::optional<double> custom_factor(QStringView text) {
     return factor;
 }
 
+namespace {
+
+// The value as plain decimal digits when its denominator has no prime factor but 2 and 5.
+std::optional<QString> exact_decimal_text(const Exact &value) {
+    mpz_class denominator = value.get_den();
+    int twos = 0, fives = 0;
+    while (mpz_divisible_ui_p(denominator.get_mpz_t(), 2)) {
+        denominator /= 2;
+        ++twos;
+    }
+    while (mpz_divisible_ui_p(denominator.get_mpz_t(), 5)) {
+        denominator /= 5;
+        ++fives;
+    }
+    if (denominator != 1 || twos > max_factor_length || fives > max_factor_length)
+        return std::nullopt;
+    const int decimals = std::max(twos, fives);
+    mpz_class scale;
+    mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(decimals));
+    const mpz_class scaled = value.get_num() * scale / value.get_den();
+    std::string digits = mpz_class(abs(scaled)).get_str();
+    if (decimals > 0) {
+        if (digits.size() <= std::size_t(decimals))
+            digits.insert(0, std::size_t(decimals) + 1 - digits.size(), '0');
+        digits.insert(digits.size() - std::size_t(decimals), 1, '.');
+    }
+    if (scaled < 0)
+        digits.insert(0, 1, '-');
+    return QString::fromStdString(digits);
+}
+
+} // namespace
+
 std::optional<QString> typed_factor(const QString &text) {
     if (text.trimmed().size() > max_factor_length)
         return std::nullopt;
     const ValueReading reading = read_value(text);
     if (!reading.value || reading.feet_inches_read)
         return custom_factor(text) ? std::optional<QString>(text.trimmed()) : std::nullopt;
-    // The shortest text that reads back as the same number.
+    // A decimal fraction is kept exactly as its digits ("0.1", "1/8" as "0.125"), so that the
+    // factor reads back as typed; another ("1/3") as the shortest text of its nearest double.
+    if (const std::optional<QString> decimal = exact_decimal_text(*reading.exact);
+        decimal && decimal->size() <= max_factor_length && custom_factor(*decimal))
+        return decimal;
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, *reading.value);
     const QString written = QString::fromLatin1(buffer, end.ptr - buffer);
