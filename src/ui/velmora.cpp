@@ -476,12 +476,7 @@ void velmora::show_all_units() {
         });
         connect(all_units_, &all_units_window::line_noted, display_, &display_log::note);
         connect(all_units_, &all_units_window::phrase_cleared, this, &velmora::show_in_every_unit);
-        all_units_->set_phrase_options([this] {
-            units::PhraseOptions options;
-            options.panel = panel_options(Category::Distance);
-            options.custom_units = lists_->custom_units();
-            return options;
-        });
+        all_units_->set_phrase_options([this] { return phrase_options(); });
         // Once open, it follows the focus from panel to panel.
         connect(qApp, &QApplication::focusChanged, this,
                 [this](QWidget *, QWidget *now) { follow_focus(now); });
@@ -492,11 +487,12 @@ void velmora::show_all_units() {
     show_in_every_unit();
 }
 
+units::PhraseOptions velmora::phrase_options() const {
+    return {panel_options(Category::Distance), lists_->custom_units(), {}};
+}
+
 bool velmora::open_phrase(const QString &phrase) {
-    units::PhraseOptions options;
-    options.panel = panel_options(Category::Distance);
-    options.custom_units = lists_->custom_units();
-    const units::PhraseAnswer answer = units::PhraseReader(std::move(options)).read(phrase);
+    const units::PhraseAnswer answer = units::PhraseReader(phrase_options()).read(phrase);
     // Brought forward as it is, minimized or behind others, whatever the answer.
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();

@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "panel_model.h"
+#include "phrase.h"
 #include "typing_options.h"
 #include "unit_lists.h"
 #include "window_form.h"
@@ -86,6 +87,8 @@ class velmora : public QWidget {
     void show_all_units();
     // All units opened at its phrase field, holding `phrase` (a null one keeps what it holds).
     void ask_in_all_units(const QString &phrase);
+    // Phrases read as the panels read values: their precision, feet and inches, custom units.
+    units::PhraseOptions phrase_options() const;
     // Opens (or brings forward) the window that converts a whole text.
     void show_convert_text();
     // Every text of the window in the language in use.
