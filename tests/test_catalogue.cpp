@@ -1,6 +1,7 @@
 // Cross-checks of the unit table: they catch a mistyped digit without restating the table.
 
 #include "catalogue.h"
+#include "ingredients.h"
 
 #include <QSet>
 #include <QTest>
@@ -15,6 +16,7 @@ class TestCatalogue : public QObject {
     void lookup_is_exact();
     void angstroms_are_a_target_of_the_english_distance_box_only();
     void custom_units_scale_their_base();
+    void every_ingredient_cites_its_source_and_has_four_names();
 };
 
 void TestCatalogue::lists_every_unit() {
@@ -59,6 +61,30 @@ void TestCatalogue::custom_units_scale_their_base() {
     QVERIFY(span->size == Exact(9 * 254) / 10000);
     QCOMPARE(span->label, QStringLiteral("Span"));
     QVERIFY(!lookup(Category::Mass, Side::English, Role::Source, "Span", custom));
+}
+
+// Each ingredient's figure says where it comes from, and a cook in each language finds it.
+void TestCatalogue::every_ingredient_cites_its_source_and_has_four_names() {
+    QVERIFY(ingredient_table().size() >= 40);
+    QSet<QString> english;
+    for (const IngredientRow &row : ingredient_table()) {
+        QVERIFY2(QString::fromUtf8(row.source).size() > 5, row.english);
+        QVERIFY2(exact(row.grams) > 0, row.english);
+        for (const char *names : {row.english, row.german, row.french, row.spanish}) {
+            QVERIFY2(names && *names, row.english);
+            for (const QString &name : QString::fromUtf8(names).split('|'))
+                QCOMPARE(ingredient_named(name) != nullptr, true);
+        }
+        // No English name stands for two rows.
+        for (const QString &name : QString::fromUtf8(row.english).split('|')) {
+            QVERIFY2(!english.contains(name), qPrintable(name));
+            english.insert(name);
+        }
+    }
+    // A cup of all-purpose flour, as the source has it: 125 g.
+    const IngredientRow *flour = ingredient_named(QStringLiteral("Weizenmehl Type 405"));
+    QVERIFY(flour);
+    QCOMPARE(Exact(ingredient_density(*flour) * exact(0.0002365882365_exact)), Exact(1, 8));
 }
 
 QTEST_APPLESS_MAIN(TestCatalogue)

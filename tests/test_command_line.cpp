@@ -149,13 +149,13 @@ void TestCommandLine::answers_data() {
                                                 "F. Mix 2 cups flour and 1 1/2 tsp "
                                                 "salt in a 9 inch pan. Walk 5 km.\n")
                                   << 0
-                                  << "Bake at 350°F (177 °C). Mix 2 cups (473 ml) flour and 1 1/2 "
-                                     "tsp (7.39 ml) salt in a 9 inch (22.9 cm) pan. Walk 5 km "
+                                  << "Bake at 350°F (177 °C). Mix 2 cups flour (250 g) and 1 1/2 "
+                                     "tsp salt (9 g) in a 9 inch (22.9 cm) pan. Walk 5 km "
                                      "(3.11 mi).\n"
                                   << "";
     QTest::newRow("a text in German")
         << QStringList{"--language", "de", "--text"} << QByteArray("2,5 kg Mehl\n") << 0
-        << "2,5 kg (5,51 lb) Mehl\n"
+        << "2,5 kg Mehl (20 Tassen)\n"
         << "";
     QTest::newRow("a text file that is not there")
         << QStringList{"--text", "missing.txt"} << QByteArray() << 2 << ""

@@ -72,12 +72,12 @@ void TestConvertText::converts_as_it_is_typed() {
     QTest::keyClicks(shown->source(), QStringLiteral("Bake at 350°F. Mix 2 cups flour and 1 1/2 "
                                                      "tsp salt in a 9 inch pan. Walk 5 km."));
     QTRY_COMPARE(shown->converted()->toPlainText(),
-                 QStringLiteral("Bake at 350°F (177 °C). Mix 2 cups (473 ml) flour and 1 1/2 tsp "
-                                "(7.39 ml) salt in a 9 inch (22.9 cm) pan. Walk 5 km (3.11 mi)."));
+                 QStringLiteral("Bake at 350°F (177 °C). Mix 2 cups flour (250 g) and 1 1/2 tsp "
+                                "salt (9 g) in a 9 inch (22.9 cm) pan. Walk 5 km (3.11 mi)."));
     // Typing converts once the keys are in, not once per key.
     QVERIFY(converted.count() < 20);
     QCOMPARE(marked(shown->converted()),
-             QStringList({"(177 °C)", "(473 ml)", "(7.39 ml)", "(22.9 cm)", "(3.11 mi)"}));
+             QStringList({"(177 °C)", "(250 g)", "(9 g)", "(22.9 cm)", "(3.11 mi)"}));
     QCOMPARE(shown->conversion_count(), 5);
     QCOMPARE(shown->findChild<QLabel *>("converted_count")->text(),
              QStringLiteral("5 quantities converted."));
@@ -157,7 +157,7 @@ void TestConvertText::speaks_the_language_in_use() {
         QCOMPARE(shown->windowTitle(), QStringLiteral("Text umrechnen"));
         shown->source()->setPlainText(QStringLiteral("2,5 kg Mehl und 3 Meilen"));
         QTRY_COMPARE(shown->converted()->toPlainText(),
-                     QStringLiteral("2,5 kg (5,51 lb) Mehl und 3 Meilen (4,83 km)"));
+                     QStringLiteral("2,5 kg Mehl (20 Tassen) und 3 Meilen (4,83 km)"));
         QCOMPARE(shown->findChild<QLabel *>("converted_count")->text(),
                  QStringLiteral("2 Mengen umgerechnet."));
     }

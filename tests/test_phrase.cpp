@@ -169,6 +169,26 @@ void TestPhrase::answers_data() {
     QTest::newRow("es: presión") << "es"
                                  << "2 bar a psi"
                                  << "2 Bares = 29,01 Libras/pulgada²";
+    // Ingredients weighed and measured, by the figures of their table.
+    QTest::newRow("en: a cup of flour") << en << "1 cup flour in g"
+                                        << "1 Cup flour = 125.00 Grams";
+    QTest::newRow("en: sugar in cups") << en << "250 g sugar in cups"
+                                       << "250 Grams sugar = 1.25 Cups";
+    QTest::newRow("en: spoons of butter") << en << "2 tbsp butter in g"
+                                          << "2 Tablespoons butter = 28.38 Grams";
+    QTest::newRow("en: of, a longer name") << en << "2 cups of all-purpose flour in grams"
+                                           << "2 Cups of all-purpose flour = 250.00 Grams";
+    QTest::newRow("en: a teaspoon figure") << en << "1 tsp salt in g"
+                                           << "1 Teaspoon salt = 6.00 Grams";
+    QTest::newRow("de: Mehl in Tassen") << "de"
+                                        << "250 g Mehl in Tassen"
+                                        << "250 Gramm Mehl = 2,00 Tassen";
+    QTest::newRow("fr: sucre") << "fr"
+                               << "100 g de sucre en tasses"
+                               << "100 Grammes de sucre = 0,50 Tasses";
+    QTest::newRow("es: harina") << "es"
+                                << "1 taza de harina a gramos"
+                                << "1 Taza de harina = 125,00 Gramos";
     QTest::newRow("es: metros cúbicos") << "es"
                                         << "2 metros cúbicos a litros"
                                         << "2 Metros³ = 2000,00 Litros";
@@ -229,6 +249,9 @@ void TestPhrase::problems_data() {
                                      << "Velmora knows no unit \"parsecs\".";
     QTest::newRow("two categories") << en << "5 km in l" << PhraseProblem::categories_differ
                                     << "Kilometers measure distance and Liters volume.";
+    QTest::newRow("an unknown ingredient is told, not guessed")
+        << en << "1 cup flurr in g" << PhraseProblem::unknown_unit
+        << "Velmora knows no ingredient \"flurr\"; did you mean flour?";
     QTest::newRow("zero fuel economy is told, not divided")
         << en << "0 mpg in L/100 km" << PhraseProblem::no_answer
         << "Velmora has no answer for 0 Miles/gallon in Liters/100 km.";

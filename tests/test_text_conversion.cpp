@@ -33,12 +33,12 @@ void TestTextConversion::texts_data() {
     const QString en = QStringLiteral("en");
     QTest::newRow("recipe")
         << en << "Bake at 350°F. Mix 2 cups flour and 1 1/2 tsp salt in a 9 inch pan. Walk 5 km.\n"
-        << "Bake at 350°F (177 °C). Mix 2 cups (473 ml) flour and 1 1/2 tsp (7.39 ml) salt in a "
+        << "Bake at 350°F (177 °C). Mix 2 cups flour (250 g) and 1 1/2 tsp salt (9 g) in a "
            "9 inch (22.9 cm) pan. Walk 5 km (3.11 mi).\n";
     QTest::newRow("spec sheet") << en << "15.6 inch screen, 2.1 kg, 65 W charger"
                                 << "15.6 inch (39.6 cm) screen, 2.1 kg (4.63 lb), 65 W charger";
     QTest::newRow("metric to English") << en << "500 g butter, 200 ml milk, 180 °C, 2 m"
-                                       << "500 g (1.10 lb) butter, 200 ml (6.76 fl oz) milk, "
+                                       << "500 g butter (2.20 cups), 200 ml (6.76 fl oz) milk, "
                                           "180 °C (356 °F), 2 m (6.56 ft)";
     QTest::newRow("ranges and sizes")
         << en << "2-3 cups, a 9x13 inch pan, 350–375 °F"
@@ -106,6 +106,27 @@ void TestTextConversion::texts_data() {
         << "Tire pressure 35 psi (2.41 bar), 30 mpg (7.84 L/100 km). 2.2 bar (31.9 psi), "
            "6.5 L/100 km (36.2 mpg), 150 hp (112 kW), 110 kW (148 hp), 100 PS (98.6 hp). "
            "2 bars of soap. Takes 5 min, 2 GB, 90 degrees, 50 Hz.";
+    // Ingredients: a volume weighed, a weight measured out; liquids and traps as they were.
+    QTest::newRow("recipe with ingredients")
+        << en
+        << "Whisk 2 1/4 cups all-purpose flour with 1 cup sugar. Add 1 cup milk, 2 eggs, a pinch "
+           "of salt, 1 tsp salt and 1/2 cup of chopped walnuts."
+        << "Whisk 2 1/4 cups all-purpose flour (281 g) with 1 cup sugar (200 g). Add 1 cup "
+           "(237 ml) milk, 2 eggs, a pinch of salt, 1 tsp salt (6 g) and 1/2 cup of chopped "
+           "walnuts (58.5 g).";
+    QTest::newRow("German recipe")
+        << "de"
+        << "250 g Mehl, 100 g Zucker, 200 ml Milch, 2 Eier, eine Prise Salz"
+        << "250 g Mehl (2 Tassen), 100 g Zucker (8 EL), 200 ml (6,76 fl oz) Milch, 2 Eier, "
+           "eine Prise Salz";
+    QTest::newRow("French recipe") << "fr"
+                                   << "250 g de farine, 1 cuillère à soupe de sucre, 3 œufs"
+                                   << "250 g de farine (2 tasses), 1 cuillère à soupe de sucre "
+                                      "(12,5 g), 3 œufs";
+    QTest::newRow("Spanish recipe") << "es"
+                                    << "250 g de harina, 2 tazas de azúcar, 1 pizca de sal"
+                                    << "250 g de harina (2 tazas), 2 tazas de azúcar (400 g), "
+                                       "1 pizca de sal";
     QTest::newRow("a sum is not its last term") << en << "2 1/2 + 1/4 cups"
                                                 << "2 1/2 + 1/4 cups";
     // Things with numbers that are no amounts.
@@ -120,7 +141,7 @@ void TestTextConversion::texts_data() {
            "20 qm, 2 Kubikmeter, 2 EL Zucker, 1 TL Salz, 1 cup, 90 Grad Winkel"
         << "2.345 m (7694 ft), 1.500 m (4921 ft), 2 bis 3 Tassen (473 bis 710 ml), Den Ofen auf "
            "180 Grad (356 °F) vorheizen. 3 Quadratmeter (32,3 ft²), 20 qm (215 ft²), "
-           "2 Kubikmeter (70,6 ft³), 2 EL (29,6 ml) Zucker, 1 TL (4,93 ml) Salz, 1 cup (237 ml), "
+           "2 Kubikmeter (70,6 ft³), 2 EL Zucker (25 g), 1 TL Salz (6 g), 1 cup (237 ml), "
            "90 Grad Winkel";
     QTest::newRow("German kitchen measures") << "de"
                                              << "250 ml Milch, 5 ml"
@@ -129,7 +150,7 @@ void TestTextConversion::texts_data() {
         << "fr"
         << "2\u202f500 g de farine, 2 500 g, 2 c. à soupe, 1 c. à café, de 180 à 200 °C, "
            "four à 180 degrés, 5 mètres carrés, 250 ml"
-        << "2\u202f500 g (5,51 lb) de farine, 2 500 g (5,51 lb), 2 c. à soupe (29,6 ml), "
+        << "2\u202f500 g de farine (20 tasses), 2 500 g (5,51 lb), 2 c. à soupe (29,6 ml), "
            "1 c. à café (4,93 ml), de 180 à 200 °C (356 à 392 °F), four à 180 degrés (356 °F), "
            "5 mètres carrés (53,8 ft²), 250 ml (1,06 tasses)";
     QTest::newRow("Spanish grouping, spoons, degrees")
@@ -140,16 +161,17 @@ void TestTextConversion::texts_data() {
            "180 grados (356 °F), 5 metros cuadrados (53,8 ft²), 2 a 3 tazas (473 a 710 ml), "
            "250 ml (1,06 tazas)";
 
-    QTest::newRow("German") << "de"
-                            << "2,5 kg Mehl, 500 g Zucker, 180 °C, 3 Meilen"
-                            << "2,5 kg (5,51 lb) Mehl, 500 g (1,10 lb) Zucker, 180 °C (356 °F), "
-                               "3 Meilen (4,83 km)";
+    QTest::newRow("German")
+        << "de"
+        << "2,5 kg Mehl, 500 g Zucker, 180 °C, 3 Meilen"
+        << "2,5 kg Mehl (20 Tassen), 500 g Zucker (2,50 Tassen), 180 °C (356 °F), "
+           "3 Meilen (4,83 km)";
     QTest::newRow("French") << "fr"
                             << "Cuire à 180 °C, 250 g de farine"
-                            << "Cuire à 180 °C (356 °F), 250 g (8,82 oz) de farine";
+                            << "Cuire à 180 °C (356 °F), 250 g de farine (2 tasses)";
     QTest::newRow("Spanish") << "es"
                              << "2 tazas de harina, 5 km"
-                             << "2 tazas (473 ml) de harina, 5 km (3,11 mi)";
+                             << "2 tazas de harina (250 g), 5 km (3,11 mi)";
 }
 
 void TestTextConversion::texts() {

@@ -433,6 +433,14 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
         <source>frequency</source>
         <translation>die Frequenz</translation>
     </message>
+    <message>
+        <source>Velmora knows no ingredient &quot;%1&quot;.</source>
+        <translation>Velmora kennt keine Zutat „%1“.</translation>
+    </message>
+    <message>
+        <source>Velmora knows no ingredient &quot;%1&quot;; did you mean %2?</source>
+        <translation>Velmora kennt keine Zutat „%1“; meinten Sie %2?</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>

@@ -427,6 +427,14 @@ The file keeps its earlier contents.</source>
         <source>frequency</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Velmora knows no ingredient &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora knows no ingredient &quot;%1&quot;; did you mean %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>settings</name>

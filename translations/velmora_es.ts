@@ -433,6 +433,14 @@ El archivo conserva su contenido anterior.</translation>
         <source>frequency</source>
         <translation>la frecuencia</translation>
     </message>
+    <message>
+        <source>Velmora knows no ingredient &quot;%1&quot;.</source>
+        <translation>Velmora no conoce ningún ingrediente «%1».</translation>
+    </message>
+    <message>
+        <source>Velmora knows no ingredient &quot;%1&quot;; did you mean %2?</source>
+        <translation>Velmora no conoce ningún ingrediente «%1»; ¿quiso decir %2?</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>

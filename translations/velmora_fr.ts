@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Ask: 3 bar, 1 h in min, 30 mpg in L/100 km</source>
-        <translation>Demander : 3 bar, 1 h en min, 30 mpg en L/100 km</translation>
+        <translation>Demander&#xa0;: 3 bar, 1 h en min, 30 mpg en L/100 km</translation>
     </message>
     <message>
         <source>Ask in a phrase</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>%1: %2 %3</source>
-        <translation>%1 : %2 %3</translation>
+        <translation>%1&#xa0;: %2 %3</translation>
     </message>
 </context>
 <context>
@@ -432,6 +432,14 @@ Le fichier garde son contenu précédent.</translation>
     <message>
         <source>frequency</source>
         <translation>la fréquence</translation>
+    </message>
+    <message>
+        <source>Velmora knows no ingredient &quot;%1&quot;.</source>
+        <translation>Velmora ne connaît aucun ingrédient «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Velmora knows no ingredient &quot;%1&quot;; did you mean %2?</source>
+        <translation>Velmora ne connaît aucun ingrédient «&#xa0;%1&#xa0;»&#xa0;; vouliez-vous dire %2&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -507,8 +507,8 @@ bool velmora::open_phrase(const QString &phrase) {
         return false;
     }
     const Category category = answer.category;
-    // A quantity without a panel is answered in All units.
-    if (!units::has_panel(category)) {
+    // A quantity without a panel, or an ingredient weighed, is answered in All units.
+    if (!units::has_panel(category) || !answer.ingredient.isEmpty()) {
         ask_in_all_units(phrase);
         return true;
     }

@@ -1,6 +1,7 @@
 #include "phrase.h"
 
 #include "conversion.h"
+#include "ingredients.h"
 #include "value_entry.h"
 
 #include <QCoreApplication>
@@ -307,6 +308,87 @@ PhraseAnswer PhraseReader::answer(const Side &source, const Side *target) const 
     return result;
 }
 
+// "1 cup flour in g", "250 g Mehl in Tassen": a volume and a mass joined by an ingredient's
+// weight per cup. Nothing when the source names no mass or volume followed by more words, or the
+// target is not of the other of the two; an unknown ingredient is told, never guessed.
+std::optional<PhraseAnswer> PhraseReader::ingredient_answer(QStringView source,
+                                                            const Side &target) const {
+    source = source.trimmed();
+    for (qsizetype k = 1; k < source.size(); ++k) {
+        if (!is_blank(source[k - 1]) || is_blank(source[k]))
+            continue;
+        const Side measured = read_side(source.left(k), true);
+        if (!measured.value_read() || measured.units.isEmpty())
+            continue;
+        const QStringView rest = source.mid(k).trimmed();
+        // The ingredient after the unit, "of" or its kin aside: "2 cups of flour".
+        QStringView name = rest;
+        for (const char *word : {"of ", "de ", "d'", "d\u2019"}) {
+            const QString joining = QString::fromUtf8(word);
+            if (name.startsWith(joining, Qt::CaseInsensitive))
+                name = name.mid(joining.size()).trimmed();
+        }
+        for (const UnitRef &from : measured.units) {
+            for (const UnitRef &to : target.units) {
+                const bool weighed =
+                    from.category == Category::Volume && to.category == Category::Mass;
+                const bool measured_out =
+                    from.category == Category::Mass && to.category == Category::Volume;
+                if (!weighed && !measured_out)
+                    continue;
+                PhraseAnswer result;
+                const IngredientRow *row = ingredient_named(name.toString());
+                if (!row) {
+                    const QStringList close = closest_ingredients(name.toString());
+                    result.problem = PhraseProblem::unknown_unit;
+                    result.message =
+                        close.isEmpty()
+                            ? translated(QT_TRANSLATE_NOOP("phrase",
+                                                           "Velmora knows no ingredient \"%1\"."))
+                                  .arg(name.toString())
+                            : translated(
+                                  QT_TRANSLATE_NOOP(
+                                      "phrase",
+                                      "Velmora knows no ingredient \"%1\"; did you mean %2?"))
+                                  .arg(name.toString(),
+                                       close.size() == 1
+                                           ? close.front()
+                                           : translated("%1 or %2").arg(close[0], close[1]));
+                    return result;
+                }
+                const std::vector<CustomUnit> &custom = options_.custom_units;
+                const std::optional<UnitFactors> source_unit =
+                    lookup(from.category, units::Side::Metric, Role::Source, from.name, custom);
+                const std::optional<UnitFactors> target_unit =
+                    lookup(to.category, units::Side::English, Role::Target, to.name, custom);
+                if (!source_unit || !target_unit || target_unit->size == 0)
+                    continue;
+                const Exact density = ingredient_density(*row);
+                const Exact amount = *measured.reading.exact * source_unit->size;
+                const Exact value = weighed ? Exact(amount * density / target_unit->size)
+                                            : Exact(amount / density / target_unit->size);
+                const PanelOptions &panel = options_.panel;
+                const QString text =
+                    with_decimal_mark(answer_text(value, panel.precision), panel.decimal_mark);
+                const QString with_unit =
+                    text + QLatin1Char(' ') + line_label(*target_unit, is_one(text));
+                const QString typed = measured.value_text.trimmed();
+                result.category = to.category;
+                result.value_text = typed;
+                result.source_unit = from.name;
+                result.target_unit = to.name;
+                result.ingredient = rest.toString();
+                result.lines.push_back(
+                    {to.name, text, with_unit,
+                     typed + QLatin1Char(' ') + line_label(*source_unit, is_one(typed)) +
+                         QLatin1Char(' ') + result.ingredient + QStringLiteral(" = ") + with_unit});
+                return result;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 PhraseAnswer PhraseReader::read(QStringView phrase) const {
     PhraseAnswer answer = read_whole(phrase);
     if (!answer.answered())
@@ -387,6 +469,15 @@ PhraseAnswer PhraseReader::read_whole(QStringView phrase) const {
         const Side target = read_side(right, false);
         if (consider(read_side(left, true), &target))
             return *best;
+    }
+    // A weight and a volume joined by an ingredient.
+    for (const auto &[start, end] : cuts) {
+        const QStringView left = phrase.left(start);
+        const QStringView right = phrase.mid(end);
+        if (left.trimmed().isEmpty() || right.trimmed().isEmpty())
+            continue;
+        if (std::optional<PhraseAnswer> weighed = ingredient_answer(left, read_side(right, false)))
+            return *weighed;
     }
     return *best;
 }

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace units {
@@ -54,6 +55,9 @@ struct PhraseAnswer {
     QString value_text;  // the value as typed
     QString source_unit; // untranslated name (Inches for feet and inches)
     QString target_unit; // empty for a phrase without a target
+    // An ingredient weighed or measured ("1 cup flour in g"), as typed: the source unit is then
+    // of the other category (a volume for a mass) than the answer's.
+    QString ingredient;
     // One line for a target; without one, a line per listed unit but the source's.
     std::vector<PhraseLine> lines;
 
@@ -80,6 +84,7 @@ class PhraseReader {
     Side read_side(QStringView text, bool with_value) const;
     PhraseAnswer answer(const Side &source, const Side *target) const;
     QString unknown_unit_message(const QString &typed) const;
+    std::optional<PhraseAnswer> ingredient_answer(QStringView source, const Side &target) const;
 
     PhraseOptions options_;
     QStringList words_;

@@ -2,6 +2,7 @@
 
 #include "answer_text.h"
 #include "conversion.h"
+#include "ingredients.h"
 #include "value_entry.h"
 
 #include <QCoreApplication>
@@ -245,6 +246,18 @@ const QRegularExpression &temperature_words() {
     return words;
 }
 
+// "(2 Tassen)": the numbers and the unit's symbol, kitchen measures in the text's language with a
+// singular after one.
+QString written_amount(const QString &numbers, const Written &target) {
+    const bool one = numbers == QLatin1String("1");
+    const char *symbol = one && target.singular ? target.singular : target.symbol;
+    const bool kitchen = std::any_of(std::begin(kitchen_words), std::end(kitchen_words),
+                                     [symbol](const char *word) { return word == symbol; });
+    const QString written =
+        kitchen ? QCoreApplication::translate(context, symbol) : QString::fromUtf8(symbol);
+    return QStringLiteral("(") + numbers + QLatin1Char(' ') + written + QLatin1Char(')');
+}
+
 } // namespace
 
 QString everyday_number(const Exact &value, QChar decimal_mark) {
@@ -285,6 +298,8 @@ struct TextConverter::Quantity {
     std::vector<Exact> values;
     QStringList separators; // between the values, as written: "-", "x", " to "
     UnitRef unit;
+    // A kitchen ingredient after the amount ("2 cups flour"): weighed, or measured out.
+    const IngredientRow *ingredient = nullptr;
 };
 
 TextConverter::TextConverter() {
@@ -460,7 +475,76 @@ bool TextConverter::read_quantity(QStringView text, qsizetype start, bool feet_i
         return false;
     if (quantity.values.size() == 1)
         read_compound(text, quantity);
+    read_ingredient(text, quantity);
     return true;
+}
+
+// "2 1/4 cups all-purpose flour", "250 g Mehl", "1 cup of sugar": an English volume or a metric
+// weight of a known ingredient that is no liquid; the conversion then follows its name.
+void TextConverter::read_ingredient(QStringView text, Quantity &quantity) const {
+    const Home side = side_of(quantity.unit);
+    const bool english_volume = quantity.unit.category == Category::Volume && side == Home::English;
+    const bool metric_mass = quantity.unit.category == Category::Mass && side == Home::Metric;
+    if (!english_volume && !metric_mass)
+        return;
+    qsizetype at = quantity.end;
+    while (at < text.size() && is_blank(text[at]))
+        ++at;
+    if (at == quantity.end)
+        return;
+    for (const char *word : {"of ", "de ", "d'", "d\u2019"}) {
+        const QString joining = QString::fromUtf8(word);
+        if (text.mid(at).startsWith(joining, Qt::CaseInsensitive)) {
+            at += joining.size();
+            break;
+        }
+    }
+    const std::optional<IngredientMatch> match = ingredient_at(text.mid(at));
+    if (!match || match->row->liquid)
+        return;
+    quantity.ingredient = match->row;
+    quantity.end = at + match->written.size();
+}
+
+// An ingredient's amount on the other side of the kitchen: cups of it in grams, grams of it in
+// cups and spoons.
+QString TextConverter::weighed(const Quantity &quantity) const {
+    const std::optional<UnitFactors> source =
+        lookup(quantity.unit.category, Side::Metric, Role::Source, quantity.unit.name);
+    if (!source)
+        return QString();
+    const bool to_weight = quantity.unit.category == Category::Volume;
+    const Category target_category = to_weight ? Category::Mass : Category::Volume;
+    const std::vector<Written> targets =
+        to_weight ? std::vector<Written>{{"Grams", "g"}, {"Kilograms", "kg"}}
+                  : std::vector<Written>{teaspoons, tablespoons, cups};
+    const Exact density = ingredient_density(*quantity.ingredient);
+    std::vector<std::vector<Exact>> amounts;
+    const Written *target = &targets.front();
+    std::vector<Exact> chosen;
+    for (const Written &each : targets) {
+        const std::optional<UnitFactors> factors =
+            lookup(target_category, Side::English, Role::Target, QString::fromUtf8(each.name));
+        if (!factors)
+            return QString();
+        std::vector<Exact> values;
+        for (const Exact &value : quantity.values) {
+            const Exact amount = value * source->size;
+            values.push_back(to_weight ? Exact(amount * density / factors->size)
+                                       : Exact(amount / density / factors->size));
+        }
+        if (&each == &targets.front() || values.front() >= 1) {
+            target = &each;
+            chosen = values;
+        }
+    }
+    QString numbers;
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        if (i > 0)
+            numbers += quantity.separators[qsizetype(i - 1)];
+        numbers += everyday_number(chosen[i], decimal_mark_);
+    }
+    return written_amount(numbers, *target);
 }
 
 // "7 lb 6 oz", "5 ft 11 in", "2 kg 300 g": a smaller unit of the same category and side right
@@ -493,6 +577,8 @@ void TextConverter::read_compound(QStringView text, Quantity &quantity) const {
 }
 
 QString TextConverter::conversion(const Quantity &quantity) const {
+    if (quantity.ingredient)
+        return weighed(quantity);
     const EverydayTargets *row = targets_for(quantity.unit);
     if (!row)
         return QString();
@@ -538,13 +624,7 @@ QString TextConverter::conversion(const Quantity &quantity) const {
             numbers += quantity.separators[qsizetype(i - 1)];
         numbers += everyday_number(*value, decimal_mark_);
     }
-    const bool one = numbers == QLatin1String("1");
-    const char *symbol = one && target->singular ? target->singular : target->symbol;
-    const bool kitchen = std::any_of(std::begin(kitchen_words), std::end(kitchen_words),
-                                     [symbol](const char *word) { return word == symbol; });
-    const QString written =
-        kitchen ? QCoreApplication::translate(context, symbol) : QString::fromUtf8(symbol);
-    return QStringLiteral("(") + numbers + QLatin1Char(' ') + written + QLatin1Char(')');
+    return written_amount(numbers, *target);
 }
 
 ConvertedText TextConverter::convert(QStringView text) const {

@@ -42,6 +42,8 @@ class TextConverter {
     bool read_unit(QStringView text, qsizetype start, qsizetype number_end, bool compound_part,
                    Quantity &quantity) const;
     void read_compound(QStringView text, Quantity &quantity) const;
+    void read_ingredient(QStringView text, Quantity &quantity) const;
+    QString weighed(const Quantity &quantity) const;
     QString conversion(const Quantity &quantity) const;
 
     UnitSpellings spellings_;
