@@ -238,6 +238,8 @@ void TestDesktopSearch::krunner_answers() {
     QCOMPARE(
         bus.krunner_matches(QStringLiteral("100 kWh in MJ")),
         QStringList{"360.00 Megajoules | 100 Kilowatt-hours = 360.00 Megajoules | 100 | 1.00"});
+    QCOMPARE(bus.krunner_matches(QStringLiteral("1 cup flour in g")),
+             QStringList{"125.00 Grams | 1 Cup flour = 125.00 Grams | 100 | 1.00"});
     QCOMPARE(bus.gnome_metas(bus.gnome_results({"35", "psi", "in", "bar"})),
              QStringList{"2.41 Bars | 35 Pounds/inch\u00b2 = 2.41 Bars | velmora"});
     const QDBusMessage actions =
