@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -36,6 +37,8 @@ long run_once(std::size_t bytes, std::size_t &written_out) {
     }
     close(to_child[0]);
     close(from_child[1]);
+    // Never blocked writing: the program may be waiting to write its own output first.
+    fcntl(to_child[1], F_SETFL, fcntl(to_child[1], F_GETFL) | O_NONBLOCK);
     std::string chunk;
     while (chunk.size() < 64 * 1024)
         chunk += recipe;
@@ -61,7 +64,7 @@ long run_once(std::size_t bytes, std::size_t &written_out) {
                 sent += std::size_t(put);
                 offset = (offset + std::size_t(put)) % chunk.size();
             }
-            if (put < 0 || sent >= bytes) {
+            if ((put < 0 && errno != EAGAIN) || sent >= bytes) {
                 close(to_child[1]);
                 input_open = false;
             }

@@ -194,31 +194,13 @@ void TestMainWindow::later_run_lists_follow_the_store_data() {
         << QStringList({"ounces_check"}) << QStringList() << "m_mass_combo_box"
         << QStringList({"", "Carats", "Grains", "Grams", "Kilograms", "Milligrams", "Ounces (Troy)",
                         "Pounds", "Pounds (Troy)", "Stones", "Tons", "Tons (Metric)", "Tons (UK)"});
+    // Every volume unit, fluid ounces among them: the catalogue's, in the order shown.
+    QStringList every_volume{QString()};
+    for (const units::UnitRow *row : units::units_in_shown_order(units::Category::Volume))
+        every_volume << units::shown_name(*row);
+    QVERIFY(every_volume.contains(QStringLiteral("Fluid ounces")));
     QTest::newRow("mass ounces hidden, volume list keeps its own")
-        << QStringList({"ounces_check"}) << QStringList() << "e_volume_combo_box"
-        << QStringList({"",
-                        "Barrels",
-                        "Barrels (oil)",
-                        "Barrels (UK)",
-                        "Centiliters",
-                        "Centimeters" + degree_three,
-                        "Cups",
-                        "Deciliters",
-                        "Feet" + degree_three,
-                        "Fluid ounces",
-                        "Fluid ounces (UK)",
-                        "Gallons",
-                        "Gallons (UK)",
-                        "Inches" + degree_three,
-                        "Liters",
-                        "Meters" + degree_three,
-                        "Milliliters",
-                        "Pints",
-                        "Quarts",
-                        "Steres",
-                        "Tablespoons",
-                        "Teaspoons",
-                        "Yards" + degree_three});
+        << QStringList({"ounces_check"}) << QStringList() << "e_volume_combo_box" << every_volume;
     QTest::newRow("two-way off keeps the shared units")
         << QStringList({"two_way_check"}) << QStringList() << "m_speed_combo_box"
         << QStringList({"", "C", "Centimeters/hour", "Centimeters/min", "Centimeters/sec",

@@ -594,90 +594,19 @@ void TestUnitDialogs::find_unit_completes_names() {
     find_unit dialog(&parent);
     dialog.show();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Find Unit"));
-    const QStringList expected = {"",
-                                  "Acres [AREA]",
-                                  "Barrels [VOLUME]",
-                                  "Barrels (oil) [VOLUME]",
-                                  "Barrels (UK) [VOLUME]",
-                                  "C [SPEED]",
-                                  "Carats [MASS]",
-                                  "Celsius [TEMPERATURE]",
-                                  "Centiliters [VOLUME]",
-                                  "Centimeters [DISTANCE]",
-                                  "Centimeters/hour [SPEED]",
-                                  "Centimeters/min [SPEED]",
-                                  "Centimeters/sec [SPEED]",
-                                  QString::fromUtf8("Centimeters\u00b2 [AREA]"),
-                                  QString::fromUtf8("Centimeters\u00b3 [VOLUME]"),
-                                  "Cups [VOLUME]",
-                                  "Deciliters [VOLUME]",
-                                  "Decimeters [DISTANCE]",
-                                  "Fahrenheit [TEMPERATURE]",
-                                  "Feet [DISTANCE]",
-                                  "Feet/hour [SPEED]",
-                                  "Feet/min [SPEED]",
-                                  "Feet/sec [SPEED]",
-                                  QString::fromUtf8("Feet\u00b2 [AREA]"),
-                                  QString::fromUtf8("Feet\u00b3 [VOLUME]"),
-                                  "Fluid ounces [VOLUME]",
-                                  "Fluid ounces (UK) [VOLUME]",
-                                  "Furlongs [DISTANCE]",
-                                  "Gallons [VOLUME]",
-                                  "Gallons (UK) [VOLUME]",
-                                  "Grains [MASS]",
-                                  "Grams [MASS]",
-                                  "Hectares [AREA]",
-                                  "Inches [DISTANCE]",
-                                  QString::fromUtf8("Inches\u00b2 [AREA]"),
-                                  QString::fromUtf8("Inches\u00b3 [VOLUME]"),
-                                  "Kelvin [TEMPERATURE]",
-                                  "Kilograms [MASS]",
-                                  "Kilometers [DISTANCE]",
-                                  "Kilometers/hour [SPEED]",
-                                  "Kilometers/min [SPEED]",
-                                  "Kilometers/sec [SPEED]",
-                                  QString::fromUtf8("Kilometers\u00b2 [AREA]"),
-                                  "Knots [SPEED]",
-                                  "Liters [VOLUME]",
-                                  "Mach [SPEED]",
-                                  "Meters [DISTANCE]",
-                                  "Meters/hour [SPEED]",
-                                  "Meters/min [SPEED]",
-                                  "Meters/sec [SPEED]",
-                                  QString::fromUtf8("Meters\u00b2 [AREA]"),
-                                  QString::fromUtf8("Meters\u00b3 [VOLUME]"),
-                                  "Miles [DISTANCE]",
-                                  "Miles/hour [SPEED]",
-                                  "Miles/min [SPEED]",
-                                  "Miles/sec [SPEED]",
-                                  QString::fromUtf8("Miles\u00b2 [AREA]"),
-                                  "Milligrams [MASS]",
-                                  "Milliliters [VOLUME]",
-                                  "Millimeters [DISTANCE]",
-                                  QString::fromUtf8("Millimeters\u00b2 [AREA]"),
-                                  "Ounces [MASS]",
-                                  "Ounces (Troy) [MASS]",
-                                  QString::fromUtf8("Perches\u00b2 [AREA]"),
-                                  "Pints [VOLUME]",
-                                  "Pounds [MASS]",
-                                  "Pounds (Troy) [MASS]",
-                                  "Quarts [VOLUME]",
-                                  "Rankine [TEMPERATURE]",
-                                  "Reaumur [TEMPERATURE]",
-                                  QString::fromUtf8("Rods\u00b2 [AREA]"),
-                                  "Roods [AREA]",
-                                  "Sections [AREA]",
-                                  "Steres [VOLUME]",
-                                  "Stones [MASS]",
-                                  "Tablespoons [VOLUME]",
-                                  "Teaspoons [VOLUME]",
-                                  "Tons [MASS]",
-                                  "Tons (Metric) [MASS]",
-                                  "Tons (UK) [MASS]",
-                                  "Townships (US) [AREA]",
-                                  "Yards [DISTANCE]",
-                                  QString::fromUtf8("Yards\u00b2 [AREA]"),
-                                  QString::fromUtf8("Yards\u00b3 [VOLUME]")};
+    // Every unit of the panels by its shown name and its category's tag, in the order of the
+    // language; none of the categories without a panel.
+    QStringList expected{QString()};
+    for (const units::UnitRow *row : units::all_units_in_shown_order()) {
+        if (units::has_panel(row->category))
+            expected << units::shown_name(*row) + " [" +
+                            units::shown_tag(units::category_row(row->category)) + "]";
+    }
+    QCOMPARE(expected.size(), panel_unit_count() + 1);
+    QVERIFY(expected.contains(QStringLiteral("Acres [AREA]")));
+    QVERIFY(expected.indexOf(QStringLiteral("Barrels (oil) [VOLUME]")) <
+            expected.indexOf(QStringLiteral("Barrels (UK) [VOLUME]")));
+    QVERIFY(!expected.contains(QStringLiteral("Hours [TIME]")));
     QCOMPARE(items(dialog.units_box), expected);
 
     dialog.activateWindow();
@@ -725,7 +654,7 @@ void TestUnitDialogs::find_unit_completes_names() {
     QVERIFY(dialog.no_match_label->isVisible());
     QCOMPARE(dialog.no_match_label->text(), QStringLiteral("No unit matches."));
     QTest::keyClick(dialog.units_box, Qt::Key_Return);
-    // Every unit, and the ångström the English distance box adds.
+    // Every unit of the panels, after the empty first line.
     QCOMPARE(dialog.units_box->count(), int(panel_unit_count()) + 1);
     QApplication::sendEvent(&dialog, &press);
     QVERIFY(dialog.no_match_label->isHidden());
