@@ -42,6 +42,7 @@ for file in ./usr/bin/velmora "$module" "$window" "$search" \
     ./usr/share/krunner/dbusplugins/io.github.velmora.Velmora.desktop \
     ./usr/share/applications/velmora.desktop \
     ./usr/share/icons/hicolor/256x256/apps/velmora.png \
+    ./usr/share/icons/hicolor/scalable/apps/velmora.svg \
     ./usr/share/man/man1/velmora.1.gz \
     ./usr/share/doc/velmora/copyright ./usr/share/doc/velmora/changelog.gz \
     ./usr/share/metainfo/io.github.velmora.Velmora.metainfo.xml; do
