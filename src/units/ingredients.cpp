@@ -211,6 +211,14 @@ std::optional<IngredientMatch> ingredient_at(QStringView text) {
     return std::nullopt;
 }
 
+qsizetype ingredient_joining_length(QStringView text) {
+    for (const QStringView word : {u"of ", u"de ", u"d'", u"d\u2019"}) {
+        if (text.startsWith(word, Qt::CaseInsensitive))
+            return word.size();
+    }
+    return 0;
+}
+
 QStringList closest_ingredients(const QString &text) {
     const QString wanted = folded(text.simplified());
     std::vector<std::pair<int, QString>> scored;

@@ -45,6 +45,9 @@ struct IngredientMatch {
 const IngredientRow *ingredient_named(const QString &text);
 // The longest ingredient name the text starts with ("flour with sugar" is flour), and its length.
 std::optional<IngredientMatch> ingredient_at(QStringView text);
+// How long the word joining an amount to its ingredient is at the text's start ("of ", "de ",
+// "d'"), 0 when there is none: "2 cups of flour", "250 g de farine".
+qsizetype ingredient_joining_length(QStringView text);
 // Up to two names closest to a text no ingredient has.
 QStringList closest_ingredients(const QString &text);
 

@@ -322,12 +322,7 @@ std::optional<PhraseAnswer> PhraseReader::ingredient_answer(QStringView source,
             continue;
         const QStringView rest = source.mid(k).trimmed();
         // The ingredient after the unit, "of" or its kin aside: "2 cups of flour".
-        QStringView name = rest;
-        for (const char *word : {"of ", "de ", "d'", "d\u2019"}) {
-            const QString joining = QString::fromUtf8(word);
-            if (name.startsWith(joining, Qt::CaseInsensitive))
-                name = name.mid(joining.size()).trimmed();
-        }
+        const QStringView name = rest.mid(ingredient_joining_length(rest)).trimmed();
         for (const UnitRef &from : measured.units) {
             for (const UnitRef &to : target.units) {
                 const bool weighed =

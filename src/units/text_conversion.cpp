@@ -492,13 +492,7 @@ void TextConverter::read_ingredient(QStringView text, Quantity &quantity) const 
         ++at;
     if (at == quantity.end)
         return;
-    for (const char *word : {"of ", "de ", "d'", "d\u2019"}) {
-        const QString joining = QString::fromUtf8(word);
-        if (text.mid(at).startsWith(joining, Qt::CaseInsensitive)) {
-            at += joining.size();
-            break;
-        }
-    }
+    at += ingredient_joining_length(text.mid(at));
     const std::optional<IngredientMatch> match = ingredient_at(text.mid(at));
     if (!match || match->row->liquid)
         return;
@@ -519,7 +513,6 @@ QString TextConverter::weighed(const Quantity &quantity) const {
         to_weight ? std::vector<Written>{{"Grams", "g"}, {"Kilograms", "kg"}}
                   : std::vector<Written>{teaspoons, tablespoons, cups};
     const Exact density = ingredient_density(*quantity.ingredient);
-    std::vector<std::vector<Exact>> amounts;
     const Written *target = &targets.front();
     std::vector<Exact> chosen;
     for (const Written &each : targets) {
