@@ -1,10 +1,11 @@
 #!/bin/sh
 # Builds the Debian package the Debian way (dpkg-buildpackage on a copy of the source) and checks
-# what it holds: the program (its help pages are compiled in) and its network module, found where
-# it is installed; a valid desktop entry and AppStream file, the icon, the manual page, and Depends
-# worked out from the libraries the program links plus the two it loads when first needed; that
-# lintian finds no error or warning; and that the package, the program and the AppStream release
-# all carry the project's version.
+# what it holds: the programs (velmora on the PATH; the window and the search in the package's
+# own folder of programs) and no loadable module; a valid desktop entry that starts the window
+# program and D-Bus service files that start the search program; the AppStream file, the icons,
+# the manual page, and Depends worked out from the libraries the programs link; that lintian
+# finds no error or warning; and that the package, the program and the AppStream release all
+# carry the project's version.
 set -eu
 source=$1
 version=$2
@@ -31,11 +32,11 @@ ls "$work"/velmora-dbgsym_"${version}"_*.deb >/dev/null || { echo "no dbgsym pac
 echo "package: $(basename "$package"), $(wc -c <"$package") bytes"
 
 dpkg-deb -c "$package" | awk '{print $6}' | sort >"$work/contents"
-modules=./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/velmora
-module=$modules/velmora_network.so
-window=$modules/velmora_window.so
-search=$modules/velmora_search.so
-for file in ./usr/bin/velmora "$module" "$window" "$search" \
+# The window and the search programs, in a folder of the package's own, off the PATH.
+window=$(grep -x '\./usr/lib[a-z]*/\(.*/\)\?velmora/velmora-window' "$work/contents" || true)
+search=$(grep -x '\./usr/lib[a-z]*/\(.*/\)\?velmora/velmora-search' "$work/contents" || true)
+[ -n "$window" ] && [ -n "$search" ] || { echo "no velmora-window or velmora-search in the package"; exit 1; }
+for file in ./usr/bin/velmora \
     ./usr/share/dbus-1/services/io.github.velmora.Velmora.SearchProvider.service \
     ./usr/share/dbus-1/services/io.github.velmora.Velmora.Runner.service \
     ./usr/share/gnome-shell/search-providers/io.github.velmora.Velmora.search-provider.ini \
@@ -49,7 +50,7 @@ for file in ./usr/bin/velmora "$module" "$window" "$search" \
     grep -qx "$file" "$work/contents" || { echo "missing from the package: $file"; exit 1; }
 done
 # Nothing a user does not need (tests, benchmarks, build tools).
-if grep -v -e '/$' "$work/contents" | grep -v -x -e ./usr/bin/velmora -e "$module" -e "$window" -e "$search" \
+if grep -v -e '/$' "$work/contents" | grep -v -x -e ./usr/bin/velmora -e "$window" -e "$search" \
     -e './usr/share/.*'; then
     echo "unexpected files in the package (above)"; exit 1
 fi
@@ -73,36 +74,45 @@ fi
 
 dpkg-deb -x "$package" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/velmora.desktop"
-grep -qx 'Exec=velmora --in-data-folder' "$work/root/usr/share/applications/velmora.desktop"
+# The desktop menu starts the window program itself.
+grep -qx "Exec=${window#.} --in-data-folder" "$work/root/usr/share/applications/velmora.desktop" ||
+    { echo "the desktop entry does not start ${window#.}"; exit 1; }
 metainfo="$work/root/usr/share/metainfo/io.github.velmora.Velmora.metainfo.xml"
 appstreamcli validate --no-net "$metainfo"
 grep -q "<release version=\"$version\"" "$metainfo" || { echo "AppStream release is not $version"; exit 1; }
 said=$("$work/root/usr/bin/velmora" --version)
 [ "$said" = "velmora $version" ] || { echo "velmora --version said \"$said\""; exit 1; }
-# The session bus starts the installed program for the desktop's search.
-grep -qx 'Exec=/usr/bin/velmora --search-provider' \
-    "$work/root/usr/share/dbus-1/services/io.github.velmora.Velmora.SearchProvider.service" ||
-    { echo "the search provider's service file does not start /usr/bin/velmora"; exit 1; }
+# The session bus starts the installed search program for the desktop's search.
+for service in SearchProvider Runner; do
+    grep -qx "Exec=${search#.}" \
+        "$work/root/usr/share/dbus-1/services/io.github.velmora.Velmora.$service.service" ||
+        { echo "the $service service file does not start ${search#.}"; exit 1; }
+done
 # The installed program answers on the command line, without a display.
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" \
     "$work/root/usr/bin/velmora" 5 km in mi)
 [ "$answer" = "5 Kilometers = 3.11 Miles" ] || { echo "velmora 5 km in mi said \"$answer\""; exit 1; }
-# The installed program finds its window and network modules: a later run whose update check is
-# due loads both (through a proxy on 127.0.0.1 that nothing listens on, so no host is looked up).
+# The installed velmora becomes the installed window program, in its own process, and that
+# comes up: a later run whose update check is due (through a proxy on 127.0.0.1 that nothing
+# listens on, so no host is looked up) notes the check in its settings.
 mkdir -p "$work/home/config/Peltrova" "$work/home/run"
+store="$work/home/config/Peltrova/velmora.conf"
 printf '[velmora]\nfirst_time=false\ntwo_way_check=false\ninstallation_date=Mon Jan 1 2024\n' \
-    >"$work/home/config/Peltrova/velmora.conf"
+    >"$store"
+before=$(cat "$store")
 (cd "$work/home/run" && XDG_CONFIG_HOME="$work/home/config" XDG_CONFIG_DIRS="$work/home/none" \
     http_proxy=http://127.0.0.1:9 no_proxy= QT_QPA_PLATFORM=offscreen \
     exec "$work/root/usr/bin/velmora" >"$work/run.log" 2>&1) &
 program=$!
 tries=600
-until grep -q velmora_network.so "/proc/$program/maps" 2>/dev/null || [ "$tries" -eq 0 ]; do
+until { [ "$(readlink "/proc/$program/exe")" = "$work/root${window#.}" ] &&
+    [ "$(cat "$store")" != "$before" ]; } || [ "$tries" -eq 0 ]; do
     sleep 0.05
     tries=$((tries - 1))
 done
-found=$(grep -c velmora_network.so "/proc/$program/maps" 2>/dev/null || true)
+became=$(readlink "/proc/$program/exe" || true)
 kill "$program" 2>/dev/null
 wait "$program" 2>/dev/null || true
-[ "${found:-0}" -gt 0 ] || { echo "the installed program did not load its network module:"; cat "$work/run.log"; exit 1; }
+[ "$became" = "$work/root${window#.}" ] && [ "$(cat "$store")" != "$before" ] ||
+    { echo "the installed velmora did not come up as $work/root${window#.} (it was $became):"; cat "$work/run.log"; exit 1; }
 echo "package checked"

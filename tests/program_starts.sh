@@ -2,9 +2,8 @@
 # Starts the built program with a fresh settings store and working directory, on a real X display
 # when xvfb-run is there (offscreen otherwise), once on a first run and once on a later run. Each
 # time it must come up (its event loop writes the settings store) and still be running when it is
-# then stopped. The later run speaks German; a language Velmora does not know is refused. The
-# first run, which checks for no update, must not have loaded the libraries kept for sums and
-# update checks (Qt Network and the network module).
+# then stopped. The later run speaks German; a language Velmora does not know is refused. velmora
+# becomes the window program in its own process: no second process is left behind it.
 set -u
 program=$1
 work=$(mktemp -d)
@@ -54,26 +53,21 @@ run_once() {
         cat "$work/$label.log" >&2
         exit 1
     fi
-    if [ "$label" = first ]; then
-        # The program itself: xvfb-run's child, or the runner when there is no xvfb-run.
-        for process in "$runner" $(pgrep -P "$runner"); do
-            if [ "$(readlink "/proc/$process/exe")" = "$(readlink -f "$program")" ]; then
-                loaded=$(grep -o -E 'libQt6Network[^/]*$|velmora_network\.so' \
-                    "/proc/$process/maps" | sort -u)
-                if [ -n "$loaded" ]; then
-                    echo "velmora loaded at start what it needs only later:" $loaded >&2
-                    pkill -TERM -P "$runner" 2>/dev/null
-                    kill "$runner" 2>/dev/null
-                    exit 1
-                fi
-                checked_libraries=yes
-            fi
-        done
-        if [ -z "${checked_libraries:-}" ]; then
-            echo "velmora's process was not found among $runner and its children" >&2
-            exit 1
+    # The program itself (xvfb-run's child, or the runner when there is no xvfb-run) is now the
+    # window program.
+    window=$(dirname "$(readlink -f "$program")")/velmora-window
+    for process in "$runner" $(pgrep -P "$runner"); do
+        if [ "$(readlink "/proc/$process/exe")" = "$window" ]; then
+            became_window=yes
         fi
+    done
+    if [ -z "${became_window:-}" ]; then
+        echo "velmora ($label) did not become $window: not among $runner and its children" >&2
+        pkill -TERM -P "$runner" 2>/dev/null
+        kill "$runner" 2>/dev/null
+        exit 1
     fi
+    became_window=""
     # Stopped as a logout would stop it. xvfb-run itself is left to end once the program has
     # gone, so that it removes its folder in /tmp.
     pkill -TERM -P "$runner" 2>/dev/null

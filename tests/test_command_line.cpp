@@ -96,7 +96,8 @@ class TestCommandLine : public QObject {
     void answers();
     void settings_are_read_and_nothing_is_written();
     void every_visible_unit_without_a_target();
-    void an_answer_loads_no_window_library();
+    void each_program_links_what_it_uses_data();
+    void each_program_links_what_it_uses();
     void a_text_keeps_every_byte_it_does_not_convert();
     void a_text_goes_on_past_what_it_cannot_read();
     void the_language_decides_how_numbers_are_read_data();
@@ -254,25 +255,39 @@ void TestCommandLine::every_visible_unit_without_a_target() {
     QVERIFY2(!run.out.contains(QStringLiteral("= 5.00 Kilometers")), qPrintable(run.out));
 }
 
-// The window and Qt Widgets are a module the program loads only for its window: an answer starts
-// as quickly as a program of Qt Core alone.
-void TestCommandLine::an_answer_loads_no_window_library() {
+// The window and the search are programs of their own: an answer starts as quickly as a program
+// of Qt Core alone, and each program links what it uses as any program does (a missing library is
+// the system's own error at start, and the package's dependencies come from the files).
+void TestCommandLine::each_program_links_what_it_uses_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("linked");
+    QTest::addColumn<QStringList>("not_linked");
+    QTest::newRow("velmora") << QStringLiteral(VELMORA_PROGRAM)
+                             << QStringList{"libQt6Core", "libgmp"}
+                             << QStringList{"libQt6Gui", "libQt6Widgets", "libQt6Network",
+                                            "libQt6DBus", "libsodium"};
+    QTest::newRow("window") << QStringLiteral(VELMORA_WINDOW_PROGRAM)
+                            << QStringList{"libQt6Widgets", "libQt6Network", "libQt6DBus",
+                                           "libsodium", "libgmp"}
+                            << QStringList{};
+    QTest::newRow("search") << QStringLiteral(VELMORA_SEARCH_PROGRAM)
+                            << QStringList{"libQt6DBus", "libQt6Gui", "libgmp"}
+                            << QStringList{"libQt6Widgets", "libQt6Network", "libsodium"};
+}
+
+void TestCommandLine::each_program_links_what_it_uses() {
+    QFETCH(QString, program);
+    QFETCH(QStringList, linked);
+    QFETCH(QStringList, not_linked);
     QProcess ldd;
-    ldd.start(QStringLiteral("ldd"), {QStringLiteral(VELMORA_PROGRAM)});
+    ldd.start(QStringLiteral("ldd"), {program});
     QVERIFY(ldd.waitForFinished());
     const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
-    QVERIFY2(libraries.contains(QStringLiteral("libQt6Core")), qPrintable(libraries));
-    for (const char *library : {"libQt6Gui", "libQt6Widgets", "libQt6Network"})
-        QVERIFY2(!libraries.contains(QLatin1String(library)), qPrintable(libraries));
-    // The window's module links what it uses as any program does: a missing library is the
-    // system's own error at start, and the package's dependencies come from the files.
-    const QString module =
-        QFileInfo(QStringLiteral(VELMORA_PROGRAM)).absolutePath() + "/velmora_window.so";
-    ldd.start(QStringLiteral("ldd"), {module});
-    QVERIFY(ldd.waitForFinished());
-    const QString window_libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
-    for (const char *library : {"libsodium", "libgmp", "libQt6Widgets"})
-        QVERIFY2(window_libraries.contains(QLatin1String(library)), qPrintable(window_libraries));
+    QVERIFY2(!libraries.contains(QStringLiteral("not found")), qPrintable(libraries));
+    for (const QString &library : linked)
+        QVERIFY2(libraries.contains(library), qPrintable(library + " missing:\n" + libraries));
+    for (const QString &library : not_linked)
+        QVERIFY2(!libraries.contains(library), qPrintable(library + " linked:\n" + libraries));
 }
 
 // Bytes that are no UTF-8 (a Latin-1 word, cut and overlong sequences) come out as they went in.

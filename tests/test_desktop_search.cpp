@@ -1,17 +1,18 @@
 // GNOME Shell's and KDE's desktop search, asked over a private session bus that starts the
 // build's own search provider from its service files, as the desktop's bus would.
 
+#include "krunner_interface.h"
+#include "search_objects.h"
+#include "search_provider_interface.h"
 #include "test_support.h"
 #include "velmora.h"
 #include "window_bus.h"
+#include "window_interface.h"
 
 #include <QComboBox>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDir>
 #include <QLineEdit>
@@ -32,7 +33,6 @@ namespace {
 
 const QString gnome_name = QStringLiteral("io.github.velmora.Velmora.SearchProvider");
 const QString gnome_path = QStringLiteral("/io/github/velmora/Velmora/SearchProvider");
-const QString gnome_interface = QStringLiteral("org.gnome.Shell.SearchProvider2");
 const QString krunner_name = QStringLiteral("io.github.velmora.Velmora.Runner");
 const QString window_name = QStringLiteral("io.github.velmora.Velmora");
 
@@ -116,25 +116,40 @@ class PrivateBus {
     }
     QString address() const { return address_; }
 
-    QDBusMessage call(const QString &service, const QString &path, const QString &interface,
-                      const QString &method, const QVariantList &arguments) {
-        QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
-        message.setArguments(arguments);
-        return bus_->call(message, QDBus::Block, 30000);
+    // The objects on the bus, through proxies generated from their interface files. The first call
+    // starts the search program, hence the long wait.
+    std::unique_ptr<org::gnome::Shell::SearchProvider2> gnome(int timeout_ms = 30000) {
+        auto proxy =
+            std::make_unique<org::gnome::Shell::SearchProvider2>(gnome_name, gnome_path, *bus_);
+        proxy->setTimeout(timeout_ms);
+        return proxy;
+    }
+    std::unique_ptr<org::kde::krunner1> krunner(int timeout_ms = 30000) {
+        auto proxy =
+            std::make_unique<org::kde::krunner1>(krunner_name, QStringLiteral("/runner"), *bus_);
+        proxy->setTimeout(timeout_ms);
+        return proxy;
+    }
+    std::unique_ptr<io::github::velmora::Velmora> window() {
+        auto proxy = std::make_unique<io::github::velmora::Velmora>(
+            window_name, QStringLiteral("/io/github/velmora/Velmora"), *bus_);
+        proxy->setTimeout(30000);
+        return proxy;
     }
 
     QStringList gnome_results(const QStringList &terms) {
-        const QDBusMessage reply = call(gnome_name, gnome_path, gnome_interface,
-                                        QStringLiteral("GetInitialResultSet"), {terms});
-        return reply.arguments().value(0).toStringList();
+        QDBusPendingReply<QStringList> reply = gnome()->GetInitialResultSet(terms);
+        reply.waitForFinished();
+        if (reply.isError())
+            qWarning("GetInitialResultSet: %s", qPrintable(reply.error().message()));
+        return reply.value();
     }
 
     // Each result's name and description.
     QStringList gnome_metas(const QStringList &ids) {
-        const QDBusMessage reply =
-            call(gnome_name, gnome_path, gnome_interface, QStringLiteral("GetResultMetas"), {ids});
-        QList<QVariantMap> metas;
-        reply.arguments().value(0).value<QDBusArgument>() >> metas;
+        QDBusPendingReply<QList<QVariantMap>> reply = gnome()->GetResultMetas(ids);
+        reply.waitForFinished();
+        const QList<QVariantMap> metas = reply.value();
         QStringList texts;
         for (const QVariantMap &meta : metas)
             texts << meta.value("name").toString() + " | " + meta.value("description").toString() +
@@ -144,26 +159,14 @@ class PrivateBus {
 
     // Each match's text, subtext, type and relevance.
     QStringList krunner_matches(const QString &query) {
-        const QDBusMessage reply =
-            call(krunner_name, QStringLiteral("/runner"), QStringLiteral("org.kde.krunner1"),
-                 QStringLiteral("Match"), {query});
+        QDBusPendingReply<RemoteMatches> reply = krunner()->Match(query);
+        reply.waitForFinished();
         QStringList texts;
-        const QDBusArgument matches = reply.arguments().value(0).value<QDBusArgument>();
-        matches.beginArray();
-        while (!matches.atEnd()) {
-            QString id, text, icon;
-            int type = 0;
-            double relevance = 0;
-            QVariantMap properties;
-            matches.beginStructure();
-            matches >> id >> text >> icon >> type >> relevance >> properties;
-            matches.endStructure();
+        for (const RemoteMatch &match : reply.value())
             texts << QStringLiteral("%1 | %2 | %3 | %4")
-                         .arg(text, properties.value("subtext").toString())
-                         .arg(type)
-                         .arg(relevance, 0, 'f', 2);
-        }
-        matches.endArray();
+                         .arg(match.text, match.properties.value("subtext").toString())
+                         .arg(match.type)
+                         .arg(match.relevance, 0, 'f', 2);
         return texts;
     }
 
@@ -193,7 +196,7 @@ class TestDesktopSearch : public QObject {
 };
 
 void TestDesktopSearch::initTestCase() {
-    qDBusRegisterMetaType<QList<QVariantMap>>();
+    register_krunner_types();
 }
 
 void TestDesktopSearch::gnome_answers() {
@@ -208,19 +211,19 @@ void TestDesktopSearch::gnome_answers() {
     QCOMPARE(some.size(), 5);
     QCOMPARE(bus.gnome_metas(some).front(),
              QStringLiteral("3.11 Miles | 5 Kilometers = 3.11 Miles | velmora"));
-    const QDBusMessage narrowed =
-        bus.call(gnome_name, gnome_path, gnome_interface, QStringLiteral("GetSubsearchResultSet"),
-                 {some, QStringList{"5", "km", "in", "ft"}});
-    QCOMPARE(bus.gnome_metas(narrowed.arguments().value(0).toStringList()),
+    QDBusPendingReply<QStringList> narrowed =
+        bus.gnome()->GetSubsearchResultSet(some, QStringList{"5", "km", "in", "ft"});
+    narrowed.waitForFinished();
+    QCOMPARE(bus.gnome_metas(narrowed.value()),
              QStringList{"16404.20 Feet | 5 Kilometers = 16404.20 Feet | velmora"});
     // Anything else: no result, and no error.
     for (const QStringList &terms :
          {QStringList{"firefox"}, QStringList{"5"}, QStringList{"5", "km", "in", "l"},
           QStringList{"\u00ff\ufffd", "'\""}}) {
-        const QDBusMessage reply = bus.call(gnome_name, gnome_path, gnome_interface,
-                                            QStringLiteral("GetInitialResultSet"), {terms});
-        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
-        QVERIFY(reply.arguments().value(0).toStringList().isEmpty());
+        QDBusPendingReply<QStringList> reply = bus.gnome()->GetInitialResultSet(terms);
+        reply.waitForFinished();
+        QVERIFY2(!reply.isError(), qPrintable(reply.error().message()));
+        QVERIFY(reply.value().isEmpty());
     }
     QVERIFY(bus.gnome_metas({"nonsense"}).isEmpty());
 }
@@ -242,28 +245,27 @@ void TestDesktopSearch::krunner_answers() {
              QStringList{"125.00 Grams | 1 Cup flour = 125.00 Grams | 100 | 1.00"});
     QCOMPARE(bus.gnome_metas(bus.gnome_results({"35", "psi", "in", "bar"})),
              QStringList{"2.41 Bars | 35 Pounds/inch\u00b2 = 2.41 Bars | velmora"});
-    const QDBusMessage actions =
-        bus.call(krunner_name, QStringLiteral("/runner"), QStringLiteral("org.kde.krunner1"),
-                 QStringLiteral("Actions"), {});
-    QCOMPARE(actions.type(), QDBusMessage::ReplyMessage);
-    QCOMPARE(actions.signature(), QStringLiteral("a(sss)"));
+    QDBusPendingReply<RemoteActions> actions = bus.krunner()->Actions();
+    actions.waitForFinished();
+    QVERIFY2(!actions.isError(), qPrintable(actions.error().message()));
+    QStringList action_ids;
+    for (const RemoteAction &action : actions.value())
+        action_ids << action.id;
+    QCOMPARE(action_ids, (QStringList{"copy", "open"}));
 }
 
 // A product of huge powers is refused before it is computed: a plain question sent while it is
 // asked is answered well within D-Bus's time, not after it.
 void TestDesktopSearch::a_hard_question_holds_no_other() {
     PrivateBus bus(QStringLiteral("en_US.UTF-8"), QStringLiteral("hard"));
-    QDBusMessage hard =
-        QDBusMessage::createMethodCall(krunner_name, QStringLiteral("/runner"),
-                                       QStringLiteral("org.kde.krunner1"), QStringLiteral("Match"));
-    hard.setArguments({QStringList(200, QStringLiteral("2^349525")).join('*') + " km in mi"});
-    QDBusPendingCallWatcher pending(bus.bus().asyncCall(hard, 5000));
-    QDBusMessage plain =
-        QDBusMessage::createMethodCall(krunner_name, QStringLiteral("/runner"),
-                                       QStringLiteral("org.kde.krunner1"), QStringLiteral("Match"));
-    plain.setArguments({QStringLiteral("5 km in mi")});
-    const QDBusMessage answer = bus.bus().call(plain, QDBus::Block, 5000);
-    QCOMPARE(answer.type(), QDBusMessage::ReplyMessage);
+    // Started first, so that neither call below waits for the program to come up.
+    QCOMPARE(bus.krunner_matches(QStringLiteral("1 km in mi")).size(), 1);
+    const std::unique_ptr<org::kde::krunner1> runner = bus.krunner(5000);
+    QDBusPendingReply<RemoteMatches> pending =
+        runner->Match(QStringList(200, QStringLiteral("2^349525")).join('*') + " km in mi");
+    QDBusPendingReply<RemoteMatches> answer = runner->Match(QStringLiteral("5 km in mi"));
+    answer.waitForFinished();
+    QVERIFY2(!answer.isError(), qPrintable(answer.error().message()));
     pending.waitForFinished();
     QVERIFY2(!pending.isError(), qPrintable(pending.error().message()));
     QCOMPARE(bus.krunner_matches(QStringLiteral("5 km in mi")).size(), 1);
@@ -287,8 +289,9 @@ void TestDesktopSearch::activation_types_into_the_running_window() {
     QVERIFY(front.publish(bus.bus()));
     const QStringList ids = bus.gnome_results({"5", "km", "in", "mi"});
     QCOMPARE(ids.size(), 1);
-    bus.call(gnome_name, gnome_path, gnome_interface, QStringLiteral("ActivateResult"),
-             {ids.front(), QStringList{"5", "km", "in", "mi"}, 0u});
+    bus.gnome()
+        ->ActivateResult(ids.front(), QStringList{"5", "km", "in", "mi"}, 0)
+        .waitForFinished();
     const PanelWidgets distance = window->panel(Category::Distance);
     QTRY_COMPARE(distance.metric_value->text(), QStringLiteral("5"));
     QCOMPARE(distance.metric_box->currentText(), QStringLiteral("Kilometers"));
@@ -297,18 +300,10 @@ void TestDesktopSearch::activation_types_into_the_running_window() {
     QVERIFY(window->controls().display->toPlainText().contains("5 Kilometers = 3.11 Miles"));
 
     // KRunner's "open" action, for a result of a phrase without a unit asked for.
-    const QDBusMessage matches =
-        bus.call(krunner_name, QStringLiteral("/runner"), QStringLiteral("org.kde.krunner1"),
-                 QStringLiteral("Match"), {QStringLiteral("2 lb")});
-    QString first_id;
-    {
-        const QDBusArgument list = matches.arguments().value(0).value<QDBusArgument>();
-        list.beginArray();
-        list.beginStructure();
-        list >> first_id;
-    }
-    bus.call(krunner_name, QStringLiteral("/runner"), QStringLiteral("org.kde.krunner1"),
-             QStringLiteral("Run"), {first_id, QStringLiteral("open")});
+    QDBusPendingReply<RemoteMatches> matches = bus.krunner()->Match(QStringLiteral("2 lb"));
+    matches.waitForFinished();
+    QVERIFY(!matches.value().isEmpty());
+    bus.krunner()->Run(matches.value().front().id, QStringLiteral("open")).waitForFinished();
     const PanelWidgets mass = window->panel(Category::Mass);
     QTRY_COMPARE(mass.english_value->text(), QStringLiteral("2"));
     QCOMPARE(mass.metric_box->currentText(), QStringLiteral("Kilograms"));
@@ -360,13 +355,13 @@ void TestDesktopSearch::activation_starts_a_window_when_none_runs() {
     QFETCH(QStringList, terms);
     PrivateBus bus(QStringLiteral("en_US.UTF-8"), QStringLiteral("start"));
     QVERIFY(!bus.bus().interface()->isServiceRegistered(window_name));
-    bus.call(gnome_name, gnome_path, gnome_interface, QStringLiteral("LaunchSearch"), {terms, 0u});
+    bus.gnome()->LaunchSearch(terms, 0).waitForFinished();
     // A new Velmora comes up (offscreen) and takes the window's name.
     QTRY_VERIFY_WITH_TIMEOUT(bus.bus().interface()->isServiceRegistered(window_name), 30000);
-    const QDBusMessage open =
-        bus.call(window_name, QStringLiteral("/io/github/velmora/Velmora"), window_name,
-                 QStringLiteral("Open"), {QStringLiteral("rubbish")});
-    QCOMPARE(open.arguments().value(0).toBool(), false);
+    QDBusPendingReply<bool> open = bus.window()->Open(QStringLiteral("rubbish"));
+    open.waitForFinished();
+    QVERIFY2(!open.isError(), qPrintable(open.error().message()));
+    QCOMPARE(open.value(), false);
 }
 
 VELMORA_TEST_MAIN(TestDesktopSearch)

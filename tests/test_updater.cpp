@@ -2,7 +2,6 @@
 // checked against its signed manifest, is started only when every part of the manifest holds.
 
 #include "http_test_server.h"
-#include "program_module.h"
 #include "store_support.h"
 #include "update/update_signature.h"
 #include "update/updater.h"
@@ -15,9 +14,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QVersionNumber>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace test_support;
 
@@ -47,8 +43,6 @@ class TestUpdater : public QObject {
     }
     void only_what_the_manifest_describes_is_started_data();
     void only_what_the_manifest_describes_is_started();
-    void modules_others_may_change_are_refused_data();
-    void modules_others_may_change_are_refused();
 };
 
 void TestUpdater::only_what_the_manifest_describes_is_started_data() {
@@ -115,46 +109,6 @@ void TestUpdater::only_what_the_manifest_describes_is_started() {
         QVERIFY(!QFile::exists(updates.setup_path()));
         QCOMPARE(QDir().entryList({QStringLiteral("*.part-*")}, QDir::Files), QStringList());
     }
-}
-
-// A module is loaded from a file and folder that only this user or root can change: a folder
-// shared with the user's group is no reason to refuse, a world-writable one or another owner is.
-void TestUpdater::modules_others_may_change_are_refused_data() {
-    QTest::addColumn<int>("file_mode");
-    QTest::addColumn<int>("folder_mode");
-    QTest::addColumn<bool>("other_owner");
-    QTest::addColumn<QString>("refused_for"); // empty: loaded
-    QTest::newRow("own") << 0644 << 0755 << false << QString();
-    QTest::newRow("group may write the file") << 0664 << 0755 << false << QString();
-    QTest::newRow("group may write the folder") << 0644 << 0775 << false << QString();
-    QTest::newRow("anyone may write the file") << 0646 << 0755 << false << "module.so may be";
-    QTest::newRow("anyone may write the folder") << 0644 << 0777 << false << "modules may be";
-    QTest::newRow("another user's file") << 0644 << 0755 << true << "module.so belongs";
-}
-
-void TestUpdater::modules_others_may_change_are_refused() {
-    QFETCH(int, file_mode);
-    QFETCH(int, folder_mode);
-    QFETCH(bool, other_owner);
-    QFETCH(QString, refused_for);
-    if (other_owner && geteuid() != 0)
-        QSKIP("giving a file to another user needs root");
-    QTemporaryDir top;
-    const QString folder = top.filePath(QStringLiteral("modules"));
-    QVERIFY(QDir().mkdir(folder));
-    const QString module = folder + QStringLiteral("/module.so");
-    QFile file(module);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("module") == 6);
-    file.close();
-    QCOMPARE(::chmod(QFile::encodeName(module).constData(), mode_t(file_mode)), 0);
-    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folder_mode)), 0);
-    if (other_owner)
-        QCOMPARE(::chown(QFile::encodeName(module).constData(), 65534, 65534), 0);
-    const QString refusal = module_refusal(module);
-    if (refused_for.isEmpty())
-        QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
-    else
-        QVERIFY2(refusal.contains(refused_for), qPrintable(refusal));
 }
 
 VELMORA_SERVICES_TEST_MAIN(TestUpdater)

@@ -5,7 +5,7 @@ set -eu
 packages="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libsodium-dev libgmp-dev dbus-daemon
 libbenchmark-dev zlib1g-dev xvfb xauth xdg-utils fonts-dejavu-core dpkg-dev file
 desktop-file-utils appstream qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-qt6-translations-l10n build-essential debhelper lintian"
+qt6-translations-l10n build-essential debhelper lintian libxcb1-dev libglib2.0-bin"
 
 missing=""
 for package in $packages; do

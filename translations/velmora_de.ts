@@ -2555,10 +2555,6 @@ vorschlagen möchten, schreiben Sie mir bitte an %3</translation>
         <translation>Velmora liest Zahlen, Brüche wie 3/4, gemischte Zahlen wie 1 1/2 und Summen wie 2+3; Fuß und Zoll wie 5&apos;6&quot; im Bereich Länge.</translation>
     </message>
     <message>
-        <source>Velmora cannot check for updates: %1</source>
-        <translation>Velmora kann nicht nach Aktualisierungen suchen: %1</translation>
-    </message>
-    <message>
         <source>This number is too large for Velmora to hold.</source>
         <translation>Diese Zahl ist zu groß für Velmora.</translation>
     </message>

@@ -2540,10 +2540,6 @@ improvements, please contact me at %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Velmora cannot check for updates: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>This number is too large for Velmora to hold.</source>
         <translation type="unfinished"></translation>
     </message>

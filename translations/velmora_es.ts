@@ -2555,10 +2555,6 @@ mejoras, escríbame a %3</translation>
         <translation>Velmora lee números, fracciones como 3/4, números mixtos como 1 1/2 y sumas como 2+3; pies y pulgadas como 5&apos;6&quot; en el panel Distancia.</translation>
     </message>
     <message>
-        <source>Velmora cannot check for updates: %1</source>
-        <translation>Velmora no puede buscar actualizaciones: %1</translation>
-    </message>
-    <message>
         <source>This number is too large for Velmora to hold.</source>
         <translation>Este número es demasiado grande para Velmora.</translation>
     </message>

@@ -2555,10 +2555,6 @@ des améliorations, écrivez-moi à %3</translation>
         <translation>Velmora lit les nombres, les fractions comme 3/4, les nombres fractionnaires comme 1 1/2 et les sommes comme 2+3&#xa0;; les pieds et pouces comme 5&apos;6&quot; dans le panneau Distance.</translation>
     </message>
     <message>
-        <source>Velmora cannot check for updates: %1</source>
-        <translation>Velmora ne peut pas rechercher de mises à jour&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>This number is too large for Velmora to hold.</source>
         <translation>Ce nombre est trop grand pour Velmora.</translation>
     </message>

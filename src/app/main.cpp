@@ -2,21 +2,20 @@
 #include "build_config.h"
 #include "language.h"
 #include "phrase_answers.h"
-#include "program_module.h"
-#include "search_module.h"
-#include "window_module.h"
+#include "standard_streams.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -54,8 +53,9 @@ const char *const qt_options_with_value[] = {
 const char *const qt_options_alone[] = {"reverse", "widgetcount", "nograb",        "dograb",
                                         "sync",    "cmap",        "nodpiawareness"};
 
-// The arguments without Qt's own options (-style Fusion, --platform=offscreen, -reverse).
-QStringList without_qt_options(const QStringList &arguments) {
+// The arguments without Qt's own options (-style Fusion, --platform=offscreen, -reverse), which
+// are added to `qt_options` as given.
+QStringList without_qt_options(const QStringList &arguments, QStringList &qt_options) {
     QStringList result;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
@@ -76,14 +76,17 @@ QStringList without_qt_options(const QStringList &arguments) {
         for (const char *option : qt_options_with_value) {
             if (bare == QLatin1String(option)) {
                 skipped = true;
-                if (!joined)
-                    ++i; // its value
+                qt_options << argument;
+                if (!joined && i + 1 < arguments.size())
+                    qt_options << arguments[++i]; // its value
                 break;
             }
         }
         for (const char *option : qt_options_alone) {
-            if (!joined && bare == QLatin1String(option))
+            if (!skipped && !joined && bare == QLatin1String(option)) {
                 skipped = true;
+                qt_options << argument;
+            }
         }
         if (!skipped)
             result << argument;
@@ -130,19 +133,25 @@ QByteArray quoted(const QString &text) {
     return units::with_visible_controls(text).toLocal8Bit();
 }
 
-// Standard input, output and error closed by whoever started the program: each is given
-// /dev/null opened the other way, so that no file this program opens takes its place (an answer
-// would be written into it) and writing or reading it fails as a closed one does.
-void keep_standard_streams_closed() {
-    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
-        if (::fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF)
-            continue;
-        const int opened = ::open("/dev/null", descriptor == 0 ? O_WRONLY : O_RDONLY);
-        if (opened >= 0 && opened != descriptor) {
-            ::dup2(opened, descriptor);
-            ::close(opened);
-        }
-    }
+// Replaces this process with the window program, given `arguments`; returns only when it could
+// not be started. The window program is found by this program's own place: installed, in the
+// package's folder of programs (VELMORA_PROGRAMS_FOLDER); in a build, beside it.
+int open_window(const QStringList &arguments) {
+    const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    QString program = folder + QStringLiteral("/" VELMORA_PROGRAMS_FOLDER "/velmora-window");
+    if (!QFileInfo::exists(program))
+        program = folder + QStringLiteral("/velmora-window");
+    std::vector<QByteArray> encoded{QFile::encodeName(program)};
+    for (const QString &argument : arguments)
+        encoded.push_back(argument.toLocal8Bit());
+    std::vector<char *> pointers;
+    for (QByteArray &argument : encoded)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    ::execv(pointers[0], pointers.data());
+    std::fprintf(stderr, "velmora: cannot open the window: %s: %s\n", encoded[0].constData(),
+                 std::strerror(errno));
+    return 1;
 }
 
 // Tells a failed write of the answers, with the system's reason.
@@ -196,11 +205,6 @@ int main(int argc, char **argv) {
         QStringLiteral("Open the window with the phrase's conversion typed into its panel."),
         QStringLiteral("phrase"));
     options.addOption(open_option);
-    // Started by the session bus for GNOME's and KDE's desktop search; not for people.
-    QCommandLineOption search_option(QStringLiteral("search-provider"),
-                                     QStringLiteral("Answer the desktop's search over D-Bus."));
-    search_option.setFlags(QCommandLineOption::HiddenFromHelp);
-    options.addOption(search_option);
     options.addPositionalArgument(
         QStringLiteral("phrase"),
         QStringLiteral("A question such as \"5 km in mi\", or - to read one a line from "
@@ -210,7 +214,8 @@ int main(int argc, char **argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (!options.parse(with_negative_values_as_phrase(without_qt_options(arguments)))) {
+    QStringList qt_options;
+    if (!options.parse(with_negative_values_as_phrase(without_qt_options(arguments, qt_options)))) {
         std::fprintf(stderr, "velmora: %s\n", quoted(options.errorText()).constData());
         return 2;
     }
@@ -245,16 +250,6 @@ int main(int argc, char **argv) {
     }
 
     const QStringList phrase = options.positionalArguments();
-    if (options.isSet(search_option)) {
-        QString why_not;
-        auto *search = qobject_cast<search_module *>(
-            load_program_module(QStringLiteral(VELMORA_SEARCH_MODULE), why_not));
-        if (!search) {
-            std::fprintf(stderr, "velmora: cannot answer searches: %s\n", qPrintable(why_not));
-            return 1;
-        }
-        return search->run(argc, argv);
-    }
     if (options.isSet(text_option)) {
         QCoreApplication application(argc, argv);
         language::use(language_code);
@@ -325,14 +320,13 @@ int main(int argc, char **argv) {
         return 1;
     }
 
-    // The window is a module of its own: an answer above loads neither it nor Qt Widgets.
-    QString why_not;
-    auto *window = qobject_cast<window_module *>(
-        load_program_module(QStringLiteral(VELMORA_WINDOW_MODULE), why_not));
-    if (!window) {
-        std::fprintf(stderr, "velmora: cannot open the window: %s\n", qPrintable(why_not));
-        return 1;
-    }
-    return window->run(argc, argv, language_code, options.isSet(in_data_folder),
-                       options.value(open_option));
+    // The window is a program of its own: an answer above loads neither it nor Qt Widgets.
+    QStringList window_arguments = qt_options;
+    if (options.isSet(language_option))
+        window_arguments << QStringLiteral("--language=") + language_code;
+    if (options.isSet(in_data_folder))
+        window_arguments << QStringLiteral("--in-data-folder");
+    if (options.isSet(open_option))
+        window_arguments << QStringLiteral("--open=") + options.value(open_option);
+    return open_window(window_arguments);
 }

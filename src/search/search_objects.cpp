@@ -1,11 +1,13 @@
 #include "search_objects.h"
 
-#include "window_module.h"
+#include "krunner_adaptor.h"
+#include "search_provider_adaptor.h"
+#include "velmora_window_interface.h"
 
 #include <QClipboard>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
@@ -41,7 +43,19 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, RemoteAction &act
     return argument;
 }
 
+void register_krunner_types() {
+    qDBusRegisterMetaType<RemoteMatch>();
+    qDBusRegisterMetaType<RemoteMatches>();
+    qDBusRegisterMetaType<RemoteAction>();
+    qDBusRegisterMetaType<RemoteActions>();
+    qDBusRegisterMetaType<QList<QVariantMap>>();
+}
+
 namespace {
+
+// The window's bus name and path, as window_bus publishes them.
+const QString window_bus_name = QStringLiteral("io.github.velmora.Velmora");
+const QString window_bus_path = QStringLiteral("/io/github/velmora/Velmora");
 
 const QString icon_name = QStringLiteral("velmora");
 
@@ -68,21 +82,17 @@ const desktop_search &search_answers::search() {
 void search_answers::open_in_window(const QString &phrase) {
     idle_->start();
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (bus.interface() &&
-        bus.interface()->isServiceRegistered(QStringLiteral(VELMORA_WINDOW_BUS_NAME))) {
+    if (bus.interface() && bus.interface()->isServiceRegistered(window_bus_name)) {
         // Not waited for: the window may be showing a dialog.
-        bus.asyncCall(QDBusMessage::createMethodCall(QStringLiteral(VELMORA_WINDOW_BUS_NAME),
-                                                     QStringLiteral(VELMORA_WINDOW_BUS_PATH),
-                                                     QStringLiteral(VELMORA_WINDOW_BUS_INTERFACE),
-                                                     QStringLiteral("Open"))
-                      << phrase);
+        io::github::velmora::Velmora(window_bus_name, window_bus_path, bus).Open(phrase);
         return;
     }
-    // This program, started as the desktop menu starts it. The phrase is one argument, never
-    // read by a shell.
-    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    // The window program beside this one, started as the desktop menu starts it. The phrase is
+    // one argument, never read by a shell.
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() +
+                            QStringLiteral("/velmora-window");
     if (!QProcess::startDetached(
-            program, {QStringLiteral("--in-data-folder"), QStringLiteral("--open"), phrase}))
+            program, {QStringLiteral("--in-data-folder"), QStringLiteral("--open=") + phrase}))
         qWarning("velmora: could not start %s to open \"%s\"", qPrintable(program),
                  qPrintable(phrase));
 }
@@ -96,7 +106,9 @@ void search_answers::copy(const QString &text) {
 }
 
 gnome_search_provider::gnome_search_provider(search_answers *answers)
-    : QObject(answers), answers_(answers) {}
+    : QObject(answers), answers_(answers) {
+    new search_provider_adaptor(this);
+}
 
 QStringList gnome_search_provider::GetInitialResultSet(const QStringList &terms) {
     QStringList ids;
@@ -136,7 +148,9 @@ void gnome_search_provider::LaunchSearch(const QStringList &terms, uint) {
     answers_->open_in_window(terms.join(QLatin1Char(' ')));
 }
 
-krunner_runner::krunner_runner(search_answers *answers) : QObject(answers), answers_(answers) {}
+krunner_runner::krunner_runner(search_answers *answers) : QObject(answers), answers_(answers) {
+    new krunner_adaptor(this);
+}
 
 RemoteActions krunner_runner::Actions() {
     return {{QStringLiteral("copy"), tr("Copy the answer"), QStringLiteral("edit-copy")},

@@ -1,7 +1,8 @@
 #pragma once
 
-// The search module's objects on the session bus: GNOME Shell's search provider and KDE's
-// KRunner runner, both answering through desktop_search.
+// The search program's objects on the session bus: GNOME Shell's search provider and KDE's
+// KRunner runner, both answering through desktop_search. Their interfaces are the XML files in
+// resources/dbus; the adaptors generated from them call the methods below.
 
 #include "desktop_search.h"
 
@@ -37,6 +38,9 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, RemoteAction &act
 Q_DECLARE_METATYPE(RemoteMatch)
 Q_DECLARE_METATYPE(RemoteAction)
 
+// KRunner's types known to Qt D-Bus; before the first object is put on the bus.
+void register_krunner_types();
+
 // What both objects share: the answers, the clock that ends an idle process, opening the window.
 class search_answers : public QObject {
     Q_OBJECT
@@ -58,12 +62,10 @@ class search_answers : public QObject {
 
 class gnome_search_provider : public QObject {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.gnome.Shell.SearchProvider2")
 
   public:
     explicit gnome_search_provider(search_answers *answers);
 
-  public slots:
     QStringList GetInitialResultSet(const QStringList &terms);
     QStringList GetSubsearchResultSet(const QStringList &previous_results,
                                       const QStringList &terms);
@@ -77,12 +79,10 @@ class gnome_search_provider : public QObject {
 
 class krunner_runner : public QObject {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.krunner1")
 
   public:
     explicit krunner_runner(search_answers *answers);
 
-  public slots:
     RemoteActions Actions();
     RemoteMatches Match(const QString &query);
     void Run(const QString &match_id, const QString &action_id);

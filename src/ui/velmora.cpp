@@ -17,7 +17,6 @@
 #include "screen_room.h"
 #include "settings_store.h"
 #include "unit_name_edit.h"
-#include "update/http_transfer.h"
 #include "update_prompt.h"
 
 #include <QApplication>
@@ -677,18 +676,13 @@ void velmora::check_for_updates() {
 }
 
 void velmora::show_about() {
-    QString text =
+    const QString text =
         tr("<h2>Velmora %4</h2><p>Copyright &copy; %1</p>"
            "<p>Velmora is a unit converter designed specially for non-technical users.  For more "
            "free programs like this visit %2"
            "<p>If you want to report any bugs or suggest\nimprovements, please contact me at %3")
             .arg(QStringLiteral(VELMORA_COPYRIGHT), QStringLiteral(VELMORA_MAKER_WEB),
                  QStringLiteral(VELMORA_MAKER_CONTACT), QStringLiteral(VELMORA_VERSION));
-    // An installation that cannot check for updates says so where the version is.
-    if (const QString fault = http_transfer::why_unavailable(); !fault.isEmpty())
-        text += QStringLiteral("<p>") +
-                tr("Velmora cannot check for updates: %1").arg(fault.toHtmlEscaped()) +
-                QStringLiteral("</p>");
     QMessageBox::about(this, tr("About Velmora"), text);
 }
 

@@ -1,16 +1,16 @@
 #include "window_bus.h"
 
 #include "velmora.h"
-#include "window_module.h"
+#include "window_bus_adaptor.h"
 
 #include <QApplication>
 
-window_bus::window_bus(QObject *parent) : QObject(parent) {}
+window_bus::window_bus(QObject *parent) : QObject(parent) {
+    new window_bus_adaptor(this);
+}
 
 bool window_bus::publish(QDBusConnection bus) {
-    return bus.isConnected() &&
-           bus.registerObject(QStringLiteral(VELMORA_WINDOW_BUS_PATH), this,
-                              QDBusConnection::ExportAllSlots) &&
+    return bus.isConnected() && bus.registerObject(QStringLiteral(VELMORA_WINDOW_BUS_PATH), this) &&
            bus.registerService(QStringLiteral(VELMORA_WINDOW_BUS_NAME));
 }
 

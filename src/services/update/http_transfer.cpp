@@ -1,48 +1,67 @@
 #include "update/http_transfer.h"
 
-#include "build_config.h"
-#include "program_module.h"
-#include "update/http_backend.h"
-
 #include <QCoreApplication>
 #include <QIODevice>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 // What the reply may hold before it is read: memory stays small whatever the server sends.
 constexpr qint64 read_buffer_bytes = 256 * 1024;
-
-// Why the module could not be loaded; empty while it is, or has not been tried.
-QString &module_fault() {
-    static QString fault;
-    return fault;
-}
-
-// Loaded at the first transfer, and kept.
-http_backend *network_module() {
-    static http_backend *const module = []() -> http_backend * {
-        QString why_not;
-        QObject *root = load_program_module(QStringLiteral(VELMORA_NETWORK_MODULE), why_not);
-        if (auto *backend = qobject_cast<http_backend *>(root))
-            return backend;
-        if (root)
-            why_not = QStringLiteral("%1 is no network module").arg(VELMORA_NETWORK_MODULE);
-        module_fault() = why_not;
-        std::fprintf(stderr, "velmora: the update check cannot run: %s\n", qPrintable(why_not));
-        return nullptr;
-    }();
-    return module;
-}
 } // namespace
 
-http_transfer::http_transfer(QObject *parent) : QObject(parent) {}
+// One HTTP GET in flight: its reply and this transfer's own connections to it. Ending it aborts a
+// transfer still running, with no further events.
+class http_fetch {
+  public:
+    http_fetch(QNetworkReply *reply, http_transfer *transfer, void (http_transfer::*ready_read)(),
+               void (http_transfer::*finished)())
+        : reply_(reply) {
+        ready_read_ = QObject::connect(reply, &QNetworkReply::readyRead, transfer, ready_read);
+        finished_ = QObject::connect(reply, &QNetworkReply::finished, transfer, finished);
+    }
 
-QString http_transfer::why_unavailable() {
-    return network_module() ? QString() : module_fault();
-}
+    ~http_fetch() {
+        if (!reply_)
+            return;
+        // Only this fetch's own connections: the reply's abort reaches the transfer's thread
+        // through a connection of Qt's, and that one must stay, or the transfer goes on unread.
+        QObject::disconnect(ready_read_);
+        QObject::disconnect(finished_);
+        reply_->abort();
+        // Later: this may run inside one of the reply's own signals.
+        reply_->deleteLater();
+    }
+
+    qint64 bytes_available() const { return reply_ ? reply_->bytesAvailable() : 0; }
+    QByteArray read(qint64 max_bytes) { return reply_ ? reply_->read(max_bytes) : QByteArray(); }
+    // The HTTP status, or 0 before the headers are in.
+    int status() const {
+        return reply_ ? reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+    }
+    // Stops the transfer; `finished` follows.
+    void abort() {
+        if (reply_)
+            reply_->abort();
+    }
+    // Once finished: whether it ended in an error, and whether that was the abort asked for.
+    bool failed() const { return !reply_ || reply_->error() != QNetworkReply::NoError; }
+    bool aborted() const {
+        return reply_ && reply_->error() == QNetworkReply::OperationCanceledError;
+    }
+
+  private:
+    QPointer<QNetworkReply> reply_;
+    QMetaObject::Connection ready_read_, finished_;
+};
+
+http_transfer::http_transfer(QObject *parent) : QObject(parent) {}
 
 http_transfer::~http_transfer() = default;
 
@@ -55,13 +74,23 @@ void http_transfer::get(const QString &host, quint16 port, const QString &path,
     failed_ = false;
     limit_reached_ = false;
 
-    http_backend *backend = network_module();
-    if (!backend) {
-        report(true);
-        return;
-    }
-    fetch_ = backend->get(host, port, path, stall_timeout_ms_, read_buffer_bytes,
-                          {[this] { read_available(); }, [this] { finish(); }});
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(host);
+    url.setPort(port);
+    url.setPath(path);
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(stall_timeout_ms_);
+    // One request, then the connection is closed.
+    request.setRawHeader("Connection", "close");
+    if (!manager_)
+        manager_ = new QNetworkAccessManager(this);
+    QNetworkReply *reply = manager_->get(request);
+    reply->setReadBufferSize(read_buffer_bytes);
+    fetch_ = std::make_unique<http_fetch>(reply, this, &http_transfer::read_available,
+                                          &http_transfer::finish);
 
     if (!deadline_) {
         deadline_ = new QTimer(this);

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QIODevice;
+class QNetworkAccessManager;
 class QTimer;
 class http_fetch;
 
@@ -15,18 +16,12 @@ class http_fetch;
 // over by its deadline, or that gets a status other than 2xx, counts as failed; only a 2xx body
 // reaches the device. The body streams through a small read buffer. At its byte limit it stops
 // reading and keeps what it has; limit_reached() then tells the caller.
-// The transfers themselves are made by the network module, loaded at the first get(); a module
-// that cannot be loaded fails the transfer (and says why on the standard error).
 class http_transfer : public QObject {
     Q_OBJECT
 
   public:
     explicit http_transfer(QObject *parent = nullptr);
     ~http_transfer() override;
-
-    // Why no transfer can run in this installation (its network module cannot be loaded, and
-    // why); empty when transfers can run. Loads the module when not yet loaded.
-    static QString why_unavailable();
 
     // `destination` may be null or not open: the body is then read and discarded.
     void get(const QString &host, quint16 port, const QString &path, QIODevice *destination,
@@ -49,6 +44,7 @@ class http_transfer : public QObject {
     void finish();
     void report(bool failed);
 
+    QNetworkAccessManager *manager_ = nullptr;
     std::unique_ptr<http_fetch> fetch_;
     QPointer<QIODevice> destination_;
     qint64 max_bytes_ = 0;

@@ -1,16 +1,19 @@
-#include "window_plugin.h"
+// velmora-window: Velmora's window. The desktop menu starts it, as does `velmora` without a
+// phrase; it is not on the PATH.
 
 #include "data_folder.h"
 #include "language.h"
 #include "phrase_answers.h"
+#include "standard_streams.h"
 #include "start.h"
 #include "velmora.h"
+#include "velmora_window_interface.h"
 #include "window_bus.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusMessage>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -18,6 +21,10 @@
 #include <optional>
 
 namespace {
+
+QByteArray quoted(const QString &text) {
+    return units::with_visible_controls(text).toLocal8Bit();
+}
 
 // Why the phrase gives no answer, as the window's own reading says it, or nothing.
 QString phrase_problem(const QString &phrase) {
@@ -33,35 +40,57 @@ std::optional<int> hand_over(const QString &phrase) {
     if (!bus.isConnected() || !bus.interface() ||
         !bus.interface()->isServiceRegistered(QStringLiteral(VELMORA_WINDOW_BUS_NAME)))
         return std::nullopt;
-    QDBusMessage open = QDBusMessage::createMethodCall(
-        QStringLiteral(VELMORA_WINDOW_BUS_NAME), QStringLiteral(VELMORA_WINDOW_BUS_PATH),
-        QStringLiteral(VELMORA_WINDOW_BUS_INTERFACE), QStringLiteral("Open"));
-    open.setArguments({phrase});
-    const QDBusMessage reply = bus.call(open, QDBus::Block, 10 * 1000);
-    if (reply.type() != QDBusMessage::ReplyMessage)
+    io::github::velmora::Velmora window(QStringLiteral(VELMORA_WINDOW_BUS_NAME),
+                                        QStringLiteral(VELMORA_WINDOW_BUS_PATH), bus);
+    window.setTimeout(10 * 1000);
+    QDBusPendingReply<bool> reply = window.Open(phrase);
+    reply.waitForFinished();
+    if (reply.isError())
         return std::nullopt; // gone meanwhile, or hung: a window of its own then
-    if (reply.arguments().value(0).toBool())
+    if (reply.value())
         return 0;
-    std::fprintf(stderr, "velmora: %s\n",
-                 units::with_visible_controls(phrase_problem(phrase)).toLocal8Bit().constData());
+    std::fprintf(stderr, "velmora: %s\n", quoted(phrase_problem(phrase)).constData());
     return 2;
 }
 
 } // namespace
 
-int window_plugin::run(int &argc, char **argv, const QString &language_code, bool in_data_folder,
-                       const QString &open_phrase) {
+int main(int argc, char **argv) {
+    keep_standard_streams_closed();
+    // Takes Qt's own options (-platform, -style, -reverse) out of the arguments.
     QApplication application(argc, argv);
+    QCommandLineParser options;
+    const QCommandLineOption in_data_folder(QStringLiteral("in-data-folder"));
+    const QCommandLineOption language_option(QStringLiteral("language"), QString(),
+                                             QStringLiteral("code"));
+    const QCommandLineOption open_option(QStringLiteral("open"), QString(),
+                                         QStringLiteral("phrase"));
+    options.addOptions({in_data_folder, language_option, open_option});
+    if (!options.parse(QApplication::arguments()) || !options.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "velmora: %s\n",
+                     options.errorText().isEmpty()
+                         ? "the window takes --language, --open and --in-data-folder alone"
+                         : quoted(options.errorText()).constData());
+        return 2;
+    }
+    const QString language_code = options.value(language_option);
+    if (options.isSet(language_option) && !language::codes().contains(language_code)) {
+        std::fprintf(stderr, "velmora: --language takes one of %s, not \"%s\".\n",
+                     qPrintable(language::codes().join(QStringLiteral(", "))),
+                     quoted(language_code).constData());
+        return 2;
+    }
     language::use(language_code);
+
     // A window already running takes the phrase; this program then ends at once.
+    const QString open_phrase = options.value(open_option);
     if (!open_phrase.isEmpty()) {
         if (const std::optional<int> status = hand_over(open_phrase))
             return *status;
         if (const QString problem = phrase_problem(open_phrase); !problem.isEmpty())
-            std::fprintf(stderr, "velmora: %s\n",
-                         units::with_visible_controls(problem).toLocal8Bit().constData());
+            std::fprintf(stderr, "velmora: %s\n", quoted(problem).constData());
     }
-    if (in_data_folder) {
+    if (options.isSet(in_data_folder)) {
         QString reason;
         if (!data_folder::enter_user_folder(reason))
             QMessageBox::warning(nullptr, QApplication::translate("main", "Velmora"),

@@ -1,12 +1,13 @@
-#include "search_plugin.h"
+// velmora-search: answers GNOME Shell's and KDE's desktop search over D-Bus. The session bus
+// starts it (the service files name it) at the first question; it ends after a while without one.
 
 #include "language.h"
 #include "phrase_answers.h"
 #include "search_objects.h"
+#include "standard_streams.h"
 
 #include <QDBusConnection>
 #include <QDBusError>
-#include <QDBusMetaType>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -24,7 +25,8 @@ const char krunner_path[] = "/runner";
 
 } // namespace
 
-int search_plugin::run(int &argc, char **argv) {
+int main(int argc, char **argv) {
+    keep_standard_streams_closed();
     // A display lets "copy the answer" reach the clipboard; without one the answers still come.
     const bool display = qEnvironmentVariableIsSet("DISPLAY") ||
                          qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
@@ -33,11 +35,7 @@ int search_plugin::run(int &argc, char **argv) {
         display ? std::make_unique<QGuiApplication>(argc, argv)
                 : std::make_unique<QCoreApplication>(argc, argv);
     language::use();
-    qDBusRegisterMetaType<RemoteMatch>();
-    qDBusRegisterMetaType<RemoteMatches>();
-    qDBusRegisterMetaType<RemoteAction>();
-    qDBusRegisterMetaType<RemoteActions>();
-    qDBusRegisterMetaType<QList<QVariantMap>>();
+    register_krunner_types();
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
@@ -49,10 +47,8 @@ int search_plugin::run(int &argc, char **argv) {
         new search_answers(phrase_answers::from_settings(), idle_seconds, application.get());
     auto *gnome = new gnome_search_provider(answers);
     auto *krunner = new krunner_runner(answers);
-    const bool exported = bus.registerObject(QString::fromLatin1(gnome_path), gnome,
-                                             QDBusConnection::ExportAllSlots) &&
-                          bus.registerObject(QString::fromLatin1(krunner_path), krunner,
-                                             QDBusConnection::ExportAllSlots);
+    const bool exported = bus.registerObject(QString::fromLatin1(gnome_path), gnome) &&
+                          bus.registerObject(QString::fromLatin1(krunner_path), krunner);
     // Either name may be asked for first; one process answers for both.
     const bool named = bus.registerService(QString::fromLatin1(gnome_name)) |
                        bus.registerService(QString::fromLatin1(krunner_name));
