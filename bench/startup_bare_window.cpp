@@ -39,6 +39,8 @@ int main(int argc, char **argv) {
     // Quitting closes the window, which then deletes itself.
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
-    QTimer::singleShot(0, &application, &QApplication::quit);
+    // With --stay it stays up until it is ended, as a program would (bench_first_window).
+    if (!QApplication::arguments().contains(QStringLiteral("--stay")))
+        QTimer::singleShot(0, &application, &QApplication::quit);
     return application.exec();
 }
