@@ -11,6 +11,8 @@
 // process) and its peak resident memory (VmHWM), then ends it. velmora replaces itself with the
 // window program (exec), so its CPU time counts both; its peak is the window program's.
 //
+// FIRST_WINDOW_SMAPS=<folder> keeps each program's /proc/<pid>/smaps at its first map there.
+//
 // Usage: bench_first_window <installed velmora> <installed velmora-window> <startup_bare_window>
 //        [benchmark flags]   (bench/startup.sh installs a build and runs it)
 
@@ -125,6 +127,15 @@ class XServer {
 
     const std::string &display() const { return display_; }
 
+    // Returns once the server has dealt with everything before (a client that was just killed),
+    // so that the next start does not share the machine with its clean-up.
+    void settle() {
+        std::free(
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection_))
+            std::free(event);
+    }
+
     // Waits until a window of process `pid` is mapped; false after `timeout_ms`.
     bool wait_for_map(pid_t pid, int timeout_ms) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
@@ -223,22 +234,37 @@ Start start(const std::string &program, const std::string &config_home) {
         result.wall_ms = std::chrono::duration<double, std::milli>(ended - begun).count();
         result.cpu_ms = cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6;
         result.peak_mib = peak_mib(child);
+        // For finding where the memory goes: each start's mappings at its first map.
+        if (const char *folder = std::getenv("FIRST_WINDOW_SMAPS")) {
+            std::ifstream smaps("/proc/" + std::to_string(child) + "/smaps");
+            const std::string base = program.substr(program.rfind('/') + 1);
+            std::ofstream(std::string(folder) + "/" + base.substr(0, base.find(' ')) + ".smaps")
+                << smaps.rdbuf();
+        }
     }
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+    x_server->settle();
     if (!mapped)
         throw std::runtime_error(program + " mapped no window within 30 s");
     return result;
 }
 
-// One pair a repetition: `program` with `program_store`, then `floor` with `floor_store`.
+// One pair a repetition: `program` with `program_store` and `floor` with `floor_store`, each
+// going first in every other pair, so that neither always meets what the other left behind.
 void pair(benchmark::State &state, const std::string &program, const std::string &program_store,
           const std::string &floor, const std::string &floor_store) {
+    static int pairs = 0;
     Start first, second;
     for (auto _ : state) {
         try {
-            first = start(program, program_store);
-            second = start(floor, floor_store);
+            if (pairs++ % 2 == 0) {
+                first = start(program, program_store);
+                second = start(floor, floor_store);
+            } else {
+                second = start(floor, floor_store);
+                first = start(program, program_store);
+            }
         } catch (const std::exception &problem) {
             state.SkipWithError(problem.what());
             return;
@@ -279,17 +305,17 @@ void ten_thousand_custom_units_against_none(benchmark::State &state) {
 
 BENCHMARK(desktop_start_against_bare_window)
     ->Iterations(1)
-    ->Repetitions(15)
+    ->Repetitions(21)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(command_start_against_bare_window)
     ->Iterations(1)
-    ->Repetitions(15)
+    ->Repetitions(21)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(ten_thousand_custom_units_against_none)
     ->Iterations(1)
-    ->Repetitions(15)
+    ->Repetitions(21)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

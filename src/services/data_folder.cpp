@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <optional>
 
 namespace data_folder {
 
@@ -296,15 +297,19 @@ QString save_name_prefix() {
 }
 
 void remove_save_leftovers() {
-    // Only this machine's: another machine's process numbers say nothing here.
-    const QRegularExpression own(QStringLiteral("^\\.velmora-save-") +
-                                 QRegularExpression::escape(host_tag()) +
-                                 QStringLiteral("-(\\d+)-\\d+$"));
     QDir folder = QDir::current();
-    const QStringList found = folder.entryList({save_prefix + QLatin1Char('*')},
-                                               QDir::Files | QDir::Hidden | QDir::System);
+    // Compared by prefix first: a name filter, or the expression below, would be compiled at
+    // every start for files that are hardly ever there.
+    const QStringList found = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    std::optional<QRegularExpression> own;
     for (const QString &name : found) {
-        const QRegularExpressionMatch match = own.match(name);
+        if (!name.startsWith(save_prefix))
+            continue;
+        // Only this machine's: another machine's process numbers say nothing here.
+        if (!own)
+            own.emplace(QStringLiteral("^\\.velmora-save-") +
+                        QRegularExpression::escape(host_tag()) + QStringLiteral("-(\\d+)-\\d+$"));
+        const QRegularExpressionMatch match = own->match(name);
         if (!match.hasMatch())
             continue;
         const qint64 pid = match.captured(1).toLongLong();

@@ -143,10 +143,14 @@ bool runs_this_program(pid_t pid) {
 } // namespace
 
 void updater::remove_leftovers() {
-    const QStringList patterns{QString::fromLatin1(version_file_name) + partial_marker + '*',
-                               QString::fromLatin1(setup_file_name_on_disk) + partial_marker + '*'};
+    const QString prefixes[] = {QString::fromLatin1(version_file_name) + partial_marker,
+                                QString::fromLatin1(setup_file_name_on_disk) + partial_marker};
     QDir folder = QDir::current();
-    for (const QString &name : folder.entryList(patterns, QDir::Files | QDir::Hidden)) {
+    // Compared by prefix: a name filter would compile a pattern at every start, and bring the
+    // expression library's pages in with it, for files that are hardly ever there.
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (!name.startsWith(prefixes[0]) && !name.startsWith(prefixes[1]))
+            continue;
         bool is_number = false;
         const qint64 owner = name.section(QLatin1String(partial_marker), -1).toLongLong(&is_number);
         // Another Velmora still downloading keeps its file; a number now taken by another
