@@ -255,9 +255,9 @@ void TestCommandLine::every_visible_unit_without_a_target() {
     QVERIFY2(!run.out.contains(QStringLiteral("= 5.00 Kilometers")), qPrintable(run.out));
 }
 
-// The window and the search are programs of their own: an answer starts as quickly as a program
-// of Qt Core alone, and each program links what it uses as any program does (a missing library is
-// the system's own error at start, and the package's dependencies come from the files).
+// The window, the search and the transfers are programs of their own: an answer starts as quickly
+// as a program of Qt Core alone, and each program links what it uses as any program does (a missing
+// library is the system's own error at start, and the package's dependencies come from the files).
 void TestCommandLine::each_program_links_what_it_uses_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("linked");
@@ -267,9 +267,11 @@ void TestCommandLine::each_program_links_what_it_uses_data() {
                              << QStringList{"libQt6Gui", "libQt6Widgets", "libQt6Network",
                                             "libQt6DBus", "libsodium"};
     QTest::newRow("window") << QStringLiteral(VELMORA_WINDOW_PROGRAM)
-                            << QStringList{"libQt6Widgets", "libQt6Network", "libQt6DBus",
-                                           "libsodium", "libgmp"}
-                            << QStringList{};
+                            << QStringList{"libQt6Widgets", "libQt6DBus", "libsodium", "libgmp"}
+                            << QStringList{"libQt6Network", "libkrb5", "libproxy"};
+    QTest::newRow("fetch") << QStringLiteral(VELMORA_FETCH_PROGRAM)
+                           << QStringList{"libQt6Network", "libQt6Core"}
+                           << QStringList{"libQt6Gui", "libQt6Widgets", "libsodium", "libgmp"};
     QTest::newRow("search") << QStringLiteral(VELMORA_SEARCH_PROGRAM)
                             << QStringList{"libQt6DBus", "libQt6Gui", "libgmp"}
                             << QStringList{"libQt6Widgets", "libQt6Network", "libsodium"};

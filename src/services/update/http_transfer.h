@@ -4,18 +4,18 @@
 #include <QPointer>
 #include <QString>
 
-#include <memory>
-
 class QIODevice;
-class QNetworkAccessManager;
+class QProcess;
 class QTimer;
-class http_fetch;
 
 // Fetches one path from an HTTP server into a device and reports once, through done(error).
 // Redirects are not followed. A transfer that receives nothing for the stall timeout, that is not
 // over by its deadline, or that gets a status other than 2xx, counts as failed; only a 2xx body
-// reaches the device. The body streams through a small read buffer. At its byte limit it stops
-// reading and keeps what it has; limit_reached() then tells the caller.
+// reaches the device. At its byte limit it stops reading and keeps what it has; limit_reached()
+// then tells the caller.
+// Each transfer is made by the program velmora-fetch (beside this program, which alone links Qt
+// Network), its body read from the program's output as it comes; stopping a transfer ends that
+// program, which closes the connection.
 class http_transfer : public QObject {
     Q_OBJECT
 
@@ -42,10 +42,10 @@ class http_transfer : public QObject {
   private:
     void read_available();
     void finish();
+    void stop_fetch();
     void report(bool failed);
 
-    QNetworkAccessManager *manager_ = nullptr;
-    std::unique_ptr<http_fetch> fetch_;
+    QProcess *fetch_ = nullptr;
     QPointer<QIODevice> destination_;
     qint64 max_bytes_ = 0;
     qint64 bytes_received_ = 0;
