@@ -32,10 +32,13 @@ ls "$work"/velmora-dbgsym_"${version}"_*.deb >/dev/null || { echo "no dbgsym pac
 echo "package: $(basename "$package"), $(wc -c <"$package") bytes"
 
 dpkg-deb -c "$package" | awk '{print $6}' | sort >"$work/contents"
-# The window and the search programs, in a folder of the package's own, off the PATH.
+# The window, search and fetch programs, in a folder of the package's own, off the PATH.
 window=$(grep -x '\./usr/lib[a-z]*/\(.*/\)\?velmora/velmora-window' "$work/contents" || true)
 search=$(grep -x '\./usr/lib[a-z]*/\(.*/\)\?velmora/velmora-search' "$work/contents" || true)
-[ -n "$window" ] && [ -n "$search" ] || { echo "no velmora-window or velmora-search in the package"; exit 1; }
+fetch=$(grep -x '\./usr/lib[a-z]*/\(.*/\)\?velmora/velmora-fetch' "$work/contents" || true)
+[ -n "$window" ] && [ -n "$search" ] && [ -n "$fetch" ] &&
+    [ "$(dirname "$window")" = "$(dirname "$fetch")" ] ||
+    { echo "velmora-window, velmora-search and velmora-fetch are not together in the package"; exit 1; }
 for file in ./usr/bin/velmora \
     ./usr/share/dbus-1/services/io.github.velmora.Velmora.SearchProvider.service \
     ./usr/share/dbus-1/services/io.github.velmora.Velmora.Runner.service \
@@ -49,8 +52,8 @@ for file in ./usr/bin/velmora \
     ./usr/share/metainfo/io.github.velmora.Velmora.metainfo.xml; do
     grep -qx "$file" "$work/contents" || { echo "missing from the package: $file"; exit 1; }
 done
-# Nothing a user does not need (tests, benchmarks, build tools).
-if grep -v -e '/$' "$work/contents" | grep -v -x -e ./usr/bin/velmora -e "$window" -e "$search" \
+# Nothing a user does not need (tests, benchmarks, build tools), and no module to load.
+if grep -v -e '/$' "$work/contents" | grep -v -x -e ./usr/bin/velmora -e "$window" -e "$search" -e "$fetch" \
     -e './usr/share/.*'; then
     echo "unexpected files in the package (above)"; exit 1
 fi

@@ -5,7 +5,9 @@
 #include "dialogs/settings.h"
 #include "language.h"
 #include "test_support.h"
+#include "unit_list_model.h"
 #include "unit_lists.h"
+#include "unit_name_edit.h"
 #include "velmora.h"
 
 #include <QAbstractItemModelTester>
@@ -56,6 +58,7 @@ class TestCustomUnits : public QObject {
     void own_units_are_listed_once_and_follow_a_reload();
     void own_units_keep_their_places_as_the_lists_change_data();
     void own_units_keep_their_places_as_the_lists_change();
+    void a_cut_name_reads_as_no_other_unit();
     void opened_from_settings();
     void enter_in_a_field_adds_the_unit();
     void main_window_follows_at_once();
@@ -403,12 +406,23 @@ void TestCustomUnits::own_units_keep_their_places_as_the_lists_change() {
             own.push_back({units::Category::Distance, QString::fromUtf8(name), units::Exact(1),
                            QStringLiteral("Meters")});
     }
+    // Every unit is found at its row, as findData() finds it, and an unknown one nowhere, both
+    // while the custom names are a list of their own and once a change took them in as rows.
+    const auto each_found_at_its_row = [&english] {
+        for (int row = 0; row < english.count(); ++row) {
+            const QString stored = english.itemData(row).toString();
+            QCOMPARE(unit_lists::row_of(&english, stored), english.findData(stored));
+        }
+        QCOMPARE(unit_lists::row_of(&english, QStringLiteral("no such unit")), -1);
+    };
     lists.show_custom_units(own);
+    each_found_at_its_row();
     for (const units::UnitRow &row : units::unit_table()) {
         if (units::unit_name(row) == QLatin1String("Furlongs"))
             lists.put_back(row, false);
     }
     QCOMPARE(items(&english), expected);
+    each_found_at_its_row();
     // All units lists them in the same order.
     QStringList listed;
     for (const QString &unit : lists.visible_units(units::Category::Distance)) {
@@ -543,6 +557,42 @@ void TestCustomUnits::main_window_follows_at_once() {
     window.panel(units::Category::Distance).english_box->setEditText("Chain");
     QCOMPARE(window.panel(units::Category::Distance).metric_value->text(),
              QStringLiteral("201.17"));
+}
+
+// A name too long for its box is cut in the middle where the cut reads as no other unit of the
+// box, the user's own units among them.
+void TestCustomUnits::a_cut_name_reads_as_no_other_unit() {
+    unit_box box;
+    auto *field = new unit_name_edit;
+    box.setLineEdit(field);
+    for (const char *name : {"Meilen/Stunde", "Meter/Sekunde", "Kilometer/Stunde"})
+        box.addItem(QString::fromLatin1(name), QString::fromLatin1(name));
+    const units::ShownOrder order;
+    const QStringList own{"Meilen/Sekunde"};
+    qobject_cast<unit_list_model *>(box.model())->set_custom_names(own, order);
+    box.setCurrentIndex(box.findData(QStringLiteral("Meilen/Stunde")));
+    QCOMPARE(field->text(), QStringLiteral("Meilen/Stunde"));
+    const QString name = field->text();
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const int frame = box.width() - field->width();
+    const int full = field->fontMetrics().horizontalAdvance(name);
+    for (const double part : {0.8, 0.9}) {
+        const int width = int(full * part);
+        box.setFixedWidth(width + frame);
+        QTRY_COMPARE(field->width(), width);
+        const QString shown = field->shown_text();
+        const qsizetype cut = shown.indexOf(QChar(0x2026));
+        QVERIFY2(cut > 0, qPrintable(shown));
+        const QString start = shown.left(cut), end = shown.mid(cut + 1);
+        QVERIFY2(name.startsWith(start) && name.endsWith(end), qPrintable(shown));
+        for (int row = 0; row < box.count(); ++row) {
+            const QString other = box.itemText(row);
+            QVERIFY2(other == name || other.size() <= start.size() + end.size() ||
+                         !other.startsWith(start) || !other.endsWith(end),
+                     qPrintable(shown + " reads as " + other));
+        }
+    }
 }
 
 VELMORA_TEST_MAIN(TestCustomUnits)

@@ -106,6 +106,37 @@ void unit_list_model::take_in_custom_names() {
     customs_before_.clear();
 }
 
+int unit_list_model::row_of(const QString &stored) const {
+    int found = -1;
+    for (int i = 0; i < rows_.size(); ++i) {
+        if (!rows_[i].stored.isNull() && rows_[i].stored == stored) {
+            found = custom_shown_ == 0
+                        ? i
+                        : i + std::min(customs_before_[std::size_t(i)], custom_shown_);
+            break;
+        }
+    }
+    const qsizetype custom = custom_names_.indexOf(stored);
+    if (custom < 0 || custom >= custom_shown_)
+        return found;
+    // The rows of rows_ before it are those with no more custom names before them than it has.
+    const auto rows_before =
+        std::upper_bound(customs_before_.begin(), customs_before_.end(), int(custom)) -
+        customs_before_.begin();
+    const int custom_row = int(custom + rows_before);
+    return found < 0 ? custom_row : std::min(found, custom_row);
+}
+
+bool unit_list_model::shows_alike(const QString &name, QStringView start, QStringView end) const {
+    const auto alike = [&](const QString &other) {
+        return other != name && other.size() > start.size() + end.size() &&
+               other.startsWith(start) && other.endsWith(end);
+    };
+    return std::any_of(rows_.begin(), rows_.end(),
+                       [&](const Row &row) { return alike(row.shown); }) ||
+           std::any_of(custom_names_.begin(), custom_names_.begin() + custom_shown_, alike);
+}
+
 int unit_list_model::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : int(rows_.size()) + custom_shown_;
 }

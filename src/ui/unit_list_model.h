@@ -27,6 +27,12 @@ class unit_list_model : public QAbstractListModel {
     void set_custom_names(const QStringList &names, const units::ShownOrder &order);
     // The stored names of the rows that are not the user's own units.
     QStringList listed_names() const;
+    // The first row whose stored name is `stored`, or -1: what findData() finds, without asking
+    // every row for its data (a box of 10 000 custom units did so at every start).
+    int row_of(const QString &stored) const;
+    // Whether a row other than `name` shows a longer name that begins with `start` and ends with
+    // `end`: a name cut to start…end would read as that one too.
+    bool shows_alike(const QString &name, QStringView start, QStringView end) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -66,7 +66,7 @@ void unit_lists::show_only(const std::function<bool(const units::UnitRow &)> &sh
     }
     add_custom_units();
     for (const Shown &each : before) {
-        const int index = each.unit.isEmpty() ? -1 : each.box->findData(each.unit);
+        const int index = each.unit.isEmpty() ? -1 : row_of(each.box, each.unit);
         const std::optional<QString> typed = units::unit_named(each.category, each.text);
         if (index >= 0)
             each.box->setCurrentIndex(index);
@@ -98,7 +98,7 @@ void unit_lists::put_back(const units::UnitRow &row, bool two_way) {
         const units::Home foreign =
             side == Side::English ? units::Home::Metric : units::Home::English;
         QComboBox *box = boxes_[std::size_t(row.category)][units::side_index(side)];
-        if ((!two_way && row.home == foreign) || box->findData(units::unit_name(row)) >= 0)
+        if ((!two_way && row.home == foreign) || row_of(box, units::unit_name(row)) >= 0)
             continue;
         int index = 1;
         while (index < box->count()) {
@@ -118,7 +118,7 @@ void unit_lists::take_out(Category category, const QString &unit) {
     if (!hidden_[std::size_t(category)].contains(unit))
         hidden_[std::size_t(category)].append(unit);
     for (QComboBox *box : boxes_[std::size_t(category)]) {
-        const int index = box->findData(unit);
+        const int index = row_of(box, unit);
         if (index >= 0)
             box->removeItem(index);
     }
@@ -164,7 +164,7 @@ void unit_lists::keep_own_systems() {
             for (const units::UnitRow *row : units::units_of(category.category)) {
                 if (row->home != foreign)
                     continue;
-                const int index = box->findData(units::unit_name(*row));
+                const int index = row_of(box, units::unit_name(*row));
                 if (index > 0)
                     box->removeItem(index);
             }
@@ -217,6 +217,12 @@ void unit_lists::add_custom_units() {
                 box->setEditText(text);
         }
     }
+}
+
+int unit_lists::row_of(const QComboBox *box, const QString &stored) {
+    if (const auto *model = qobject_cast<const unit_list_model *>(box->model()))
+        return model->row_of(stored);
+    return box->findData(stored);
 }
 
 void unit_lists::fit(QComboBox *box) {

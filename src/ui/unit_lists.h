@@ -46,6 +46,8 @@ class unit_lists {
 
     // The list opens as wide as its longest unit, whatever the closed box's width.
     static void fit(QComboBox *box);
+    // The row of the unit stored as `stored` in the box, or -1.
+    static int row_of(const QComboBox *box, const QString &stored);
 
   private:
     void add_custom_units();

@@ -1,5 +1,7 @@
 #include "unit_name_edit.h"
 
+#include "unit_list_model.h"
+
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -81,7 +83,11 @@ QString unit_name_edit::elided(int room) const {
     if (!box)
         return even;
     const QChar ellipsis(0x2026);
-    const auto alike = [box, &name](QStringView start, QStringView end) {
+    const auto *names = qobject_cast<const unit_list_model *>(box->model());
+    const auto alike = [box, names, &name](QStringView start, QStringView end) {
+        // The box's own model is read directly: asking 10 000 rows for their text is slow.
+        if (names)
+            return names->shows_alike(name, start, end);
         for (int i = 0; i < box->count(); ++i) {
             const QString other = box->itemText(i);
             if (other != name && other.size() > start.size() + end.size() &&

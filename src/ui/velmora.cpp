@@ -316,7 +316,7 @@ void velmora::choose_remembered_units() {
             QString &remembered =
                 remembered_units_[std::size_t(each.category)][units::side_index(side)];
             remembered = stored.unit(each.category, side, fallback);
-            const int index = box->findData(remembered);
+            const int index = unit_lists::row_of(box, remembered);
             box->setCurrentIndex(std::max(index, 0));
             // The start of the unit's name, as a unit chosen from the list shows.
             box->lineEdit()->setCursorPosition(0);
@@ -348,7 +348,7 @@ void velmora::show_unit(Category category, const QString &unit) {
         return;
     const Side side = row->home == units::Home::English ? Side::English : Side::Metric;
     QComboBox *box = panel(category).unit_box(side);
-    if (box->findData(unit) < 0) {
+    if (unit_lists::row_of(box, unit) < 0) {
         const auto answer = QMessageBox::question(
             this, tr("Visible Units"),
             tr("%1 is hidden in the unit lists. Show it again?").arg(units::shown_name(*row)),
@@ -358,7 +358,7 @@ void velmora::show_unit(Category category, const QString &unit) {
         options().set_unit_shown(*row, true);
         lists_->put_back(*row, options().two_way().value_or(true));
     }
-    box->setCurrentIndex(box->findData(unit));
+    box->setCurrentIndex(unit_lists::row_of(box, unit));
     box->lineEdit()->setCursorPosition(0);
 }
 
@@ -580,7 +580,7 @@ void velmora::choose_in_other_box(Category category, const QString &unit) {
 
 void velmora::choose_in_box(Category category, Side side, const QString &unit) {
     QComboBox *box = panel(category).unit_box(side);
-    const int index = box->findData(unit);
+    const int index = unit_lists::row_of(box, unit);
     if (index >= 0)
         box->setCurrentIndex(index);
     else
@@ -848,7 +848,7 @@ void velmora::show_unit_name(Category category, QComboBox *box) {
     const std::optional<QString> unit = units::unit_named(category, box->currentText());
     if (!unit || box->currentText() == units::shown_name(category, *unit))
         return;
-    const int index = box->findData(*unit);
+    const int index = unit_lists::row_of(box, *unit);
     if (index >= 0)
         box->setCurrentIndex(index);
     else
