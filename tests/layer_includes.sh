@@ -1,7 +1,7 @@
 #!/bin/sh
 # The layers checked by their includes, as the links check them by their symbols: a file under
 # src/units includes only src/units, Qt Core, GMP and the standard library; src/services never
-# includes a header of the window, the modules or the program; no file anywhere includes with
+# includes a header of the window or the programs; no file anywhere includes with
 # "../". Usage: layer_includes.sh <source folder> <Qt Core's include folders, '|' between them>
 set -eu
 root=$1
