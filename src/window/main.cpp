@@ -59,6 +59,10 @@ int main(int argc, char **argv) {
     keep_standard_streams_closed();
     // Takes Qt's own options (-platform, -style, -reverse) out of the arguments.
     QApplication application(argc, argv);
+    // Known to the desktop by its desktop file and as "velmora" (the X11 window class), not by
+    // this program's file name: docks and task switchers then show Velmora's entry and icon.
+    QApplication::setApplicationName(QStringLiteral("velmora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
     QCommandLineParser options;
     const QCommandLineOption in_data_folder(QStringLiteral("in-data-folder"));
     const QCommandLineOption language_option(QStringLiteral("language"), QString(),
