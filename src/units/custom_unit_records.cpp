@@ -102,9 +102,8 @@ std::optional<Exact> exact_factor(QStringView text) {
         latin = latin && trimmed[i].unicode() < 128;
         digits[i] = char(trimmed[i].unicode());
     }
-    std::optional<Exact> factor;
-    if (latin)
-        factor = exact_decimal(std::string_view(digits, std::size_t(trimmed.size())));
+    std::optional<Exact> factor =
+        latin ? exact_decimal(std::string_view(digits, std::size_t(trimmed.size()))) : std::nullopt;
     if (!factor) {
         const std::optional<double> inexact = custom_factor(trimmed);
         if (inexact)
@@ -276,7 +275,9 @@ template <typename Take> qsizetype read_records(const QString &stored, Take take
                     continue;
                 const qsizetype end = nine + 1 + choice.size();
                 if (end == stored.size() || word_at(end).category) {
-                    found = Reading{end, std::move(factor), &base};
+                    found.end = end;
+                    found.factor = std::move(factor);
+                    found.base = &base;
                     break;
                 }
                 if (before_garbage.end < 0)

@@ -64,9 +64,10 @@ std::optional<Exact> exact_decimal(std::string_view text, Magnitude *magnitude) 
         unsigned long denominator = 1;
         for (long d = 0; d < -scale; ++d)
             denominator *= 10;
-        Exact value;
-        mpq_set_ui(value.get_mpq_t(), numerator, denominator);
-        mpq_canonicalize(value.get_mpq_t());
+        // Made where it is returned: each GMP number made or moved costs two allocations.
+        std::optional<Exact> value(std::in_place);
+        mpq_set_ui(value->get_mpq_t(), numerator, denominator);
+        mpq_canonicalize(value->get_mpq_t());
         return value;
     }
     Exact value(mpz_class(digits.substr(first), 10));
