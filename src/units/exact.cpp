@@ -67,7 +67,9 @@ std::optional<Exact> exact_decimal(std::string_view text, Magnitude *magnitude) 
         // Made where it is returned: each GMP number made or moved costs two allocations.
         std::optional<Exact> value(std::in_place);
         mpq_set_ui(value->get_mpq_t(), numerator, denominator);
-        mpq_canonicalize(value->get_mpq_t());
+        // A whole number over one is in lowest terms already.
+        if (denominator != 1)
+            mpq_canonicalize(value->get_mpq_t());
         return value;
     }
     Exact value(mpz_class(digits.substr(first), 10));
