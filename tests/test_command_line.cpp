@@ -265,16 +265,16 @@ void TestCommandLine::each_program_links_what_it_uses_data() {
     QTest::newRow("velmora") << QStringLiteral(VELMORA_PROGRAM)
                              << QStringList{"libQt6Core", "libgmp"}
                              << QStringList{"libQt6Gui", "libQt6Widgets", "libQt6Network",
-                                            "libQt6DBus", "libsodium"};
+                                            "libQt6DBus"};
     QTest::newRow("window") << QStringLiteral(VELMORA_WINDOW_PROGRAM)
                             << QStringList{"libQt6Widgets", "libQt6DBus", "libsodium", "libgmp"}
                             << QStringList{"libQt6Network", "libkrb5", "libproxy"};
     QTest::newRow("fetch") << QStringLiteral(VELMORA_FETCH_PROGRAM)
                            << QStringList{"libQt6Network", "libQt6Core"}
-                           << QStringList{"libQt6Gui", "libQt6Widgets", "libsodium", "libgmp"};
+                           << QStringList{"libQt6Gui", "libQt6Widgets", "libgmp"};
     QTest::newRow("search") << QStringLiteral(VELMORA_SEARCH_PROGRAM)
                             << QStringList{"libQt6DBus", "libQt6Gui", "libgmp"}
-                            << QStringList{"libQt6Widgets", "libQt6Network", "libsodium"};
+                            << QStringList{"libQt6Widgets", "libQt6Network"};
 }
 
 void TestCommandLine::each_program_links_what_it_uses() {
