@@ -3,7 +3,7 @@
 // Answers for the desktop's search (GNOME Shell's overview, KDE's KRunner): the terms typed there,
 // read as one phrase, give a few results, each named by an identifier the search hands back to
 // ask for its texts or to open it. Nothing is kept between calls: an identifier holds what it
-// needs. No D-Bus here: the search module speaks for these answers.
+// needs. No D-Bus here: the search program speaks for these answers.
 
 #include "phrase.h"
 
