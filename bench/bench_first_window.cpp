@@ -207,7 +207,7 @@ Start start(const std::string &program, const std::string &config_home) {
         setenv("HOME", work.c_str(), 1);
         unsetenv("QT_QPA_PLATFORM");
         unsetenv("WAYLAND_DISPLAY");
-        // No session bus: the window does not wait for one that is not there.
+        // No session bus: a start neither meets nor disturbs a Velmora of the user's.
         setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
         if (chdir((work + "/run").c_str()) != 0)
             _exit(126);
