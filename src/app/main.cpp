@@ -220,10 +220,9 @@ int main(int argc, char **argv) {
         return 2;
     }
     const QString language_code = options.value(language_option);
-    if (options.isSet(language_option) && !language::codes().contains(language_code)) {
-        std::fprintf(stderr, "velmora: --language takes one of %s, not \"%s\".\n",
-                     qPrintable(language::codes().join(QStringLiteral(", "))),
-                     quoted(language_code).constData());
+    if (const QString refusal = language::refusal(language_code);
+        options.isSet(language_option) && !refusal.isEmpty()) {
+        std::fprintf(stderr, "velmora: %s\n", refusal.toLocal8Bit().constData());
         return 2;
     }
     if (options.isSet(version)) {

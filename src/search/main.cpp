@@ -1,6 +1,7 @@
 // velmora-search: answers GNOME Shell's and KDE's desktop search over D-Bus. The session bus
 // starts it (the service files name it) at the first question; it ends after a while without one.
 
+#include "bus_names.h"
 #include "language.h"
 #include "phrase_answers.h"
 #include "search_objects.h"
@@ -17,11 +18,6 @@ namespace {
 
 // How long the process waits for the next question before it ends.
 constexpr int idle_seconds = 60;
-
-const char gnome_name[] = "io.github.velmora.Velmora.SearchProvider";
-const char gnome_path[] = "/io/github/velmora/Velmora/SearchProvider";
-const char krunner_name[] = "io.github.velmora.Velmora.Runner";
-const char krunner_path[] = "/runner";
 
 } // namespace
 
@@ -47,11 +43,12 @@ int main(int argc, char **argv) {
         new search_answers(phrase_answers::from_settings(), idle_seconds, application.get());
     auto *gnome = new gnome_search_provider(answers);
     auto *krunner = new krunner_runner(answers);
-    const bool exported = bus.registerObject(QString::fromLatin1(gnome_path), gnome) &&
-                          bus.registerObject(QString::fromLatin1(krunner_path), krunner);
+    const bool exported =
+        bus.registerObject(QString::fromLatin1(bus_names::gnome_search_path), gnome) &&
+        bus.registerObject(QString::fromLatin1(bus_names::krunner_path), krunner);
     // Either name may be asked for first; one process answers for both.
-    const bool named = bus.registerService(QString::fromLatin1(gnome_name)) |
-                       bus.registerService(QString::fromLatin1(krunner_name));
+    const bool named = bus.registerService(QString::fromLatin1(bus_names::gnome_search)) |
+                       bus.registerService(QString::fromLatin1(bus_names::krunner));
     if (!exported || !named) {
         std::fprintf(stderr, "velmora: cannot answer searches on the session bus: %s\n",
                      qPrintable(bus.lastError().message()));

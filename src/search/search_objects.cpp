@@ -1,5 +1,6 @@
 #include "search_objects.h"
 
+#include "bus_names.h"
 #include "krunner_adaptor.h"
 #include "search_provider_adaptor.h"
 #include "velmora_window_interface.h"
@@ -53,10 +54,6 @@ void register_krunner_types() {
 
 namespace {
 
-// The window's bus name and path, as window_bus publishes them.
-const QString window_bus_name = QStringLiteral("io.github.velmora.Velmora");
-const QString window_bus_path = QStringLiteral("/io/github/velmora/Velmora");
-
 const QString icon_name = QStringLiteral("velmora");
 
 // KRunner's kinds of match.
@@ -82,9 +79,12 @@ const desktop_search &search_answers::search() {
 void search_answers::open_in_window(const QString &phrase) {
     idle_->start();
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (bus.interface() && bus.interface()->isServiceRegistered(window_bus_name)) {
+    if (bus.interface() &&
+        bus.interface()->isServiceRegistered(QString::fromLatin1(bus_names::window))) {
         // Not waited for: the window may be showing a dialog.
-        io::github::velmora::Velmora(window_bus_name, window_bus_path, bus).Open(phrase);
+        io::github::velmora::Velmora(QString::fromLatin1(bus_names::window),
+                                     QString::fromLatin1(bus_names::window_path), bus)
+            .Open(phrase);
         return;
     }
     // The window program beside this one, started as the desktop menu starts it. The phrase is

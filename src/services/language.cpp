@@ -1,5 +1,7 @@
 #include "language.h"
 
+#include "answer_text.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -55,6 +57,13 @@ QTranslator *qt_translation(const QLocale &locale) {
 
 QStringList codes() {
     return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("en")};
+}
+
+QString refusal(const QString &code) {
+    if (codes().contains(code))
+        return QString();
+    return QStringLiteral("--language takes one of %1, not \"%2\".")
+        .arg(codes().join(QStringLiteral(", ")), units::with_visible_controls(code));
 }
 
 QString use(const QString &code) {

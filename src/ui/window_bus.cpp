@@ -1,5 +1,6 @@
 #include "window_bus.h"
 
+#include "bus_names.h"
 #include "velmora.h"
 #include "window_bus_adaptor.h"
 
@@ -10,8 +11,9 @@ window_bus::window_bus(QObject *parent) : QObject(parent) {
 }
 
 bool window_bus::publish(QDBusConnection bus) {
-    return bus.isConnected() && bus.registerObject(QStringLiteral(VELMORA_WINDOW_BUS_PATH), this) &&
-           bus.registerService(QStringLiteral(VELMORA_WINDOW_BUS_NAME));
+    return bus.isConnected() &&
+           bus.registerObject(QString::fromLatin1(bus_names::window_path), this) &&
+           bus.registerService(QString::fromLatin1(bus_names::window));
 }
 
 bool window_bus::Open(const QString &phrase) {

@@ -3,13 +3,9 @@
 #include <QDBusConnection>
 #include <QObject>
 
-// A running window answers on the session bus under this name and path, with the interface in
+// The main window on the session bus (bus_names::window), through the adaptor generated from
 // resources/dbus/io.github.velmora.Velmora.xml: the desktop's search and a second start of the
 // program open their phrases in the window already running.
-#define VELMORA_WINDOW_BUS_NAME "io.github.velmora.Velmora"
-#define VELMORA_WINDOW_BUS_PATH "/io/github/velmora/Velmora"
-
-// The main window on the session bus, through its generated adaptor.
 class window_bus : public QObject {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 // velmora-window: Velmora's window. The desktop menu starts it, as does `velmora` without a
 // phrase; it is not on the PATH.
 
+#include "bus_names.h"
 #include "data_folder.h"
 #include "language.h"
 #include "phrase_answers.h"
@@ -38,10 +39,10 @@ QString phrase_problem(const QString &phrase) {
 std::optional<int> hand_over(const QString &phrase) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || !bus.interface() ||
-        !bus.interface()->isServiceRegistered(QStringLiteral(VELMORA_WINDOW_BUS_NAME)))
+        !bus.interface()->isServiceRegistered(QString::fromLatin1(bus_names::window)))
         return std::nullopt;
-    io::github::velmora::Velmora window(QStringLiteral(VELMORA_WINDOW_BUS_NAME),
-                                        QStringLiteral(VELMORA_WINDOW_BUS_PATH), bus);
+    io::github::velmora::Velmora window(QString::fromLatin1(bus_names::window),
+                                        QString::fromLatin1(bus_names::window_path), bus);
     window.setTimeout(10 * 1000);
     QDBusPendingReply<bool> reply = window.Open(phrase);
     reply.waitForFinished();
@@ -78,10 +79,9 @@ int main(int argc, char **argv) {
         return 2;
     }
     const QString language_code = options.value(language_option);
-    if (options.isSet(language_option) && !language::codes().contains(language_code)) {
-        std::fprintf(stderr, "velmora: --language takes one of %s, not \"%s\".\n",
-                     qPrintable(language::codes().join(QStringLiteral(", "))),
-                     quoted(language_code).constData());
+    if (const QString refusal = language::refusal(language_code);
+        options.isSet(language_option) && !refusal.isEmpty()) {
+        std::fprintf(stderr, "velmora: %s\n", refusal.toLocal8Bit().constData());
         return 2;
     }
     language::use(language_code);
